@@ -1,0 +1,66 @@
+// Truncated trigonometric series as data. Every table is a constexpr array of
+// terms in table order; one helper adds them up, in that order, so a
+// transcription can be checked row by row against its source.
+//
+// A term is c * cos(rate * t + phase) or c * sin(rate * t + phase) with the
+// argument in degrees; t is whatever time the table is written in (Julian
+// centuries or years). A coefficient that carries the time ("0.035 + 0.00028 t",
+// "3.20671 T") is a TimeTerm: (c0 + c1 * t).
+#pragma once
+
+#include <cmath>
+#include <span>
+
+#include "astro/angles.h"
+
+namespace astro {
+
+struct Term {
+    double c;      // coefficient, unit of the table
+    double rate;   // degrees per unit of t
+    double phase;  // degrees
+};
+
+struct TimeTerm {
+    double c0;     // constant part of the coefficient
+    double c1;     // part proportional to t
+    double rate;   // degrees per unit of t
+    double phase;  // degrees
+};
+
+namespace series_detail {
+
+inline double Coefficient(const Term& k, double) { return k.c; }
+inline double Coefficient(const TimeTerm& k, double t) { return k.c0 + k.c1 * t; }
+
+// The one evaluator: start + each term in order.
+template <class TermType, class Wave>
+inline double Sum(std::span<const TermType> terms, double t, double start, Wave wave) {
+    double sum = start;
+    for (const TermType& k : terms)
+        sum += Coefficient(k, t) * wave((k.rate * t + k.phase) / kDegPerRad);
+    return sum;
+}
+
+inline double Cos(double a) { return std::cos(a); }
+inline double Sin(double a) { return std::sin(a); }
+
+}  // namespace series_detail
+
+// start + sum of c * cos(rate * t + phase), terms added in table order.
+inline double SumCos(std::span<const Term> terms, double t, double start = 0) {
+    return series_detail::Sum(terms, t, start, series_detail::Cos);
+}
+inline double SumCos(std::span<const TimeTerm> terms, double t, double start = 0) {
+    return series_detail::Sum(terms, t, start, series_detail::Cos);
+}
+
+// start + sum of c * sin(rate * t + phase), terms added in table order.
+inline double SumSin(std::span<const Term> terms, double t, double start = 0) {
+    return series_detail::Sum(terms, t, start, series_detail::Sin);
+}
+inline double SumSin(std::span<const TimeTerm> terms, double t, double start = 0) {
+    return series_detail::Sum(terms, t, start, series_detail::Sin);
+}
+
+}  // namespace astro
