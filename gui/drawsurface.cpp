@@ -1,0 +1,200 @@
+#include "gui/drawsurface.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <vector>
+
+namespace gui {
+
+DrawSurface::DrawSurface(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawSurface::Scale(double x1, double y1, double x2, double y2) {
+    left_ = x1;
+    top_ = y1;
+    width_ = x2 - x1;
+    height_ = y2 - y1;
+    userScale_ = true;
+}
+
+QPointF DrawSurface::toPixel(double x, double y) const {
+    if (!userScale_) return {x, y};
+    return {(x - left_) * width() / width_, (y - top_) * height() / height_};
+}
+
+QPointF DrawSurface::toUser(QPointF p) const {
+    if (!userScale_) return p;
+    return {left_ + p.x() * width_ / width(), top_ + p.y() * height_ / height()};
+}
+
+double DrawSurface::pixelsPerX() const { return userScale_ ? width() / std::abs(width_) : 1.0; }
+
+void DrawSurface::setPicture(const QImage& picture) {
+    picture_ = picture;
+    missing_.clear();
+    update();
+}
+
+bool DrawSurface::LoadPicture(const QString& path) {
+    QImage img(path);
+    if (img.isNull()) {
+        picture_ = QImage();
+        missing_ = tr("picture missing: %1").arg(QFileInfo(path).fileName());
+        update();
+        return false;
+    }
+    setPicture(img);
+    return true;
+}
+
+void DrawSurface::ensureLayer() {
+    if (layer_.size() != size()) {
+        QImage fresh(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        fresh.fill(Qt::transparent);
+        if (!layer_.isNull()) {
+            QPainter p(&fresh);
+            p.drawImage(0, 0, layer_);
+        }
+        layer_ = fresh;
+    }
+}
+
+void DrawSurface::resizeEvent(QResizeEvent*) { ensureLayer(); }
+
+void DrawSurface::Cls() {
+    ensureLayer();
+    layer_.fill(Qt::transparent);
+    update();
+}
+
+void DrawSurface::Line(double x1, double y1, double x2, double y2, QColor color) {
+    ensureLayer();
+    QPainter p(&layer_);
+    p.setPen(QPen(color, drawWidth_));
+    p.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+    update();
+}
+
+void DrawSurface::Circle(double x, double y, double radius, QColor color) {
+    ensureLayer();
+    QPainter p(&layer_);
+    p.setPen(QPen(color, drawWidth_));
+    p.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fillColor_) : Qt::NoBrush);
+    const double r = std::abs(radius) * pixelsPerX();
+    p.drawEllipse(toPixel(x, y), r, r);
+    update();
+}
+
+void DrawSurface::Box(double x1, double y1, double x2, double y2, QColor color, bool filled) {
+    ensureLayer();
+    QPainter p(&layer_);
+    p.setPen(QPen(color, drawWidth_));
+    p.setBrush(filled ? QBrush(color) : Qt::NoBrush);
+    p.drawRect(QRectF(toPixel(x1, y1), toPixel(x2, y2)).normalized());
+    update();
+}
+
+void DrawSurface::PSet(double x, double y, QColor color) {
+    ensureLayer();
+    const QPointF px = toPixel(x, y);
+    const int ix = int(std::floor(px.x())), iy = int(std::floor(px.y()));
+    if (layer_.rect().contains(ix, iy)) layer_.setPixelColor(ix, iy, color);
+    update();
+}
+
+void DrawSurface::Print(double x, double y, const QString& text) {
+    ensureLayer();
+    QPainter p(&layer_);
+    p.setFont(font());
+    p.setPen(fore_);
+    const QPointF px = toPixel(x, y);
+    p.drawText(QPointF(px.x(), px.y() + p.fontMetrics().ascent()), text);
+    update();
+}
+
+void DrawSurface::PaintPicture(const QImage& picture, double x, double y, double w, double h) {
+    ensureLayer();
+    QPainter p(&layer_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(toPixel(x, y), toPixel(x + w, y + h)).normalized(), picture);
+    update();
+}
+
+bool DrawSurface::FloodFill(double x, double y, QColor border) {
+    ensureLayer();
+    const QPointF start = toPixel(x, y);
+    const int sx = int(std::floor(start.x())), sy = int(std::floor(start.y()));
+    QImage shown = image().convertToFormat(QImage::Format_RGB32);
+    if (!shown.rect().contains(sx, sy)) return false;
+    const QRgb stop = border.rgb() & 0xffffff;
+    auto isBorder = [&](int px, int py) { return (shown.pixel(px, py) & 0xffffff) == stop; };
+    if (isBorder(sx, sy)) return false;
+
+    const int w = shown.width(), h = shown.height();
+    std::vector<char> seen(size_t(w) * h, 0);
+    std::vector<QPoint> todo{{sx, sy}};
+    seen[size_t(sy) * w + sx] = 1;
+    const QRgb fill = fillColor_.rgb() | 0xff000000;
+    while (!todo.empty()) {
+        const QPoint q = todo.back();
+        todo.pop_back();
+        layer_.setPixel(q, fill);
+        const QPoint next[] = {{q.x() + 1, q.y()}, {q.x() - 1, q.y()}, {q.x(), q.y() + 1}, {q.x(), q.y() - 1}};
+        for (const QPoint& n : next) {
+            if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) continue;
+            char& s = seen[size_t(n.y()) * w + n.x()];
+            if (s || isBorder(n.x(), n.y())) continue;
+            s = 1;
+            todo.push_back(n);
+        }
+    }
+    update();
+    return true;
+}
+
+void DrawSurface::compose(QPainter& p) const {
+    p.fillRect(QRect(QPoint(0, 0), size()), back_);
+    if (!picture_.isNull()) {
+        p.drawImage(0, 0, picture_);
+    } else if (!missing_.isEmpty()) {
+        p.setPen(QColor(160, 160, 160));
+        p.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter | Qt::TextWordWrap, missing_);
+    }
+    if (!layer_.isNull()) p.drawImage(0, 0, layer_);
+}
+
+QImage DrawSurface::image() const {
+    QImage out(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    p.setFont(font());
+    compose(p);
+    return out;
+}
+
+void DrawSurface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    compose(p);
+}
+
+void DrawSurface::mousePressEvent(QMouseEvent* e) {
+    pressed_ = true;
+    const QPointF u = toUser(e->position());
+    emit mouseDown(e->button(), u.x(), u.y());
+}
+
+void DrawSurface::mouseReleaseEvent(QMouseEvent* e) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void DrawSurface::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF u = toUser(e->position());
+    emit mouseMove(e->buttons(), u.x(), u.y());
+}
+
+}  // namespace gui

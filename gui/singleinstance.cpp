@@ -1,0 +1,23 @@
+#include "gui/singleinstance.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace gui {
+
+SingleInstance::SingleInstance(const QString& name, const QString& lockDir) {
+    QString dir = lockDir;
+    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    path_ = QDir(dir).filePath(name + QStringLiteral(".lock"));
+    lock_ = std::make_unique<QLockFile>(path_);
+    lock_->setStaleLockTime(0);  // stale only when its owner process is gone
+}
+
+bool SingleInstance::acquire() {
+    if (lock_->isLocked()) return true;
+    return lock_->tryLock(0);
+}
+
+}  // namespace gui

@@ -1,0 +1,112 @@
+#include "gui/inifile.h"
+#include "gui/numfmt.h"
+#include "gui/singleinstance.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using gui::IniFile;
+
+namespace {
+QByteArray slurp(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+}  // namespace
+
+TEST(IniFile, MissingFileAndKeysGiveTheDefaults) {
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("nox.ini"));
+    EXPECT_EQ(ini.getInt("Location", "City", 0), 0);
+    EXPECT_EQ(ini.getString("Settime", "Last", "none"), "none");
+    EXPECT_FALSE(ini.contains("Settime", "Last"));
+}
+
+TEST(IniFile, WritesKeepOtherSectionsAndReadBackIgnoringCase) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nox.ini");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Webcam]\r\nModel=3\r\nFocal=700\r\n[Location]\r\nCity=4\r\n");
+    f.close();
+
+    IniFile ini(path);
+    ASSERT_TRUE(ini.writeString("Location", "DST", "1"));
+    ASSERT_TRUE(ini.writeString("location", "city", "12"));
+    ASSERT_TRUE(ini.writeString("Settime", "Last", "45658.75"));
+    EXPECT_EQ(ini.getInt("LOCATION", "City", 0), 12);
+    EXPECT_EQ(ini.getInt("Location", "DST", 0), 1);
+    EXPECT_EQ(ini.getString("Settime", "Last"), "45658.75");
+    EXPECT_EQ(ini.getInt("Webcam", "Focal", 0), 700);
+    EXPECT_EQ(slurp(path), "[Webcam]\r\nModel=3\r\nFocal=700\r\n[Location]\r\ncity=12\r\nDST=1\r\n"
+                           "[Settime]\r\nLast=45658.75\r\n");
+}
+
+TEST(IniFile, IntegersReadLikeTheProfileFunctions) {
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("x.ini"));
+    struct Case { const char* text; int want; };
+    for (auto c : {Case{"7", 7}, Case{"-3", -3}, Case{"12abc", 12}, Case{"abc", 99}, Case{"", 99}}) {
+        ASSERT_TRUE(ini.writeString("S", "K", c.text));
+        EXPECT_EQ(ini.getInt("S", "K", 99), c.want) << c.text;
+    }
+}
+
+TEST(IniFile, SettingsGoToTheConfigFolderWhenTheProgramFolderIsReadOnly) {
+    QTemporaryDir dir;
+    EXPECT_EQ(gui::SettingsPath(dir.path()), dir.filePath("nox.ini"));
+    if (geteuid() == 0) GTEST_SKIP() << "root can write into read-only folders";
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString p = gui::SettingsPath(dir.path());
+    QStandardPaths::setTestModeEnabled(false);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(p.startsWith(dir.path()));
+    EXPECT_TRUE(p.endsWith("nox/nox.ini"));
+}
+
+TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstEnds) {
+    QTemporaryDir dir;
+    auto first = std::make_unique<gui::SingleInstance>("nox", dir.path());
+    ASSERT_TRUE(first->acquire());
+    gui::SingleInstance second("nox", dir.path());
+    EXPECT_FALSE(second.acquire());
+    first.reset();
+    EXPECT_TRUE(second.acquire());
+}
+
+TEST(SingleInstance, LockOfACrashedInstanceDoesNotBlock) {
+    QTemporaryDir dir;
+    const pid_t child = fork();
+    if (child == 0) {
+        gui::SingleInstance crashed("nox", dir.path().toStdString().c_str());
+        _exit(crashed.acquire() ? 0 : 1);  // no clean-up, as in a crash
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFile::exists(dir.filePath("nox.lock")));
+    gui::SingleInstance next("nox", dir.path());
+    EXPECT_TRUE(next.acquire());
+}
+
+TEST(NumberPatterns, RoundHalfAwayFromZeroWithLocaleMarks) {
+    const QLocale en(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany);
+    struct Fixed { double v; int decimals; const char* en; const char* de; };
+    for (auto c : {Fixed{7.25, 1, "7.3", "7,3"}, Fixed{-2.25, 1, "-2.3", "-2,3"}, Fixed{-0.04, 1, "0.0", "0,0"},
+                   Fixed{12.345675, 5, "12.34568", "12,34568"}, Fixed{1234.5, 1, "1234.5", "1234,5"}}) {
+        EXPECT_EQ(gui::FormatFixed(c.v, c.decimals, en), c.en);
+        EXPECT_EQ(gui::FormatFixed(c.v, c.decimals, de), c.de);
+    }
+    struct Grouped { double v; int digits; const char* en; const char* de; };
+    for (auto c : {Grouped{12, 4, "0,012", "0.012"}, Grouped{3916411, 4, "3,916,411", "3.916.411"},
+                   Grouped{384400, 6, "384,400", "384.400"}, Grouped{10063.7, 4, "10,064", "10.064"}}) {
+        EXPECT_EQ(gui::FormatGrouped(c.v, c.digits, en), c.en);
+        EXPECT_EQ(gui::FormatGrouped(c.v, c.digits, de), c.de);
+    }
+}
