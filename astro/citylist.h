@@ -1,0 +1,48 @@
+// Reader of the city database citylist.txt.
+//
+// The file is a stream of items separated by commas or line breaks: first the
+// count N, then records of five items (city name, second name, longitude east
+// positive in degrees, latitude north positive in degrees, standard zone in
+// hours). A text item may be quoted to hold commas. At least one and at most
+// N + 1 records. Texts are passed through as bytes (the shipped file is UTF-8).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/state.h"
+
+namespace astro {
+
+struct City {
+    std::string name;    // city name
+    std::string second;  // country or region
+    double lon = 0;      // degrees, east positive
+    double lat = 0;      // degrees, north positive
+    double zone = 0;     // hours, east positive
+
+    std::string entry() const { return name + ", " + second; }  // list entry
+};
+
+struct CityList {
+    int count = 0;             // the N of the file
+    std::vector<City> cities;  // in file order
+    std::string error;         // empty when the file was read; else "line L: ..."
+
+    bool ok() const { return error.empty(); }
+};
+
+inline constexpr int kMaxCityCount = 100000;  // bound on N, so that a bad count cannot size a huge table
+
+// Parses the text of a city database. On error `cities` is empty.
+CityList ParseCityList(std::string_view text);
+
+// Reads a city database file; a missing or unreadable file is an error too.
+CityList ReadCityList(const std::string& path);
+
+// Sizes `CityData` to N + 1 rows and stores longitude, latitude and zone of
+// each city in columns 0, 1 and 2 of rows 0, 1, 2 ...
+void StoreCityData(State& st, const CityList& list);
+
+}  // namespace astro
