@@ -6,3 +6,7 @@
 #include "astro/state.h"
 #include "astro/time.h"
 #include "astro/transforms.h"
+#include "astro/sun.h"
+#include "astro/moon.h"
+#include "astro/riseset.h"
+#include "astro/format.h"
