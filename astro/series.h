@@ -8,7 +8,9 @@
 // "3.20671 T") is a TimeTerm: (c0 + c1 * t).
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <span>
 
 #include "astro/angles.h"
@@ -61,6 +63,30 @@ inline double SumSin(std::span<const Term> terms, double t, double start = 0) {
 }
 inline double SumSin(std::span<const TimeTerm> terms, double t, double start = 0) {
     return series_detail::Sum(terms, t, start, series_detail::Sin);
+}
+
+// Terms over combinations of fundamental arguments (the lunar phase
+// corrections): c * E^ePower * sin(sum of multiple[i] * argument[i]), the
+// arguments in degrees and not reduced to one turn.
+template <std::size_t N>
+struct ArgumentTerm {
+    double c;
+    int ePower;                    // power of the factor E: 0, 1 or 2
+    std::array<int, N> multiple;   // multiples of the arguments
+};
+
+// start + the terms in table order.
+template <std::size_t N>
+inline double SumSinArguments(std::span<const ArgumentTerm<N>> terms, const std::array<double, N>& argument, double e,
+                              double start = 0) {
+    double sum = start;
+    for (const ArgumentTerm<N>& k : terms) {
+        double a = 0;
+        for (std::size_t i = 0; i < N; ++i) a += k.multiple[i] * argument[i];
+        const double factor = k.ePower == 0 ? 1 : (k.ePower == 1 ? e : e * e);
+        sum += k.c * factor * std::sin(a / kDegPerRad);
+    }
+    return sum;
 }
 
 }  // namespace astro
