@@ -10,3 +10,7 @@
 #include "astro/moon.h"
 #include "astro/riseset.h"
 #include "astro/format.h"
+#include "astro/planets.h"
+#include "astro/outer_planets.h"
+#include "astro/phases.h"
+#include "astro/galilean.h"
