@@ -1,0 +1,37 @@
+// Any byte string is decoded record by record and as a whole catalogue;
+// a decoded record must encode again to a record that decodes the same.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "astro/catalogue.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    astro::StarRecord rec;
+    if (astro::DecodeStarRecord(bytes, rec)) {
+        astro::StarRecordBytes again{};
+        astro::StarRecord back;
+        if (!astro::EncodeStarRecord(rec, again) || !astro::DecodeStarRecord(again, back)) std::abort();
+        for (std::size_t i = 0; i < rec.size(); ++i) {
+            const bool sameNumber = rec[i].number == back[i].number || (rec[i].number != rec[i].number && back[i].number != back[i].number);
+            if (rec[i].kind != back[i].kind || rec[i].text != back[i].text || !sameNumber) std::abort();
+        }
+    }
+    // A whole catalogue: the input repeated up to 2343 records, so the index is built.
+    static auto st = std::make_unique<astro::State>();
+    static std::vector<std::uint8_t> file(static_cast<std::size_t>(astro::kStarRecordBytes) * astro::kCatalogueStars);
+    if (size >= 1 && size <= 4 * astro::kStarRecordBytes) {
+        for (std::size_t i = 0; i < file.size(); i += size) std::memcpy(file.data() + i, data, std::min(size, file.size() - i));
+        const astro::StarIndexCounts n = astro::BuildStarIndex(*st, file);
+        if (n.indexed + n.skipped != astro::kCatalogueStars) std::abort();
+    }
+    // The input as it is: usually a short catalogue, which must leave the index empty.
+    const astro::StarIndexCounts n = astro::BuildStarIndex(*st, bytes);
+    if (n.records < astro::kCatalogueStars && (n.indexed != 0 || n.skipped != 0)) std::abort();
+    return 0;
+}

@@ -1,0 +1,304 @@
+// stargen: derives the star catalogue noxdata.dat.
+//
+//   stargen SOURCE_DIR noxdata.dat
+//
+// SOURCE_DIR holds catalogues/d3-celestial/{stars.6,starnames,constellations,
+// constellations.bounds}.json and catalogues/hipparcos-bright-stars.txt.
+//
+// The 2343 brightest stars of stars.6.json are taken by magnitude; among the
+// stars at the faintest magnitude taken, lower HIP numbers come first. Each is
+// joined with its line of the Hipparcos text catalogue: the line within 1 arc
+// minute whose magnitude is closest, at most 0.1 apart, never used twice.
+// Records run from the faintest star (record 1) to the brightest (record
+// 2343), so that where stars share a cell of the star index the brightest,
+// having the highest record number, keeps it.
+//
+// Values: 0/1 RA and Dec (radians, J2000 equinox, epoch 1991.25: the J2000.0
+// positions of the text catalogue moved back 8.75 years along the proper
+// motion), 2 distance in light years from the parallax (empty without one),
+// 3 V magnitude, 4 B-V (d3-celestial, else the text catalogue), 5 spectral
+// class, 6/7 proper motion in RA (great circle, mu-alpha times cos dec) and
+// Dec in arc seconds per year, 8 radial velocity (empty: no source gives it),
+// 9 constellation name, 10 HIP number, 11 designation, 12 proper name or the
+// designation. Numbers are doubles, HIP an int32, texts ASCII.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "astro/catalogue.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRad = kPi / 180;
+constexpr double kLightYearsPerParsec = 3.26156;
+constexpr double kYearsBack = 1991.25 - 2000.0;  // Julian years from the text catalogue's epoch
+constexpr double kMatchRadius = 1.0 / 60;        // degrees
+constexpr double kMatchMag = 0.1;
+
+[[noreturn]] void die(const QString& what) {
+    std::fprintf(stderr, "stargen: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) die("cannot open " + path);
+    return f.readAll();
+}
+
+QJsonDocument readJson(const QString& path) {
+    QJsonParseError err;
+    QJsonDocument doc = QJsonDocument::fromJson(readFile(path), &err);
+    if (doc.isNull()) die(path + ": " + err.errorString());
+    return doc;
+}
+
+struct Vec {
+    double x, y, z;
+};
+Vec unit(double raDeg, double decDeg) {
+    const double a = raDeg * kRad, d = decDeg * kRad;
+    return {std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)};
+}
+double dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+struct D3Star {
+    int hip;
+    double mag;
+    QString bv;
+    double ra, dec;  // degrees
+};
+
+struct TextStar {
+    double ra, dec;    // degrees, J2000.0
+    double pmRA, pmDec;  // mas/yr, pmRA includes cos dec
+    double plx;        // mas, 0: none
+    double mag, bv;
+    QString spectral, genitive;
+    Vec v;
+    bool used = false;
+};
+
+double field(const QByteArray& line, int from, int to, int lineNo) {
+    bool ok = false;
+    const double v = line.mid(from, to - from).trimmed().toDouble(&ok);
+    if (!ok) die(QString("text catalogue line %1: bad number at column %2").arg(lineNo).arg(from + 1));
+    return v;
+}
+
+std::vector<TextStar> readTextCatalogue(const QString& path) {
+    std::vector<TextStar> out;
+    int lineNo = 0;
+    for (const QByteArray& line : readFile(path).split('\n')) {
+        ++lineNo;
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        if (line.size() < 60) die(QString("text catalogue line %1 is short").arg(lineNo));
+        TextStar s;
+        const double h = field(line, 0, 2, lineNo), m = field(line, 2, 4, lineNo), sec = field(line, 4, 9, lineNo);
+        s.ra = 15 * (h + m / 60 + sec / 3600);
+        const double dd = field(line, 11, 13, lineNo), dm = field(line, 13, 15, lineNo), ds = field(line, 15, 19, lineNo);
+        s.dec = (line[10] == '-' ? -1 : 1) * (dd + dm / 60 + ds / 3600);
+        s.pmRA = field(line, 20, 29, lineNo);
+        s.pmDec = field(line, 29, 38, lineNo);
+        s.plx = field(line, 38, 45, lineNo);
+        s.mag = field(line, 46, 51, lineNo);
+        s.bv = field(line, 51, 56, lineNo);
+        s.spectral = QString::fromLatin1(line.mid(56, 2)).trimmed();
+        if (line.size() >= 81) s.genitive = QString::fromLatin1(line.mid(74, 7));
+        s.v = unit(s.ra, s.dec);
+        out.push_back(s);
+    }
+    return out;
+}
+
+// Moves a J2000.0 position along its proper motion (mas/yr) by `years`, on the sphere.
+void propagate(double raDeg, double decDeg, double pmRA, double pmDec, double years, double& ra, double& dec) {
+    const double a = raDeg * kRad, d = decDeg * kRad;
+    const Vec p = unit(raDeg, decDeg);
+    const Vec east{-std::sin(a), std::cos(a), 0};
+    const Vec north{-std::sin(d) * std::cos(a), -std::sin(d) * std::sin(a), std::cos(d)};
+    const double k = years / 3600000.0 * kRad;  // mas to radians
+    const Vec q{p.x + k * (pmRA * east.x + pmDec * north.x), p.y + k * (pmRA * east.y + pmDec * north.y),
+                p.z + k * (pmRA * east.z + pmDec * north.z)};
+    const double n = std::sqrt(dot(q, q));
+    ra = std::atan2(q.y, q.x);
+    if (ra < 0) ra += 2 * kPi;
+    dec = std::asin(q.z / n);
+}
+
+// ASCII form of a text: accents dropped, other characters outside ASCII refused.
+std::string ascii(const QString& s) {
+    std::string out;
+    for (QChar c : s.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        if (c.unicode() == 0x2009) c = ' ';
+        if (c.unicode() > 127) die("no ASCII form for " + s);
+        out += static_cast<char>(c.unicode());
+    }
+    return out;
+}
+
+const QMap<QString, QString>& greekNames() {
+    static const QMap<QString, QString> names = {
+        {"α", "Alpha"}, {"β", "Beta"},   {"γ", "Gamma"}, {"δ", "Delta"},   {"ε", "Epsilon"}, {"ζ", "Zeta"},
+        {"η", "Eta"},   {"θ", "Theta"},  {"ι", "Iota"},  {"κ", "Kappa"},   {"λ", "Lambda"},  {"μ", "Mu"},
+        {"ν", "Nu"},    {"ξ", "Xi"},     {"ο", "Omicron"}, {"π", "Pi"},    {"ρ", "Rho"},     {"σ", "Sigma"},
+        {"τ", "Tau"},   {"υ", "Upsilon"}, {"φ", "Phi"},  {"χ", "Chi"},     {"ψ", "Psi"},     {"ω", "Omega"}};
+    return names;
+}
+
+// Bayer letter as text: a Greek letter spelt out ("Kappa1"), a Latin letter as it is.
+QString bayerText(const QString& bayer) {
+    const QString first = bayer.left(1);
+    if (greekNames().contains(first)) return greekNames()[first] + bayer.mid(1);
+    return bayer;
+}
+
+struct Boundary {
+    QString abbr;
+    std::vector<std::pair<double, double>> poly;  // RA, Dec degrees
+};
+
+// Constellation by position (J2000): the boundary polygon that contains the
+// point, tested in the RA/Dec plane with RA unwrapped around the polygon.
+QString constellationAt(const std::vector<Boundary>& bounds, double ra, double dec) {
+    for (const Boundary& b : bounds) {
+        const double ref = b.poly.front().first;
+        auto near = [ref](double x) {
+            while (x - ref > 180) x -= 360;
+            while (x - ref < -180) x += 360;
+            return x;
+        };
+        bool inside = false;
+        double px = near(ra);
+        std::vector<double> xs;
+        for (const auto& p : b.poly) xs.push_back(xs.empty() ? near(p.first) : xs.back() + std::remainder(p.first - xs.back(), 360.0));
+        const double span = std::abs(xs.back() + std::remainder(xs.front() - xs.back(), 360.0) - xs.front());
+        if (span > 180) continue;  // a polygon around a pole
+        for (std::size_t i = 0, j = xs.size() - 1; i < xs.size(); j = i++) {
+            const double yi = b.poly[i].second, yj = b.poly[j].second;
+            if ((yi > dec) != (yj > dec) && px < (xs[j] - xs[i]) * (dec - yi) / (yj - yi) + xs[i]) inside = !inside;
+        }
+        if (inside) return b.abbr;
+    }
+    return dec > 0 ? "UMi" : "Oct";  // the polar caps
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: stargen SOURCE_DIR noxdata.dat\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]) + "/catalogues/";
+
+    std::vector<D3Star> d3;
+    for (const QJsonValue& f : readJson(dir + "d3-celestial/stars.6.json")["features"].toArray()) {
+        const QJsonArray c = f["geometry"]["coordinates"].toArray();
+        double ra = c[0].toDouble();
+        if (ra < 0) ra += 360;
+        d3.push_back({f["id"].toInt(), f["properties"]["mag"].toDouble(), f["properties"]["bv"].toString(), ra,
+                      c[1].toDouble()});
+    }
+    std::sort(d3.begin(), d3.end(), [](const D3Star& a, const D3Star& b) {
+        return a.mag != b.mag ? a.mag < b.mag : a.hip < b.hip;
+    });
+    if (d3.size() < astro::kCatalogueStars) die("fewer stars than the catalogue needs");
+    d3.resize(astro::kCatalogueStars);
+
+    const QJsonObject names = readJson(dir + "d3-celestial/starnames.json").object();
+    QMap<QString, QString> constellationName;
+    for (const QJsonValue& f : readJson(dir + "d3-celestial/constellations.json")["features"].toArray())
+        constellationName[f["id"].toString()] = f["properties"]["name"].toString();
+    std::vector<Boundary> bounds;
+    for (const QJsonValue& f : readJson(dir + "d3-celestial/constellations.bounds.json")["features"].toArray()) {
+        Boundary b{f["id"].toString(), {}};
+        for (const QJsonValue& p : f["geometry"]["coordinates"].toArray()[0].toArray()) {
+            double ra = p[0].toDouble();
+            if (ra < 0) ra += 360;
+            b.poly.emplace_back(ra, p[1].toDouble());
+        }
+        bounds.push_back(b);
+    }
+    std::vector<TextStar> text = readTextCatalogue(dir + "hipparcos-bright-stars.txt");
+
+    const double cosRadius = std::cos(kMatchRadius * kRad);
+    int byBounds = 0, boundsDisagree = 0;
+    std::vector<astro::StarRecordBytes> records;
+    for (const D3Star& s : d3) {
+        const Vec v = unit(s.ra, s.dec);
+        TextStar* best = nullptr;
+        for (TextStar& t : text) {
+            if (dot(v, t.v) < cosRadius || std::abs(t.mag - s.mag) > kMatchMag) continue;
+            if (!best || std::abs(t.mag - s.mag) < std::abs(best->mag - s.mag)) best = &t;
+        }
+        if (!best) die(QString("HIP %1 has no line in the text catalogue").arg(s.hip));
+        if (best->used) die(QString("HIP %1: its text catalogue line is taken twice").arg(s.hip));
+        best->used = true;
+
+        const QJsonObject n = names[QString::number(s.hip)].toObject();
+        QString abbr = n["c"].toString();
+        const QString found = constellationAt(bounds, best->ra, best->dec);
+        if (abbr.isEmpty()) {
+            abbr = found;
+            ++byBounds;
+        } else if (abbr != found) {
+            ++boundsDisagree;
+        }
+        if (!constellationName.contains(abbr)) die(QString("HIP %1: unknown constellation %2").arg(s.hip).arg(abbr));
+
+        QString desig;
+        if (!n["bayer"].toString().isEmpty()) desig = bayerText(n["bayer"].toString()) + ' ' + abbr;
+        else if (!n["flam"].toString().isEmpty()) desig = n["flam"].toString() + ' ' + abbr;
+        else if (!n["var"].toString().isEmpty()) desig = n["var"].toString() + ' ' + abbr;
+        else if (!n["hd"].toString().isEmpty()) desig = n["hd"].toString();
+        else desig = QString("HIP %1").arg(s.hip);
+        const QString name = n["name"].toString().isEmpty() ? desig : n["name"].toString();
+
+        astro::StarRecord rec;
+        auto number = [](double x) { return astro::StarValue{astro::StarValue::Double, x, {}}; };
+        auto textValue = [](const QString& t) { return astro::StarValue{astro::StarValue::Text, 0, ascii(t)}; };
+        double ra = 0, dec = 0;
+        propagate(best->ra, best->dec, best->pmRA, best->pmDec, kYearsBack, ra, dec);
+        rec[0] = number(ra);
+        rec[1] = number(dec);
+        if (best->plx > 0) {
+            const double ly = kLightYearsPerParsec * 1000 / best->plx;
+            rec[2] = number(ly < 100 ? std::round(ly * 10) / 10 : std::round(ly));
+        }
+        rec[3] = number(s.mag);
+        rec[4] = number(s.bv.isEmpty() ? best->bv : s.bv.toDouble());
+        rec[5] = textValue(best->spectral);
+        rec[6] = number(best->pmRA / 1000);
+        rec[7] = number(best->pmDec / 1000);
+        rec[9] = textValue(constellationName[abbr]);
+        rec[10] = astro::StarValue{astro::StarValue::Int32, static_cast<double>(s.hip), {}};
+        rec[11] = textValue(desig);
+        rec[12] = textValue(name);
+        astro::StarRecordBytes bytes;
+        if (!astro::EncodeStarRecord(rec, bytes)) die(QString("HIP %1 does not fit a record").arg(s.hip));
+        records.push_back(bytes);
+    }
+    std::reverse(records.begin(), records.end());  // faintest first, brightest last
+
+    QFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) die(QString("cannot write ") + argv[2]);
+    for (const auto& r : records)
+        if (out.write(reinterpret_cast<const char*>(r.data()), r.size()) != static_cast<qint64>(r.size()))
+            die(QString("cannot write ") + argv[2]);
+    std::fprintf(stderr,
+                 "stargen: %zu stars written; %d constellations taken from the boundaries "
+                 "(the boundaries disagree with the star names for %d others)\n",
+                 records.size(), byBounds, boundsDisagree);
+    return 0;
+}
