@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates assets/data/citylist.txt and assets/data/noxdata.dat from the
 # source data with the tools citygen and stargen.
-#   scripts/derive-data.sh [BUILD_DIR] [SOURCE_DIR]
+#   tools/derive-data.sh [BUILD_DIR] [SOURCE_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
