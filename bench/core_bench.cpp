@@ -1,0 +1,243 @@
+// The core beside libnova on the same work: positions of the Sun and the Moon
+// on 10,000 instants, and a year of daily rise/set searches. Prints Google
+// Benchmark's table, then each pair with its ratio, and the computations of
+// one main-window update.
+#include <benchmark/benchmark.h>
+#include <libnova/libnova.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "astro/astro.h"
+#include "astro/planets.h"
+
+namespace {
+
+constexpr int kInstants = 10000;
+constexpr int kDays = 365;
+
+// 10,000 instants spread over 1950-2050, at varied times of day.
+const std::vector<double>& Instants() {
+    static const std::vector<double> jds = [] {
+        std::vector<double> v;
+        const double start = 2433282.5;  // 1950-01-01
+        for (int i = 0; i < kInstants; ++i) v.push_back(start + i * 3.6524 + (i % 97) / 97.0);
+        return v;
+    }();
+    return jds;
+}
+
+astro::State Observer() {
+    astro::State s;
+    s.ObsLat = 48.137 / astro::kDegPerRad;
+    s.ObsLon = 11.575 / astro::kDegPerRad;
+    s.ZoneHours = 1;
+    s.DSTHours = 0;
+    s.TimeZone = 1.0f / 24;
+    s.ObsElev = 50;
+    return s;
+}
+
+ln_lnlat_posn LnObserver() {
+    ln_lnlat_posn o;
+    o.lat = 48.137;
+    o.lng = 11.575;
+    return o;
+}
+
+void Core_SunPosition(benchmark::State& state) {
+    astro::State s = Observer();
+    for (auto _ : state) {
+        for (double jd : Instants()) {
+            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::SunPosition(s);
+            benchmark::DoNotOptimize(s.RA);
+        }
+    }
+}
+
+void Libnova_SunPosition(benchmark::State& state) {
+    ln_equ_posn equ;
+    for (auto _ : state) {
+        for (double jd : Instants()) {
+            ln_get_solar_equ_coords(jd, &equ);
+            benchmark::DoNotOptimize(equ.ra);
+        }
+    }
+}
+
+void Core_MoonPosition(benchmark::State& state) {
+    astro::State s = Observer();
+    for (auto _ : state) {
+        for (double jd : Instants()) {
+            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::MoonPosition(s);
+            benchmark::DoNotOptimize(s.RA);
+        }
+    }
+}
+
+void Libnova_MoonPosition(benchmark::State& state) {
+    ln_equ_posn equ;
+    for (auto _ : state) {
+        for (double jd : Instants()) {
+            ln_get_lunar_equ_coords(jd, &equ);
+            benchmark::DoNotOptimize(equ.ra);
+        }
+    }
+}
+
+void Core_SunAndMoon(benchmark::State& state) {
+    astro::State s = Observer();
+    for (auto _ : state) {
+        for (double jd : Instants()) {
+            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::SunPosition(s);
+            astro::MoonPosition(s);
+            benchmark::DoNotOptimize(s.RA);
+        }
+    }
+}
+
+void Libnova_SunAndMoon(benchmark::State& state) {
+    ln_equ_posn sun, moon;
+    for (auto _ : state) {
+        for (double jd : Instants()) {
+            ln_get_solar_equ_coords(jd, &sun);
+            ln_get_lunar_equ_coords(jd, &moon);
+            benchmark::DoNotOptimize(moon.ra);
+        }
+    }
+}
+
+const double kYearStart = astro::DateSerial(2025, 1, 1);
+
+void Core_SunRiseSet(benchmark::State& state) {
+    astro::State s = Observer();
+    for (auto _ : state) {
+        for (int d = 0; d < kDays; ++d) {
+            s.CurDate = kYearStart + d;
+            benchmark::DoNotOptimize(astro::SunRiseSet(s, -1, 1));
+            benchmark::DoNotOptimize(astro::SunRiseSet(s, 1, 1));
+        }
+    }
+}
+
+void Libnova_SunRiseSet(benchmark::State& state) {
+    ln_lnlat_posn o = LnObserver();
+    ln_rst_time rst;
+    for (auto _ : state) {
+        for (int d = 0; d < kDays; ++d) {
+            ln_get_solar_rst(kYearStart + d + astro::kJDOfSerialZero, &o, &rst);
+            benchmark::DoNotOptimize(rst.rise);
+        }
+    }
+}
+
+void Core_MoonRiseSet(benchmark::State& state) {
+    astro::State s = Observer();
+    for (auto _ : state) {
+        for (int d = 0; d < kDays; ++d) {
+            s.CurDate = kYearStart + d;
+            benchmark::DoNotOptimize(astro::MoonRiseSet(s, -1));
+            benchmark::DoNotOptimize(astro::MoonRiseSet(s, 1));
+        }
+    }
+}
+
+void Libnova_MoonRiseSet(benchmark::State& state) {
+    ln_lnlat_posn o = LnObserver();
+    ln_rst_time rst;
+    for (auto _ : state) {
+        for (int d = 0; d < kDays; ++d) {
+            ln_get_lunar_rst(kYearStart + d + astro::kJDOfSerialZero, &o, &rst);
+            benchmark::DoNotOptimize(rst.rise);
+        }
+    }
+}
+
+// The computations of one main-window update with Jupiter shown: Sun and Moon
+// searches, the instant, Sun, Moon, the planet and its rise/transit/set, and
+// the clock texts.
+void Core_MainWindowUpdate(benchmark::State& state) {
+    astro::State s = Observer();
+    const double instant = astro::DateSerial(2025, 3, 14) + 0.9;
+    s.CurDate = instant;
+    for (auto _ : state) {
+        astro::SunRiseSet(s, -1, 1);
+        astro::SunRiseSet(s, 1, 1);
+        std::string line = astro::FormatClock(s.SunRise) + astro::FormatClock(s.SunTransit) + astro::FormatClock(s.SunSet);
+        std::string rise = astro::MoonRiseSet(s, -1);
+        std::string set = astro::MoonRiseSet(s, 1);
+        std::string transit = astro::FormatClock(s.MoonTransit);
+        astro::CalcJD(s, instant);
+        astro::SunPosition(s);
+        astro::MoonPosition(s);
+        astro::BodyPosition(s, 4);
+        astro::RiseTransitSet(s, s.RA, s.Dec, 0, s.ObsElev);
+        line += astro::FormatClock(s.RiseTime) + astro::FormatClock(s.SetTime) + astro::FormatClock(s.TransitTime);
+        benchmark::DoNotOptimize(line);
+        benchmark::DoNotOptimize(rise);
+        benchmark::DoNotOptimize(set);
+        benchmark::DoNotOptimize(transit);
+    }
+}
+
+BENCHMARK(Core_SunPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Libnova_SunPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Core_MoonPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Libnova_MoonPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Core_SunAndMoon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Libnova_SunAndMoon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Core_SunRiseSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Libnova_SunRiseSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Core_MoonRiseSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Libnova_MoonRiseSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Core_MainWindowUpdate)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's real time per iteration (microseconds) for the summary.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> micros;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                micros[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void PrintSummary(const std::map<std::string, double>& us) {
+    struct Pair { const char* work; const char* name; int count; const char* per; };
+    const Pair pairs[] = {
+        {"Sun position (CalcJD + SunPosition)", "SunPosition", kInstants, "instant"},
+        {"Moon position (CalcJD + MoonPosition)", "MoonPosition", kInstants, "instant"},
+        {"CalcJD + SunPosition + MoonPosition", "SunAndMoon", kInstants, "instant"},
+        {"Sun rise and set, a year of days", "SunRiseSet", kDays, "day"},
+        {"Moon rise and set, a year of days", "MoonRiseSet", kDays, "day"},
+    };
+    std::printf("\n%-40s %14s %14s %8s\n", "work", "core", "libnova", "speed-up");
+    for (const Pair& p : pairs) {
+        const auto core = us.find(std::string("Core_") + p.name);
+        const auto nova = us.find(std::string("Libnova_") + p.name);
+        if (core == us.end() || nova == us.end()) continue;
+        const double c = core->second * 1000 / p.count, n = nova->second * 1000 / p.count;
+        std::printf("%-40s %9.1f ns/%s %9.1f ns/%s %7.1fx\n", p.work, c, p.per, n, p.per, n / c);
+    }
+    if (const auto u = us.find("Core_MainWindowUpdate"); u != us.end())
+        std::printf("\none main-window update (searches, Sun, Moon, Jupiter, RiseTransitSet): %.1f us\n", u->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Collector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintSummary(reporter.micros);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,56 @@
+# noxsky, run as a user runs it: reference values in JSON and exit 2 on bad arguments.
+if(TARGET noxsky)
+  function(noxsky_test name args)
+    cmake_parse_arguments(T "" "EXIT" "CHECKS" ${ARGN})
+    if(NOT T_EXIT)
+      set(T_EXIT 0)
+    endif()
+    list(JOIN T_CHECKS " " checks)
+    add_test(NAME noxsky.${name}
+             COMMAND ${CMAKE_COMMAND} -DNOXSKY=$<TARGET_FILE:noxsky> "-DARGS=${args}" -DEXIT=${T_EXIT}
+                     "-DCHECKS=${checks}" -P ${CMAKE_CURRENT_LIST_DIR}/noxsky/run.cmake)
+  endfunction()
+
+  set(J2000 "--jd 2451545.0 --lat 0 --lon 0 --zone 0 --dst 0 --json")
+  noxsky_test(j2000 "${J2000}" CHECKS
+    JD=2451545.0~1e-9 T=2.02803559e-8~1e-15 Obliquity=0.4090928~5e-8 LST=4.89496~5e-6
+    bodies.Sun.SunLon=4.893359~1e-6 bodies.Sun.SunDist=0.983314~5e-7 bodies.Sun.Diameter=1951.83~0.005
+    bodies.Sun.Dist=0.983314~5e-7 bodies.Sun.RA? bodies.Sun.Dec? bodies.Sun.Azm? bodies.Sun.Alt?
+    bodies.Moon.Dist=402444.6~0.05 bodies.Moon.MoonAge=24.851~5e-4 bodies.Moon.Magnitude=-8.62~0.005
+    bodies.Moon.Diameter=1781.67~0.005 bodies.Moon.MoonPar=0.0158492~1e-7 bodies.Moon.MoonLon=3.897715~1e-6
+    bodies.Moon.MoonLat=0.0902446~1e-7 bodies.Moon.PhaseAngle=0.995644~1e-6 bodies.Moon.LightTime?
+    bodies.Moon.RA? bodies.Moon.Dec? bodies.Moon.Azm? bodies.Moon.Alt?)
+
+  # The same instant given as a local date and time in a zone east of Greenwich.
+  noxsky_test(local_date "--date 2000-01-01 --time 21:00:00 --zone 9 --dst 0 --lat 35.7 --lon 139.7 --json" CHECKS
+    JD=2451545.0~1e-9 bodies.Moon.Dist=402444.6~0.05
+    events.SunRiseText==06:50 events.SunSetText==16:38 events.SunRise=6.838~0.001 events.SunTransit?
+    events.MoonRise? events.MoonSet? events.MoonTransit? events.MoonRiseText? events.MoonSetText?)
+
+  # Polar day and a Moon event on the next date.
+  noxsky_test(polar "--date 2024-06-21 --lat 70 --lon 20 --zone 1 --dst 1 --json" CHECKS
+    events.SunRiseText==--/-- events.SunSetText==--/-- events.SunRise=0~0 events.SunTransit=0~0)
+  noxsky_test(moon_next_day "--date 2024-01-03 --lat 51.4769 --lon 0 --zone 0 --dst 0 --json" CHECKS
+    events.MoonRiseText==--:-- events.MoonRise=24.19~0.05)
+
+  noxsky_test(table "--date 2024-06-21 --time 12:00:00 --lat 51.4769 --lon 0 --zone 0 --dst 1")
+  noxsky_test(help "--help")
+
+  foreach(bad IN ITEMS
+      "--lat 0 --lon 0 --zone 0 --dst 0 --bogus"
+      "--lat north --lon 0 --zone 0 --dst 0"
+      "--lat 91 --lon 0 --zone 0 --dst 0"
+      "--lat -90.5 --lon 0 --zone 0 --dst 0"
+      "--lat 0 --lon 0 --zone 0 --dst 2"
+      "--lat 0 --lon 0 --zone 0 --dst 0 --date 0099-12-31"
+      "--lat 0 --lon 0 --zone 0 --dst 0 --date 10000-01-01"
+      "--lat 0 --lon 0 --zone 0 --dst 0 --date 2023-02-29"
+      "--lat 0 --lon 0 --zone 0 --dst 0 --time 12:00:00"
+      "--lat 0 --lon 0 --zone 0 --dst 0 --jd 1e9"
+      "--lat 0 --lon 0 --zone 0 --dst 0 --jd nan"
+      "--lat 0 --lon 0 --zone 0"
+      "--lat 0 --lon 0 --zone 0 --dst")
+    string(MAKE_C_IDENTIFIER "${bad}" id)
+    noxsky_test(bad${id} "${bad}" EXIT 2)
+  endforeach()
+endif()
