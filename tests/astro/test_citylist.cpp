@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "astro/citylist.h"
+
+using astro::CityList;
+using astro::ParseCityList;
+
+TEST(CityList, ReadsQuotedAndPlainItemsWithCrLf) {
+    const CityList list = astro::ReadCityList(NOX_TEST_DATA "/cities-small.txt");
+    ASSERT_TRUE(list.ok()) << list.error;
+    EXPECT_EQ(list.count, 2);
+    ASSERT_EQ(list.cities.size(), 3u);  // N + 1 records are allowed
+    EXPECT_EQ(list.cities[0].entry(), "Tokyo, Japan");
+    EXPECT_EQ(list.cities[1].entry(), "Hospit. de Llobregat, L', Spain");
+    EXPECT_DOUBLE_EQ(list.cities[1].lat, 41.360833);
+    EXPECT_EQ(list.cities[2].entry(), "Quito, Ecuador");
+    EXPECT_DOUBLE_EQ(list.cities[2].lon, -78.483);
+    EXPECT_DOUBLE_EQ(list.cities[2].lat, -0.133);
+    EXPECT_DOUBLE_EQ(list.cities[2].zone, -5);
+
+    astro::State st;
+    astro::StoreCityData(st, list);
+    ASSERT_EQ(st.CityData.size(), 3u);
+    EXPECT_DOUBLE_EQ(st.CityData[0][0], 139.733056);
+    EXPECT_DOUBLE_EQ(st.CityData[0][2], 9);
+}
+
+TEST(CityList, ItemsMaySpreadOverLinesAndEndsNeedNoLineBreak) {
+    const CityList list = ParseCityList("5,\"A\",\n\"B\",-180,90,14\n\nC,D,180,-90,-14");
+    ASSERT_TRUE(list.ok()) << list.error;
+    ASSERT_EQ(list.cities.size(), 2u);
+    EXPECT_EQ(list.cities[1].entry(), "C, D");
+    EXPECT_DOUBLE_EQ(list.cities[1].zone, -14);
+    astro::State st;
+    astro::StoreCityData(st, list);
+    EXPECT_EQ(st.CityData.size(), 6u);  // rows 0..N
+}
+
+TEST(CityList, MalformedFilesAreRejectedNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "line 1: the city count is missing"},
+        {"\n\n", "line 1: the city count is missing"},
+        {"x\n", "line 1: the city count \"x\" is not a whole number of 0 or more"},
+        {"-1\n", "line 1: the city count \"-1\" is not a whole number of 0 or more"},
+        {"2.5\n", "line 1: the city count \"2.5\" is not a whole number of 0 or more"},
+        {"99999999999999999999\n", "line 1: the city count \"99999999999999999999\" is larger than 100000"},
+        {"\n3\n", "line 2: no city record follows the count"},
+        {"1\nA,B,1,2,3\nC,D,1,2\n", "line 3: city record 2 has no zone"},
+        {"1\nA,B\n", "line 2: city record 1 has no longitude"},
+        {"1\nA,B,x,2,3\n", "line 2: the longitude \"x\" of city record 1 is not a number"},
+        {"1\nA,B,1,2,\n", "line 2: city record 1 has no zone"},
+        {"1\nA,B,1,,3\n", "line 2: the latitude \"\" of city record 1 is not a number"},
+        {"1\nA,B,1e2,2,3\n", "line 2: the longitude \"1e2\" of city record 1 is not a number"},
+        {"1\nA,B,1,nan,3\n", "line 2: the latitude \"nan\" of city record 1 is not a number"},
+        {"1\nA,B,1,2,\"3\"x\n", "line 2: unexpected text after a quoted item"},
+        {"1\n\"A,B,1,2,3\n", "line 2: a quoted text is not closed"},
+        {"1\nA,B,1,90.5,3\n", "line 2: the latitude 90.5 of city record 1 is outside -90..90"},
+        {"1\nA,B,-180.01,2,3\n", "line 2: the longitude -180.01 of city record 1 is outside -180..180"},
+        {"1\nA,B,1,2,14.5\n", "line 2: the zone 14.5 of city record 1 is outside -14..14"},
+        {"1\n,B,1,2,3\n", "line 2: city record 1 has an empty city name"},
+        {"1\nA,\"\",1,2,3\n", "line 2: city record 1 has an empty second name"},
+        {"0\nA,B,1,2,3\nC,D,1,2,3\n", "line 3: more city records than the count 0 allows (at most 1)"},
+    };
+    for (const Case& c : cases) {
+        const CityList list = ParseCityList(c.text);
+        EXPECT_EQ(list.error, c.message) << "input: " << c.text;
+        EXPECT_TRUE(list.cities.empty()) << "input: " << c.text;
+    }
+}
+
+TEST(CityList, MissingFileIsAnError) {
+    const CityList list = astro::ReadCityList(NOX_TEST_DATA "/no-such-file.txt");
+    EXPECT_FALSE(list.ok());
+    EXPECT_NE(list.error.find("no-such-file.txt"), std::string::npos);
+}
