@@ -1,14 +1,15 @@
 #include "gui/singleinstance.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace gui {
 
 SingleInstance::SingleInstance(const QString& name, const QString& lockDir) {
     QString dir = lockDir;
-    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
+    if (dir.isEmpty()) {
+        const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+        dir = QDir(QDir::tempPath()).filePath(QStringLiteral("nox-") + user);
+    }
     QDir().mkpath(dir);
     path_ = QDir(dir).filePath(name + QStringLiteral(".lock"));
     lock_ = std::make_unique<QLockFile>(path_);

@@ -11,8 +11,8 @@ namespace gui {
 
 class SingleInstance {
 public:
-    // name: the program's name; lockDir: where the lock lives (the user's
-    // runtime folder when empty).
+    // name: the program's name; lockDir: where the lock lives (a folder of
+    // the user's under the temporary folder when empty).
     explicit SingleInstance(const QString& name, const QString& lockDir = {});
     // True when this process now holds the lock (or already did).
     bool acquire();

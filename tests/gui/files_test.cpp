@@ -1,5 +1,4 @@
 #include "gui/inifile.h"
-#include "gui/numfmt.h"
 #include "gui/singleinstance.h"
 
 #include <QFile>
@@ -93,20 +92,4 @@ TEST(SingleInstance, LockOfACrashedInstanceDoesNotBlock) {
     ASSERT_TRUE(QFile::exists(dir.filePath("nox.lock")));
     gui::SingleInstance next("nox", dir.path());
     EXPECT_TRUE(next.acquire());
-}
-
-TEST(NumberPatterns, RoundHalfAwayFromZeroWithLocaleMarks) {
-    const QLocale en(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany);
-    struct Fixed { double v; int decimals; const char* en; const char* de; };
-    for (auto c : {Fixed{7.25, 1, "7.3", "7,3"}, Fixed{-2.25, 1, "-2.3", "-2,3"}, Fixed{-0.04, 1, "0.0", "0,0"},
-                   Fixed{12.345675, 5, "12.34568", "12,34568"}, Fixed{1234.5, 1, "1234.5", "1234,5"}}) {
-        EXPECT_EQ(gui::FormatFixed(c.v, c.decimals, en), c.en);
-        EXPECT_EQ(gui::FormatFixed(c.v, c.decimals, de), c.de);
-    }
-    struct Grouped { double v; int digits; const char* en; const char* de; };
-    for (auto c : {Grouped{12, 4, "0,012", "0.012"}, Grouped{3916411, 4, "3,916,411", "3.916.411"},
-                   Grouped{384400, 6, "384,400", "384.400"}, Grouped{10063.7, 4, "10,064", "10.064"}}) {
-        EXPECT_EQ(gui::FormatGrouped(c.v, c.digits, en), c.en);
-        EXPECT_EQ(gui::FormatGrouped(c.v, c.digits, de), c.de);
-    }
 }

@@ -1,0 +1,820 @@
+#include "mainwin/frmmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+#include <QVariantAnimation>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/catalogue.h"
+#include "astro/citylist.h"
+#include "astro/galilean.h"
+#include "astro/moon.h"
+#include "astro/nametables.h"
+#include "astro/planets.h"
+#include "astro/riseset.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "astro/transforms.h"
+#include "gui/drawsurface.h"
+#include "gui/inifile.h"
+#include "gui/message.h"
+#include "mainwin/clicklabel.h"
+#include "mainwin/clockhost.h"
+#include "mainwin/pictures.h"
+
+namespace mainwin {
+namespace {
+
+constexpr double kDeg = 57.2957795130824;       // degrees per radian
+constexpr double kKmPerAu = 149597870.691;
+const QString kDegreeSign = QStringLiteral("\u00B0");
+const QString kCrLf = QStringLiteral("\r\n");
+
+const QColor kMeridian(0, 255, 0), kSun(255, 255, 0), kObject(255, 255, 255), kObserver(255, 0, 0),
+    kFieldEdge(0, 0, 255);
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QImage fitted(const QImage& img, QSize size) {
+    return img.isNull() ? img : img.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The locale's date separator, from its short date pattern.
+QString dateSeparator() {
+    for (QChar c : QLocale().dateFormat(QLocale::ShortFormat))
+        if (!c.isLetter()) return QString(c);
+    return QStringLiteral("/");
+}
+
+}  // namespace
+
+double MaxElevation(double latDeg, double decDeg) {
+    return latDeg > 0 ? 90 - latDeg + decDeg : latDeg + 90 - decDeg;
+}
+
+frmMain::frmMain(astro::State& st, QString programFolder, QWidget* parent)
+    : QWidget(parent), st_(st), folder_(std::move(programFolder)), clock_(astro::PresentSerial) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(gui::kProgramTitle);
+    const QLocale locale;
+    decimalMark_ = locale.decimalPoint().toStdString();
+    groupMark_ = locale.groupSeparator().toStdString();
+    buildUi();
+}
+
+frmMain::~frmMain() = default;
+
+// ---------------------------------------------------------------- layout
+
+void frmMain::buildUi() {
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(24, 26, 34));
+    pal.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    setPalette(pal);
+    const QString valueStyle = QStringLiteral("color: rgb(255, 220, 120);");
+
+    auto label = [&](QWidget* parent, const char* name, QRect r, const QString& text = {}) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(r);
+        return l;
+    };
+    auto button = [&](QWidget* parent, const QString& name, QRect r, const QString& text) {
+        auto* b = new QPushButton(text, parent);
+        b->setObjectName(name);
+        b->setGeometry(r);
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    auto surface = [&](QWidget* parent, const char* name, QRect r) {
+        auto* s = new gui::DrawSurface(parent);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setGeometry(r);
+        return s;
+    };
+
+    // Left column: telescope, mode and date, clock, Sun and Moon lines, city, map, menu.
+    Picture1 = new ClickLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(0, 0, 250, 106);
+    Picture1->setAlignment(Qt::AlignCenter);
+
+    cmdRealTime = button(this, QStringLiteral("cmdRealTime"), {2, 108, 100, 24}, QStringLiteral("Realtime"));
+    DatePK = new QDateTimeEdit(this);
+    DatePK->setObjectName(QStringLiteral("DatePK"));
+    DatePK->setGeometry(104, 108, 144, 24);
+    DatePK->setTimeSpec(Qt::UTC);  // a local civil reading: no daylight-saving gaps
+    DatePK->setCalendarPopup(true);
+    DatePK->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm"));
+    DatePK->setMinimumDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC));
+    DatePK->setEnabled(false);
+
+    MultiClock1 = CreateMultiClock(this);
+    MultiClock1->setObjectName(QStringLiteral("MultiClock1"));
+    MultiClock1->setGeometry(0, 134, 250, 200);
+
+    labSRS = new ClickLabel(this);
+    labSRS->setObjectName(QStringLiteral("labSRS"));
+    labSRS->setGeometry(2, 336, 248, 18);
+    labSRS->setStyleSheet(valueStyle);
+    labSRS->setCursor(Qt::PointingHandCursor);
+    labSRS->setToolTip(tr("Sun ephemerides"));
+    labAge = label(this, "labAge", {2, 355, 248, 18});
+    labAge->setStyleSheet(valueStyle);
+
+    cmbLocation = new QComboBox(this);
+    cmbLocation->setObjectName(QStringLiteral("cmbLocation"));
+    cmbLocation->setGeometry(0, 375, 182, 24);
+    cmbLocation->setEditable(true);
+    cmbLocation->setInsertPolicy(QComboBox::NoInsert);
+    cmbLocation->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cmbLocation->completer()->setFilterMode(Qt::MatchContains);
+    cmbLocation->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    cmbDST = new QComboBox(this);
+    cmbDST->setObjectName(QStringLiteral("cmbDST"));
+    cmbDST->setGeometry(184, 375, 66, 24);
+    cmbDST->addItems({QStringLiteral("NO DST"), QStringLiteral("DST")});
+
+    picEarthMap = surface(this, "picEarthMap", {0, 401, 250, 125});
+    picEarthMap->setCursor(Qt::PointingHandCursor);
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(0, 527, 250, 358);
+    Frame2->setAutoFillBackground(true);
+    static const char* const kToolCaptions[] = {"Moon Phases Simulation", "Moon Calendar", "Moon Map",
+                                                "Galilean Moons", "Moon Details", "",
+                                                "Monthly Sky", "Planets Chart"};
+    for (int i = 0; i < 8; ++i) {
+        cmdSelected[i] = button(Frame2, QStringLiteral("cmdSelected(%1)").arg(i), {8, 12 + i * 42, 234, 38},
+                                QString::fromLatin1(kToolCaptions[i]));
+        if (i == 5) cmdSelected[i]->setGeometry(109, 12 + i * 42, 32, 32);
+        cmdSelected[i]->hide();  // their windows come with later versions
+    }
+    cmdMenu = button(this, QStringLiteral("cmdMenu"), {0, 534, 250, 33}, QStringLiteral("Menu"));
+    cmdMenu->raise();
+
+    // Sky chart: the viewport PicA with the chart picB inside, scroll bars and read-out.
+    PicA = new QFrame(this);
+    PicA->setObjectName(QStringLiteral("PicA"));
+    PicA->setGeometry(252, 0, 367, 262);
+    picB = surface(PicA, "picB", {0, 0, 1276, 496});
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(619, 0, 17, 262);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setGeometry(252, 262, 367, 17);
+    cmdcenter = button(this, QStringLiteral("cmdcenter"), {619, 262, 17, 17}, QStringLiteral("+"));
+    Frame3 = new QFrame(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setGeometry(252, 0, 367, 30);
+    Frame3->setAutoFillBackground(true);
+    Frame3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    labRAZ = label(Frame3, "labRAZ", {3, 1, 361, 28});
+    Frame3->hide();
+
+    // Field of view.
+    picFOV = surface(this, "picFOV", {640, 0, 263, 261});
+    cmdNOX = button(this, QStringLiteral("cmdNOX"), {640, 263, 263, 16}, QStringLiteral("Starglass View"));
+
+    // Panorama.
+    picHorizon = surface(this, "picHorizon", {252, 282, 651, 180});
+    picHorizon->setCursor(Qt::PointingHandCursor);
+    labElev = label(picHorizon, "labElev", {4, 3, 115, 17});
+    labElev->setStyleSheet(QStringLiteral("color: white;"));
+    labElev->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Bottom panels.
+    picSelected = surface(this, "picSelected", {252, 464, 105, 105});
+    Frame1 = new QGroupBox(QStringLiteral("RISE/SET"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(360, 462, 200, 106);
+    label(Frame1, "Label1(0)", {6, 16, 52, 16}, tr("Rise:"));
+    label(Frame1, "Label1(1)", {6, 34, 52, 16}, tr("Transit:"));
+    label(Frame1, "Label1(2)", {6, 52, 52, 16}, tr("Set:"));
+    labRise = label(Frame1, "labRise", {60, 16, 60, 16});
+    labTransit = label(Frame1, "labTransit", {60, 34, 60, 16});
+    labSet = label(Frame1, "labSet", {60, 52, 60, 16});
+    for (QLabel* l : {labRise, labTransit, labSet}) l->setStyleSheet(valueStyle);
+    cmdSRS = button(Frame1, QStringLiteral("cmdSRS"), {126, 14, 68, 20}, QStringLiteral("Sun"));
+    cmdMRS = button(Frame1, QStringLiteral("cmdMRS"), {126, 38, 68, 20}, QStringLiteral("Moon"));
+    cmdSelected[8] = button(Frame1, QStringLiteral("cmdSelected(8)"), {126, 62, 68, 20}, QStringLiteral("Clock"));
+    cmdSelected[8]->hide();
+    cmdSRS->setToolTip(tr("Sun rise and set times for 26 days"));
+    cmdMRS->setToolTip(tr("Moon rise and set times for 26 days"));
+
+    Frame4 = new QGroupBox(QStringLiteral("MAX ELEVATION"), this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setGeometry(563, 462, 100, 106);
+    labMag = label(Frame4, "labMag", {6, 16, 88, 16});
+    label(Frame4, "Label3(0)", {6, 38, 88, 14}, tr("ALTITUDE"));
+    labAlt = label(Frame4, "labAlt", {6, 52, 88, 16});
+    label(Frame4, "Label3(1)", {6, 70, 88, 14}, tr("AZIMUTH"));
+    labAzm = label(Frame4, "labAzm", {6, 84, 88, 16});
+    for (QLabel* l : {labMag, labAlt, labAzm}) l->setStyleSheet(valueStyle);
+
+    LabEphem = label(this, "LabEphem", {667, 466, 236, 100});
+    LabEphem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabEphem->setStyleSheet(valueStyle);
+
+    // Right column: the bodies and the deep-sky list.
+    static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+    for (int k = 0; k < 6; ++k) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("cmdObject(%1)").arg(k));
+        b->setGeometry(905, k * 90, 113, 90);
+        b->setToolTip(QString::fromLatin1(kBodies[k]));
+        b->setText(QString::fromLatin1(kBodies[k]));
+        b->setIconSize(QSize(105, 82));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        connect(b, &QToolButton::clicked, this, [this, k] { SelectObject(k); });
+        cmdObject[k] = b;
+    }
+    cmbDeepSky = new QComboBox(this);
+    cmbDeepSky->setObjectName(QStringLiteral("cmbDeepSky"));
+    cmbDeepSky->setGeometry(905, 542, 113, 24);
+    cmbDeepSky->setToolTip(tr("Deep-sky objects"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(5000);
+
+    slide_ = new QVariantAnimation(this);
+    connect(slide_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { Frame2->move(Frame2->x(), v.toInt()); });
+
+    // Handlers.
+    connect(Timer1, &QTimer::timeout, this, &frmMain::RunUpdate);
+    connect(cmdRealTime, &QPushButton::clicked, this, &frmMain::cmdRealTime_Click);
+    connect(DatePK, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!restoringDate_) DatePK_Change();
+    });
+    connect(cmbLocation, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) ApplyLocation();
+    });
+    connect(cmbDST, &QComboBox::currentIndexChanged, this, [this] { ApplyLocation(); });
+    connect(cmbDeepSky, &QComboBox::activated, this, &frmMain::cmbDeepSky_Click);
+    connect(cmdNOX, &QPushButton::clicked, this, &frmMain::cmdNOX_Click);
+    connect(cmdMenu, &QPushButton::clicked, this, &frmMain::cmdMenu_Click);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &frmMain::cmdMenu_Click);
+    connect(labSRS, &ClickLabel::clicked, this, &frmMain::labSRS_Click);
+    connect(cmdSRS, &QPushButton::clicked, this, [this] { RiseSetTable(false); });
+    connect(cmdMRS, &QPushButton::clicked, this, [this] { RiseSetTable(true); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { picB->move(-v, picB->y()); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { picB->move(picB->x(), -v); });
+    connect(picB, &gui::DrawSurface::clicked, this, &frmMain::DrawSkyChart);
+    connect(picB, &gui::DrawSurface::mouseDown, this,
+            [this](Qt::MouseButton b, double, double) { picB_MouseDown(b); });
+    connect(picB, &gui::DrawSurface::mouseMove, this,
+            [this](Qt::MouseButtons, double x, double y) { picB_MouseMove(x, y); });
+    connect(cmdcenter, &QPushButton::clicked, this, &frmMain::cmdcenter_Click);
+    connect(picHorizon, &gui::DrawSurface::clicked, this, &frmMain::picHorizon_Click);
+}
+
+// ---------------------------------------------------------------- start-up
+
+bool frmMain::Load() {
+    st_.SelectedObject = 0;
+    st_.DayOffset = 0;
+    resize(1024, 600);
+
+    picHorizon->Scale(45, 90, 315, 0);
+    FovDeg = 1.5f;
+    FovArcsec = 5400;
+    FovCentre = FovArcsec / 2;
+    picFOV->Scale(0, 0, FovArcsec, FovArcsec);
+    picEarthMap->Scale(-180, 90, 180, -90);
+    picB->Scale(360, 70, 0, -70);
+
+    HScroll1->setRange(0, picB->width() - PicA->contentsRect().width());
+    VScroll1->setRange(0, picB->height() - PicA->contentsRect().height());
+    HScroll1->setPageStep(PicA->contentsRect().width());
+    VScroll1->setPageStep(PicA->contentsRect().height());
+
+    loadPictures();
+    if (!LoadCitiesAndSettings()) return false;
+
+    for (int i = 0; i <= 4; ++i) cmbDeepSky->addItem(q(st_.DeepSky[i].name));
+    cmbDeepSky->setCurrentIndex(-1);
+    cmbDeepSky->setPlaceholderText(tr("Deep sky"));
+
+    astro::LoadStarIndex(st_, QDir(folder_).filePath(QStringLiteral("noxdata.dat")).toStdString());
+    return true;
+}
+
+void frmMain::loadPictures() {
+    const QDir dir(folder_);
+    Pictures pics(folder_);
+    chartPicture_ = pics.load(Pictures::kSkyChart);
+    if (chartPicture_.isNull()) picB->LoadPicture(dir.filePath(Pictures::kSkyChart));
+    else picB->setPicture(chartPicture_);
+    picHorizon->LoadPicture(dir.filePath(Pictures::kDay));
+    earthPicture_ = pics.load(Pictures::kEarthMap);
+    if (earthPicture_.isNull()) picEarthMap->LoadPicture(dir.filePath(Pictures::kEarthMap));
+    else picEarthMap->setPicture(earthPicture_.scaled(picEarthMap->size(), Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation));
+    for (int k = 1; k <= 30; ++k) {
+        phases0_[k] = pics.load(Pictures::phase(k, false));
+        phases180_[k] = pics.load(Pictures::phase(k, true));
+        if (phases180_[k].isNull() && !phases0_[k].isNull()) phases180_[k] = phases0_[k].mirrored(true, true);
+    }
+    for (int k = 0; k < 6; ++k) {
+        bodyPictures_[k] = pics.load(Pictures::body(k));
+        if (!bodyPictures_[k].isNull()) {
+            cmdObject[k]->setIcon(QIcon(QPixmap::fromImage(bodyPictures_[k])));
+            cmdObject[k]->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    for (int k = 0; k < 5; ++k) deepSkyPictures_[k] = pics.load(Pictures::deepSky(k));
+    const QImage telescope = pics.load(Pictures::kTelescope);
+    if (telescope.isNull()) Picture1->setText(QStringLiteral("Starglass Companion"));
+    else Picture1->setPixmap(QPixmap::fromImage(telescope.scaled(Picture1->size(), Qt::KeepAspectRatio,
+                                                                 Qt::SmoothTransformation)));
+    const QImage camera = pics.load(Pictures::kCamera);
+    if (!camera.isNull()) cmdSelected[5]->setIcon(QIcon(QPixmap::fromImage(camera)));
+}
+
+bool frmMain::LoadCitiesAndSettings() {
+    CityLoading = true;
+    const QString cityFile = QDir(folder_).filePath(QStringLiteral("citylist.txt"));
+    const QString missing =
+        QStringLiteral("City database corrupt or not found. Can't start the program without it.");
+    if (folder_.isEmpty() || !QFileInfo(cityFile).isFile()) {
+        gui::Warn(this, missing);
+        return false;
+    }
+    const astro::CityList list = astro::ReadCityList(cityFile.toStdString());
+    if (!list.ok()) {
+        gui::Warn(this, missing + kCrLf + QStringLiteral("citylist.txt, ") + q(list.error));
+        return false;
+    }
+    astro::StoreCityData(st_, list);
+    {
+        const QSignalBlocker block(cmbLocation);
+        cmbLocation->clear();
+        for (const astro::City& c : list.cities) cmbLocation->addItem(q(c.entry()));
+    }
+
+    const gui::IniFile ini(settingsPath());
+    int city = ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
+    if (city < 0 || city >= cmbLocation->count()) city = 0;
+    {
+        const QSignalBlocker block(cmbLocation);
+        cmbLocation->setCurrentIndex(city);
+    }
+    CityLoading = false;
+    st_.RealTime = true;
+
+    int dst = ini.getInt(QStringLiteral("Location"), QStringLiteral("DST"), 0);
+    if (dst < 0 || dst > 1) dst = 0;
+    // The present moment in the restored city's zone.
+    const double zone = (dst + st_.CityData[city][2]) / 24.0;
+    bool ok = false;
+    const double last =
+        ini.getString(QStringLiteral("Settime"), QStringLiteral("Last"), {}, 255).trimmed().toDouble(&ok);
+    setDatePK(ok && astro::IsSerialInRange(last) ? last : clock_(zone));
+    st_.CurDate = clock_(zone);
+
+    {
+        const QSignalBlocker block(cmbDST);
+        cmbDST->setCurrentIndex(dst);
+    }
+    ApplyLocation();
+    astro::FillNameTables(st_);
+    return true;
+}
+
+void frmMain::ApplyLocation() {
+    if (CityLoading) return;
+    const int i = std::max(0, cmbLocation->currentIndex());
+    if (i >= int(st_.CityData.size())) return;
+    st_.ObsLon = st_.CityData[i][0] / kDeg;
+    st_.ObsLat = st_.CityData[i][1] / kDeg;
+    st_.ViewRotation = 180;
+    if (st_.ObsLat >= 0) st_.ViewRotation = 0;
+    st_.DSTHours = float(std::max(0, cmbDST->currentIndex()));
+    st_.ZoneHours = float(st_.CityData[i][2]);
+    st_.TimeZone = (st_.DSTHours + st_.ZoneHours) / 24;
+    st_.ObsElev = 50;
+    MultiClock1->setProperty("Longitude", float(-st_.ObsLon * kDeg));
+    MultiClock1->setProperty("ZoneTime", st_.DSTHours + st_.ZoneHours);
+    SelectObject(st_.SelectedObject);
+}
+
+QString frmMain::settingsPath() const { return gui::SettingsPath(folder_); }
+
+void frmMain::SaveSettings() {
+    const gui::IniFile ini(settingsPath());
+    ini.writeString(QStringLiteral("Location"), QStringLiteral("City"),
+                    QString::number(std::max(0, cmbLocation->currentIndex())));
+    ini.writeString(QStringLiteral("Location"), QStringLiteral("DST"),
+                    QString::number(std::max(0, cmbDST->currentIndex())));
+    ini.writeString(QStringLiteral("Settime"), QStringLiteral("Last"), QString::number(datePKSerial(), 'g', 15));
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    Timer1->stop();
+    SaveSettings();
+    e->accept();
+}
+
+void frmMain::showEvent(QShowEvent*) {
+    // Outer size 1024 x 600 once the frame is known.
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty()) resize(QSize(1024, 600) - frame);
+    if (st_.RealTime) Timer1->start();
+    else Timer1->stop();
+}
+
+void frmMain::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        repaint();
+        if (st_.RealTime) Timer1->start();
+        else Timer1->stop();
+    }
+    QWidget::changeEvent(e);
+}
+
+// ---------------------------------------------------------------- the update
+
+double frmMain::now() const { return clock_(st_.TimeZone); }
+
+QString frmMain::num(double v, int intDigits, int decimals) const {
+    return q(astro::FormatNumber(v, intDigits, decimals, marks()));
+}
+
+QString frmMain::grouped(double v, int minDigits) const { return q(astro::FormatGrouped(v, minDigits, marks())); }
+
+QString frmMain::plain(double v) const {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 15);
+}
+
+QString frmMain::toolTipAzm(const char* what, double azm) const {
+    return QString::fromLatin1(what) + num(azm, 1, 1) + kDegreeSign;
+}
+
+void frmMain::RunUpdate() {
+    // The Sun's day uses the corrected event altitude (a = 1).
+    astro::SunRiseSet(st_, -1, 1);
+    astro::SunRiseSet(st_, 1, 1);
+    labSRS->setText(QStringLiteral("Sunrise: ") + q(astro::FormatClock(st_.SunRise)) + QStringLiteral(" | ") +
+                    q(astro::FormatClock(st_.SunTransit)) + QStringLiteral(" | ") + QStringLiteral("Sunset: ") +
+                    q(astro::FormatClock(st_.SunSet)));
+
+    labRise->setText(q(astro::MoonRiseSet(st_, -1)));
+    labRise->setToolTip(toolTipAzm("Azimuth of rise: ", st_.RiseAzm));
+    labSet->setText(q(astro::MoonRiseSet(st_, 1)));
+    labSet->setToolTip(toolTipAzm("Azimuth of set: ", st_.SetAzm));
+    labTransit->setText(q(astro::FormatClock(st_.MoonTransit)));
+
+    astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
+    astro::SunPosition(st_);
+    st_.SunAzm = st_.Azm;
+    st_.SunAlt = st_.Alt;
+    astro::MoonPosition(st_);
+    labAge->setText(QStringLiteral("Moon age: ") + num(st_.MoonAge, 1, 5) + QStringLiteral(" Days"));
+
+    const int row = std::clamp(cmbDeepSky->currentIndex(), 0, 4);
+    if (DeepSkyMode || st_.SelectedObject >= 1) {
+        if (DeepSkyMode) {
+            st_.RA = st_.DeepSky[row].ra;
+            st_.Dec = st_.DeepSky[row].dec;
+            astro::EquToHor(st_, st_.RA, st_.Dec);
+        } else {
+            astro::BodyPosition(st_, st_.SelectedObject);
+        }
+        astro::RiseTransitSet(st_, st_.RA, st_.Dec, 0, st_.ObsElev);
+        labRise->setToolTip(toolTipAzm("Azimuth of rise: ", st_.RiseAzm));
+        labSet->setToolTip(toolTipAzm("Azimuth of set: ", st_.SetAzm));
+        labRise->setText(q(astro::FormatClock(st_.RiseTime)));
+        labSet->setText(q(astro::FormatClock(st_.SetTime)));
+        labTransit->setText(q(astro::FormatClock(st_.TransitTime)));
+    }
+
+    st_.MaxElev = float(MaxElevation(st_.ObsLat * kDeg, st_.Dec * kDeg));
+    labMag->setText(num(st_.MaxElev, 1, 1));
+    labAlt->setText(num(st_.Alt * kDeg, 1, 1));
+    labAzm->setText(num(st_.Azm * kDeg, 1, 1));
+
+    const QString field = QStringLiteral("Field: ") + plain(FovDeg) + kDegreeSign + QStringLiteral(" = ");
+    QString text;
+    if (DeepSkyMode) {
+        const astro::DeepSkyObject& o = st_.DeepSky[row];
+        text = q(o.designation) + QStringLiteral(" ") + q(o.name) + kCrLf;
+        text += QStringLiteral("RA: ") + q(astro::FormatRA(st_.RA * kDeg)) + QStringLiteral("  Dec: ") +
+                q(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
+        text += QStringLiteral("Distance: ") + plain(o.distance) + QStringLiteral(" ly") + QStringLiteral("  Size: ") +
+                plain(o.size) + QStringLiteral("'") + kCrLf;
+        text += QStringLiteral("Magnitude: ") + plain(o.magnitude);
+        const double ly = std::nearbyint(o.distance * FovDeg / kDeg * 100) / 100;  // halves to even
+        cmdNOX->setText(field + plain(ly) + QStringLiteral(" ly"));
+    } else {
+        text = QStringLiteral("RA: ") + q(astro::FormatRAShort(st_.RA * kDeg, marks())) + QStringLiteral("  Dec: ") +
+               q(astro::FormatDecShort(st_.Dec * kDeg)) + kCrLf;
+        if (st_.SelectedObject >= 1) {
+            text += QStringLiteral("Distance: ") + num(st_.Dist, 1, 5) + QStringLiteral(" AU") +
+                    QStringLiteral("  Size: ") + num(st_.Diameter, 1, 1) + QStringLiteral("\"") + kCrLf;
+            cmdNOX->setText(field + grouped(FovDeg * st_.Dist / kDeg * kKmPerAu, 4) + QStringLiteral(" km"));
+        } else {
+            text += QStringLiteral("Distance: ") + grouped(st_.Dist, 6) + QStringLiteral(" km") +
+                    QStringLiteral("  Size: ") + num(st_.Diameter / 60, 1, 1) + QStringLiteral("'") + kCrLf;
+            cmdNOX->setText(field + grouped(FovDeg * st_.Dist / kDeg, 4) + QStringLiteral(" km"));
+        }
+        text += QStringLiteral("Phase: ") + num(st_.PhaseAngle * kDeg, 1, 1) + kDegreeSign +
+                QStringLiteral("  Magnitude: ") + num(st_.Magnitude, 1, 1) + kCrLf;
+        text += QStringLiteral("Light time: ") + q(astro::FormatDuration(st_.LightTime * 24, marks()));
+    }
+    LabEphem->setText(text);
+
+    DrawHorizon();
+    DrawEarthMap();
+}
+
+void frmMain::cmdRealTime_Click() {
+    const bool was = st_.RealTime;
+    st_.RealTime = !st_.RealTime;
+    DatePK->setEnabled(was);
+    if (st_.RealTime) {
+        Timer1->start();
+        cmdRealTime->setText(QStringLiteral("Realtime"));
+        st_.CurDate = now();
+    } else {
+        Timer1->stop();
+        cmdRealTime->setText(QStringLiteral("Selected Date"));
+        st_.CurDate = datePKSerial();
+    }
+    SelectObject(st_.SelectedObject);
+}
+
+void frmMain::setDatePK(double serial) {
+    const astro::CivilTime t = astro::FromSerial(serial);
+    const QSignalBlocker block(DatePK);
+    DatePK->setDateTime(QDateTime(QDate(t.year, t.month, t.day),
+                                  QTime(t.hour, t.minute, int(t.second), int(std::fmod(t.second, 1) * 1000)),
+                                  Qt::UTC));
+}
+
+double frmMain::datePKSerial() const {
+    const QDateTime d = DatePK->dateTime();
+    astro::CivilTime t;
+    t.year = d.date().year();
+    t.month = d.date().month();
+    t.day = d.date().day();
+    t.hour = d.time().hour();
+    t.minute = d.time().minute();
+    t.second = d.time().second() + d.time().msec() / 1000.0;
+    return astro::ToSerial(t);
+}
+
+void frmMain::DatePK_Change() {
+    const int year = DatePK->date().year();
+    if (year < 1900 || year > 2100) {
+        gui::Warn(this, QStringLiteral("For best accuracy please select a year between 1900 and 2100."));
+        return;
+    }
+    st_.CurDate = datePKSerial();
+    SelectObject(st_.SelectedObject);
+}
+
+// ---------------------------------------------------------------- selection and field
+
+void frmMain::SelectObject(int k) {
+    DeepSkyMode = false;
+    st_.SelectedObject = std::int16_t(k);
+    RunUpdate();
+    picSelected->setPicture(fitted(bodyPictures_[std::clamp(k, 0, 5)], picSelected->size()));
+    drawField();
+    DrawSkyChart();
+}
+
+void frmMain::drawField() {
+    gui::DrawSurface& fov = *picFOV;
+    fov.setPicture(QImage());
+    fov.Cls();
+    fov.setFillStyle(gui::DrawSurface::FillStyle::Solid);
+    fov.setFillColor(Qt::white);
+    const double c = FovCentre, d = st_.Diameter;
+    switch (st_.SelectedObject) {
+    case 0: {
+        const int n = std::clamp(int(std::floor(st_.MoonAge + 1)), 1, 30);
+        const QImage& pic = st_.ViewRotation != 0 ? phases0_[n] : phases180_[n];
+        if (!pic.isNull()) fov.PaintPicture(pic, c - d / 2, c - d / 2, d, d);
+        break;
+    }
+    case 4: {
+        fov.Circle(c, c, d / 2 + 20, Qt::white);
+        astro::GalileanMoons(st_);
+        const double g = st_.PolePA - astro::ParallacticAngle(st_, st_.RA, st_.Dec) + st_.ViewRotation / kDeg;
+        for (int n = 1; n <= 4; ++n) {
+            astro::RotateProject(st_, d * st_.SatX[n], 0, d * st_.SatY[n], 0, 0, g);
+            fov.PSet(c - st_.RotX, c + st_.RotY, Qt::white);
+        }
+        break;
+    }
+    case 5:
+        fov.Circle(c, c, d / 2 + 20, Qt::white);
+        fov.Line(c - 70, c, c + 80, c, Qt::white);
+        break;
+    default:
+        fov.Circle(c, c, d / 2 + 20, Qt::white);
+        break;
+    }
+    fov.setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    fov.Circle(c, c, c, kFieldEdge);
+}
+
+void frmMain::cmbDeepSky_Click(int row) {
+    if (row < 0 || row > 4) return;
+    DeepSkyMode = true;
+    const QImage& pic = deepSkyPictures_[row];
+    picSelected->setPicture(fitted(pic, picSelected->size()));
+    picFOV->Cls();
+    if (pic.isNull()) picFOV->LoadPicture(QDir(folder_).filePath(Pictures::deepSky(row)));
+    else picFOV->setPicture(pic);
+    picFOV->setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    picFOV->Circle(FovCentre, FovCentre, FovCentre, kFieldEdge);
+    RunUpdate();
+    DrawSkyChart();
+}
+
+void frmMain::cmdNOX_Click() {
+    FovDeg = FovDeg != 1.5f ? 1.5f : 0.75f;
+    FovArcsec = FovDeg * 3600;
+    FovCentre = FovArcsec / 2;
+    picFOV->Scale(0, 0, FovArcsec, FovArcsec);
+    SelectObject(st_.SelectedObject);
+}
+
+void frmMain::cmdMenu_Click() {
+    const int h = Frame2->height();
+    const int top = Frame2->y();
+    const int target = top > 500 ? 540 - h : 190 + h;
+    slide_->stop();
+    slide_->setStartValue(top);
+    slide_->setEndValue(target);
+    slide_->setDuration(std::abs(target - top));  // about a pixel a millisecond
+    slide_->start();
+}
+
+void frmMain::labSRS_Click() {
+    astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
+    astro::SunPosition(st_);
+    QString text = QStringLiteral("Sun Ephemerides") + kCrLf;
+    text += QStringLiteral("RA: ") + q(astro::FormatRA(st_.RA * kDeg)) + QStringLiteral("  Dec: ") +
+            q(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
+    text += QStringLiteral("Distance: ") + num(st_.Dist, 1, 5) + QStringLiteral("AU") + QStringLiteral("  Size: ") +
+            num(st_.Diameter / 60, 1, 1) + QStringLiteral("'") + kCrLf;
+    text += QStringLiteral("Azimuth: ") + num(st_.Azm * kDeg, 1, 1) + kDegreeSign + QStringLiteral("  Altitude: ") +
+            num(st_.Alt * kDeg, 1, 1) + kDegreeSign + kCrLf;
+    gui::Inform(this, QCoreApplication::applicationName(), text);
+}
+
+void frmMain::RiseSetTable(bool moon) {
+    const QString sep = dateSeparator();
+    QString text;
+    for (int d = -1; d <= 24; ++d) {
+        st_.DayOffset = std::int16_t(d);
+        const astro::CivilTime t = astro::FromSerial(st_.CurDate + d);
+        QString line = QStringLiteral("%1%4%2%4%3")
+                           .arg(t.year, 4, 10, QLatin1Char('0'))
+                           .arg(t.month, 2, 10, QLatin1Char('0'))
+                           .arg(t.day, 2, 10, QLatin1Char('0'))
+                           .arg(sep);
+        // The Sun's table uses the corrected event altitude (a = 1), as the panel does.
+        const std::string rise = moon ? astro::MoonRiseSet(st_, -1) : astro::SunRiseSet(st_, -1, 1);
+        const std::string set = moon ? astro::MoonRiseSet(st_, 1) : astro::SunRiseSet(st_, 1, 1);
+        line += QStringLiteral("  Rise: ") + q(rise) + QStringLiteral("  Set: ") + q(set) + QStringLiteral("  ") + kCrLf;
+        text += line;
+    }
+    st_.DayOffset = 0;
+    gui::Inform(this, moon ? QStringLiteral("Moon Rise and Set Times") : QStringLiteral("Sun Rise and Set Times"),
+                text);
+}
+
+// ---------------------------------------------------------------- sky chart
+
+void frmMain::DrawSkyChart() {
+    gui::DrawSurface& b = *picB;
+    b.Cls();
+    const double lst = st_.LST * kDeg;
+    b.Line(lst, 70, lst, -70, kMeridian);
+    b.setFillStyle(gui::DrawSurface::FillStyle::Solid);
+    b.setFillColor(kSun);
+    b.Circle(st_.SunRA * kDeg, st_.SunDec * kDeg, 2, kSun);
+    const double ra = st_.RA * kDeg, dec = st_.Dec * kDeg;
+    b.setFillColor(kObject);
+    b.setFillStyle(DeepSkyMode ? gui::DrawSurface::FillStyle::Transparent : gui::DrawSurface::FillStyle::Solid);
+    if (st_.SelectedObject == 0 || DeepSkyMode) {
+        b.Circle(ra, dec, 2, kObject);
+    } else {
+        b.Circle(ra, dec, 1, kObject);
+        b.setForeColor(kObject);
+        b.Print(ra + 5, dec + 5, q(st_.PlanetName[st_.SelectedObject]));
+    }
+    b.setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    CentreChartOn(ra);
+}
+
+void frmMain::CentreChartOn(double a) {
+    const double M = HScroll1->maximum();
+    const double W = PicA->width();
+    const double S = VScroll1->width();
+    double v = M - ((M * a / 360 + a) - W / 2 + S);
+    v = std::clamp(v, double(HScroll1->minimum()), M);
+    HScroll1->setValue(int(std::nearbyint(v)));
+    VScroll1->setValue(int(std::nearbyint(VScroll1->maximum() / 2.0)));
+}
+
+void frmMain::cmdcenter_Click() {
+    VScroll1->setValue(int(std::nearbyint(VScroll1->maximum() / 2.0)));
+    CentreChartOn(st_.LST * kDeg);
+}
+
+void frmMain::picB_MouseDown(Qt::MouseButton button) {
+    if (button == Qt::RightButton) Frame3->setVisible(!Frame3->isVisible());
+}
+
+void frmMain::picB_MouseMove(double x, double y) {
+    if (!Frame3->isVisible()) return;
+    astro::EquToHor(st_, x / kDeg, y / kDeg);
+    QString text = QStringLiteral("RA: ") + q(astro::FormatRAShort(x, marks())) + QStringLiteral("   Dec: ") +
+                   q(astro::FormatDecShort(y)) + QStringLiteral("      ") + QStringLiteral("Azimuth: ") +
+                   num(st_.Azm * kDeg, 1, 1) + kDegreeSign + QStringLiteral("   Altitude: ") +
+                   num(st_.Alt * kDeg, 1, 1) + kDegreeSign;
+    text += kCrLf;
+    astro::EquToEcl(st_, x / kDeg, y / kDeg);
+    text += QStringLiteral("Ecliptical Longitude: ") + num(st_.EclLon * kDeg, 1, 1) + kDegreeSign +
+            QStringLiteral("   Latitude: ") + num(st_.EclLat * kDeg, 1, 1) + kDegreeSign;
+    labRAZ->setText(text);
+}
+
+// ---------------------------------------------------------------- panorama and map
+
+void frmMain::DrawHorizon() {
+    gui::DrawSurface& h = *picHorizon;
+    h.Cls();
+    h.setFillStyle(gui::DrawSurface::FillStyle::Solid);
+    h.setFillColor(kSun);
+    h.Circle(astro::Rev360(st_.SunAzm * kDeg + st_.ViewRotation), st_.SunAlt * kDeg, 2, kSun);
+    h.setFillColor(kObject);
+    h.Circle(astro::Rev360(st_.Azm * kDeg + st_.ViewRotation), st_.Alt * kDeg, st_.SelectedObject == 0 ? 2 : 1,
+             kObject);
+    h.setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    labElev->setText(st_.Alt >= 0 ? QStringLiteral("above horizon") : QStringLiteral("below horizon"));
+    static const char* const kNorth[] = {"E", "SE", "S", "SW", "W"};
+    static const char* const kSouth[] = {"W", "NW", "N", "NE", "E"};
+    h.setForeColor(Qt::white);
+    for (int i = 0; i < 5; ++i)
+        h.Print(90 + 45 * i, 90, QString::fromLatin1(st_.ViewRotation == 0 ? kNorth[i] : kSouth[i]));
+}
+
+void frmMain::DrawEarthMap() {
+    gui::DrawSurface& m = *picEarthMap;
+    m.Cls();
+    m.setFillStyle(gui::DrawSurface::FillStyle::Solid);
+    m.setFillColor(kObserver);
+    m.Circle(st_.ObsLon * kDeg, st_.ObsLat * kDeg, 3, kObserver);
+    auto greenwichHourAngle = [this](double ra) {
+        double h = astro::Rev2Pi(st_.LST - ra - st_.ObsLon) * kDeg;
+        if (h > 180) h -= 360;
+        if (h < -180) h += 360;
+        return h;
+    };
+    m.setFillColor(kSun);
+    m.Circle(-greenwichHourAngle(st_.SunRA), st_.SunDec * kDeg, 5, kSun);
+    m.setFillColor(kObject);
+    m.Circle(-greenwichHourAngle(st_.RA), st_.Dec * kDeg, 4, kObject);
+    m.setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+}
+
+void frmMain::picHorizon_Click() {
+    const bool wasNight = NightView;
+    NightView = !NightView;
+    picHorizon->LoadPicture(QDir(folder_).filePath(wasNight ? Pictures::kDay : Pictures::kNight));
+    DrawHorizon();
+}
+
+}  // namespace mainwin

@@ -1,0 +1,41 @@
+// Names of the pictures in the program folder, as the picture generator
+// writes them.
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+namespace mainwin {
+
+struct Pictures {
+    static inline const QString kSkyChart = QStringLiteral("images/skychart.png");
+    static inline const QString kDay = QStringLiteral("images/day.jpg");
+    static inline const QString kNight = QStringLiteral("images/night.jpg");
+    static inline const QString kEarthMap = QStringLiteral("images/earthmap.png");
+    static inline const QString kTelescope = QStringLiteral("images/telescope.png");
+    static inline const QString kCamera = QStringLiteral("images/camera.png");
+
+    // Moon phase k (1..30) at an age of k - 1 days; north up, or turned by 180 degrees.
+    static QString phase(int k, bool turned) {
+        return QStringLiteral("images/moon/phase100_%1%2.png")
+            .arg(turned ? QStringLiteral("180_") : QString())
+            .arg(k, 2, 10, QLatin1Char('0'));
+    }
+    // Picture of body 0 Moon .. 5 Saturn on its button.
+    static QString body(int k) {
+        static const char* const kNames[] = {"moon", "mercury", "venus", "mars", "jupiter", "saturn"};
+        return QStringLiteral("images/bodies/%1.png").arg(QLatin1String(kNames[k]));
+    }
+    // Picture of deep-sky row 0..4, 255 x 255.
+    static QString deepSky(int row) {
+        static const char* const kNames[] = {"albireo", "m17", "m20", "m42", "m45"};
+        return QStringLiteral("images/deepsky/%1.png").arg(QLatin1String(kNames[row]));
+    }
+
+    explicit Pictures(const QString& folder) : dir(folder) {}
+    QImage load(const QString& rel) const { return QImage(dir.filePath(rel)); }
+    QDir dir;
+};
+
+}  // namespace mainwin

@@ -1,0 +1,463 @@
+#include "mainwin/frmmain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "astro/angles.h"
+#include "astro/format.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
+#include "astro/riseset.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "gui/drawsurface.h"
+#include "gui/message.h"
+#include "gui/singleinstance.h"
+#include "mainwin/pictures.h"
+#include "mainwin/startup.h"
+
+using mainwin::frmMain;
+
+namespace {
+
+constexpr double kDeg = 57.2957795130824;
+
+struct Message {
+    QString title, text;
+};
+std::vector<Message> g_messages;
+
+// A program folder: the fixture city list and simple Moon phase pictures, lit
+// on the right (north up, waxing) and their turned copies.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    ProgramFolder(const char* cityFile = "citylist.txt") {
+        QFile::copy(QStringLiteral(NOX_MAINWIN_FIXTURE "/") + cityFile, dir.filePath("citylist.txt"));
+        QDir(dir.path()).mkpath("images/moon");
+        for (int k = 1; k <= 30; ++k) {
+            QImage north(100, 100, QImage::Format_RGB32);
+            north.fill(Qt::black);
+            QPainter(&north).fillRect(50, 0, 50, 100, Qt::white);
+            north.save(dir.filePath(mainwin::Pictures::phase(k, false)));
+            north.mirrored(true, true).save(dir.filePath(mainwin::Pictures::phase(k, true)));
+        }
+    }
+    QString path() const { return dir.path(); }
+};
+
+// A window pinned to a fixed local instant.
+struct Window {
+    astro::State st;
+    frmMain w;
+    Window(const QString& folder, double serial) : w(st, folder) {
+        w.setClock([serial](double) { return serial; });
+    }
+    template <class T>
+    T* find(const char* name) {
+        T* t = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+    QString text(const char* name) { return find<QLabel>(name)->text(); }
+};
+
+double Serial(int y, int mo, int d, int h = 0, int mi = 0) {
+    return astro::DateSerial(y, mo, d) + astro::TimeSerial(h, mi, 0);
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QImage shown(gui::DrawSurface* s) { return s->image(); }
+
+bool isColour(QColor c, int r, int g, int b) { return c.red() == r && c.green() == g && c.blue() == b; }
+
+struct Fixture : ::testing::Test {
+    void SetUp() override {
+        g_messages.clear();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+};
+
+using Startup = Fixture;
+using Panels = Fixture;
+using Dates = Fixture;
+using Settings = Fixture;
+using Pixels = Fixture;
+
+}  // namespace
+
+TEST_F(Startup, WithoutSettingsTheFirstCityAndNoDstAreChosen) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentIndex(), 0);
+    EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentText(), "Rome, Italy");
+    EXPECT_EQ(win.find<QComboBox>("cmbLocation")->itemText(3), "New York, Manhattan, USA");
+    EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentText(), "NO DST");
+    EXPECT_FLOAT_EQ(win.st.TimeZone, 1.0f / 24);
+    EXPECT_NEAR(win.st.ObsLat * kDeg, 41.9028, 1e-9);
+    EXPECT_EQ(win.st.ViewRotation, 0);
+    EXPECT_FLOAT_EQ(win.st.ObsElev, 50);
+    EXPECT_TRUE(win.st.RealTime);
+    EXPECT_EQ(win.st.CurDate, Serial(2024, 3, 20, 22, 0));
+    EXPECT_EQ(win.find<QPushButton>("cmdRealTime")->text(), "Realtime");
+    EXPECT_FALSE(win.find<QDateTimeEdit>("DatePK")->isEnabled());
+    EXPECT_FALSE(win.find<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(win.find<QTimer>("Timer1")->interval(), 5000);
+    // The deep-sky list is filled from the name table.
+    QComboBox* deep = win.find<QComboBox>("cmbDeepSky");
+    ASSERT_EQ(deep->count(), 5);
+    EXPECT_EQ(deep->itemText(3), "Great Orion Nebula");
+    EXPECT_EQ(win.find<QScrollBar>("HScroll1")->maximum(), 1276 - 367);
+    EXPECT_EQ(win.find<QScrollBar>("VScroll1")->maximum(), 496 - 262);
+    // Every named control is there.
+    for (const char* name : {"Picture1", "MultiClock1", "picEarthMap", "cmdMenu", "Frame2", "PicA", "picB",
+                             "cmdcenter", "Frame3", "labRAZ", "picFOV", "cmdNOX", "picHorizon", "labElev",
+                             "picSelected", "Frame1", "labRise", "labSet", "labTransit", "cmdSRS", "cmdMRS",
+                             "labMag", "labAlt", "labAzm", "LabEphem", "labSRS", "labAge", "cmdObject(0)",
+                             "cmdObject(5)", "cmdSelected(0)", "cmdSelected(8)"})
+        EXPECT_NE(win.w.findChild<QWidget*>(name), nullptr) << name;
+}
+
+TEST_F(Startup, CityDatabaseMissingOrMalformedEndsWithTheMessage) {
+    {
+        QTemporaryDir empty;
+        Window win(empty.path(), Serial(2024, 1, 1));
+        EXPECT_FALSE(win.w.Load());
+        ASSERT_EQ(g_messages.size(), 1u);
+        EXPECT_EQ(g_messages[0].title, "Starglass Companion");
+        EXPECT_EQ(g_messages[0].text,
+                  "City database corrupt or not found. Can't start the program without it.");
+    }
+    g_messages.clear();
+    ProgramFolder bad("citylist-bad.txt");
+    Window win(bad.path(), Serial(2024, 1, 1));
+    EXPECT_FALSE(win.w.Load());
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_TRUE(g_messages[0].text.startsWith("City database corrupt or not found."));
+    EXPECT_TRUE(g_messages[0].text.contains("line 3")) << g_messages[0].text.toStdString();
+}
+
+TEST_F(Startup, SecondInstanceIsRefusedWithTheMessage) {
+    QTemporaryDir dir;
+    gui::SingleInstance first("nox", dir.path()), second("nox", dir.path());
+    EXPECT_TRUE(mainwin::RefuseSecondInstance(first));
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_FALSE(mainwin::RefuseSecondInstance(second));
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].title, "Starglass Companion");
+    EXPECT_EQ(g_messages[0].text, "An instance is this program is already running.");
+}
+
+TEST_F(Panels, ShowTheCoreValuesForTheMoonAPlanetAndM42) {
+    ProgramFolder folder;
+    const double when = Serial(2024, 3, 20, 22, 0);
+    Window win(folder.path(), when);
+    ASSERT_TRUE(win.w.Load());
+
+    // The same instant through the core alone.
+    astro::State ref = win.st;
+    ref.CurDate = when;
+    astro::SunRiseSet(ref, -1, 1);
+    astro::SunRiseSet(ref, 1, 1);
+    EXPECT_EQ(win.text("labSRS"), "Sunrise: " + q(astro::FormatClock(ref.SunRise)) + " | " +
+                                      q(astro::FormatClock(ref.SunTransit)) + " | Sunset: " +
+                                      q(astro::FormatClock(ref.SunSet)));
+    const QString moonRise = q(astro::MoonRiseSet(ref, -1));
+    const double riseAzm = ref.RiseAzm;
+    const QString moonSet = q(astro::MoonRiseSet(ref, 1));
+    astro::CalcJD(ref, when);
+    astro::SunPosition(ref);
+    astro::MoonPosition(ref);
+    EXPECT_EQ(win.text("labAge"), "Moon age: " + q(astro::FormatNumber(ref.MoonAge, 1, 5)) + " Days");
+    EXPECT_EQ(win.text("labRise"), moonRise);
+    EXPECT_EQ(win.text("labSet"), moonSet);
+    EXPECT_EQ(win.find<QLabel>("labRise")->toolTip(),
+              "Azimuth of rise: " + q(astro::FormatNumber(riseAzm, 1, 1)) + "\u00B0");
+    EXPECT_EQ(win.text("LabEphem"),
+              "RA: " + q(astro::FormatRAShort(ref.RA * kDeg)) + "  Dec: " + q(astro::FormatDecShort(ref.Dec * kDeg)) +
+                  "\r\nDistance: " + q(astro::FormatGrouped(ref.Dist, 6)) + " km  Size: " +
+                  q(astro::FormatNumber(ref.Diameter / 60, 1, 1)) + "'\r\nPhase: " +
+                  q(astro::FormatNumber(ref.PhaseAngle * kDeg, 1, 1)) + "\u00B0  Magnitude: " +
+                  q(astro::FormatNumber(ref.Magnitude, 1, 1)) + "\r\nLight time: " +
+                  q(astro::FormatDuration(ref.LightTime * 24)));
+    EXPECT_EQ(win.text("labAlt"), q(astro::FormatNumber(ref.Alt * kDeg, 1, 1)));
+    EXPECT_EQ(win.text("labMag"),
+              q(astro::FormatNumber(mainwin::MaxElevation(41.9028, ref.Dec * kDeg), 1, 1)));
+    // Moon field: "10,064 km"-style, and half of it in the narrow field.
+    const QString wide = "Field: 1.5\u00B0 = " + q(astro::FormatGrouped(1.5 * ref.Dist / kDeg, 4)) + " km";
+    EXPECT_EQ(win.find<QPushButton>("cmdNOX")->text(), wide);
+    EXPECT_TRUE(QRegularExpression("^Field: 1.5\u00B0 = \\d{1,3},\\d{3} km$").match(wide).hasMatch());
+    QTest::mouseClick(win.find<QPushButton>("cmdNOX"), Qt::LeftButton);
+    EXPECT_EQ(win.find<QPushButton>("cmdNOX")->text(),
+              "Field: 0.75\u00B0 = " + q(astro::FormatGrouped(0.75 * ref.Dist / kDeg, 4)) + " km");
+    QTest::mouseClick(win.find<QPushButton>("cmdNOX"), Qt::LeftButton);
+
+    // Jupiter.
+    QTest::mouseClick(win.find<QToolButton>("cmdObject(4)"), Qt::LeftButton);
+    astro::BodyPosition(ref, 4);
+    astro::RiseTransitSet(ref, ref.RA, ref.Dec, 0, 50);
+    EXPECT_EQ(win.st.SelectedObject, 4);
+    EXPECT_EQ(win.text("LabEphem").section("\r\n", 0, 1),
+              "RA: " + q(astro::FormatRAShort(ref.RA * kDeg)) + "  Dec: " + q(astro::FormatDecShort(ref.Dec * kDeg)) +
+                  "\r\nDistance: " + q(astro::FormatNumber(ref.Dist, 1, 5)) + " AU  Size: " +
+                  q(astro::FormatNumber(ref.Diameter, 1, 1)) + "\"");
+    EXPECT_EQ(win.text("labRise"), q(astro::FormatClock(ref.RiseTime)));
+    EXPECT_EQ(win.text("labTransit"), q(astro::FormatClock(ref.TransitTime)));
+    EXPECT_EQ(win.find<QPushButton>("cmdNOX")->text(),
+              "Field: 1.5\u00B0 = " + q(astro::FormatGrouped(1.5 * ref.Dist / kDeg * 149597870.691, 4)) + " km");
+
+    // M42 from the deep-sky list; switching the field returns to Jupiter.
+    QComboBox* deep = win.find<QComboBox>("cmbDeepSky");
+    deep->setCurrentIndex(3);
+    emit deep->activated(3);
+    EXPECT_TRUE(win.w.DeepSkyMode);
+    EXPECT_EQ(win.text("LabEphem"), "M42 Great Orion Nebula\r\nRA: " + q(astro::FormatRA(1.462833 * kDeg)) +
+                                        "  Dec: " + q(astro::FormatDec(-0.09407809 * kDeg)) +
+                                        "\r\nDistance: 1350 ly  Size: 75'\r\nMagnitude: 4");
+    EXPECT_EQ(win.find<QPushButton>("cmdNOX")->text(), "Field: 1.5\u00B0 = 35.34 ly");
+    QTest::mouseClick(win.find<QPushButton>("cmdNOX"), Qt::LeftButton);
+    EXPECT_FALSE(win.w.DeepSkyMode);
+    EXPECT_EQ(win.st.SelectedObject, 4);
+    EXPECT_FLOAT_EQ(win.w.FovDeg, 0.75f);
+}
+
+TEST(Culmination, FollowsTheLatitudeRule) {
+    struct Case { double lat, dec, want; };
+    for (auto c : {Case{35, 20, 75.0}, Case{-35, 20, 35.0}, Case{35, 60, 115.0}, Case{0, 10, 80.0}})
+        EXPECT_DOUBLE_EQ(mainwin::MaxElevation(c.lat, c.dec), c.want) << c.lat << " " << c.dec;
+}
+
+TEST_F(Panels, LocaleMarksAreUsed) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_TRUE(win.text("labAge").contains(QRegularExpression("^Moon age: \\d+,\\d{5} Days$")))
+        << win.text("labAge").toStdString();
+    EXPECT_TRUE(win.find<QPushButton>("cmdNOX")->text().contains(QRegularExpression("= \\d{1,3}\\.\\d{3} km$")));
+}
+
+TEST_F(Dates, SelectedDateModeAndTheYearLimits) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* pk = win.find<QDateTimeEdit>("DatePK");
+    auto* mode = win.find<QPushButton>("cmdRealTime");
+
+    QTest::mouseClick(mode, Qt::LeftButton);
+    EXPECT_FALSE(win.st.RealTime);
+    EXPECT_EQ(mode->text(), "Selected Date");
+    EXPECT_TRUE(pk->isEnabled());
+    EXPECT_FALSE(win.find<QTimer>("Timer1")->isActive());
+
+    pk->setDateTime(QDateTime(QDate(2100, 12, 31), QTime(20, 0), Qt::UTC));
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_DOUBLE_EQ(win.st.CurDate, Serial(2100, 12, 31, 20, 0));
+    const QString age = win.text("labAge");
+
+    pk->setDateTime(QDateTime(QDate(2101, 1, 1), QTime(20, 0), Qt::UTC));
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].title, "Starglass Companion");
+    EXPECT_EQ(g_messages[0].text, "For best accuracy please select a year between 1900 and 2100.");
+    EXPECT_DOUBLE_EQ(win.st.CurDate, Serial(2100, 12, 31, 20, 0));
+    EXPECT_EQ(win.text("labAge"), age);
+
+    QTest::mouseClick(mode, Qt::LeftButton);
+    EXPECT_TRUE(win.st.RealTime);
+    EXPECT_EQ(mode->text(), "Realtime");
+    EXPECT_FALSE(pk->isEnabled());
+    EXPECT_TRUE(win.find<QTimer>("Timer1")->isActive());
+    EXPECT_DOUBLE_EQ(win.st.CurDate, Serial(2024, 3, 20, 22, 0));
+}
+
+TEST_F(Settings, RoundTripIncludingTheLastDate) {
+    ProgramFolder folder;
+    const QDateTime picked(QDate(1987, 7, 14), QTime(3, 25, 30), Qt::UTC);
+    {
+        Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+        ASSERT_TRUE(win.w.Load());
+        win.find<QComboBox>("cmbLocation")->setCurrentIndex(1);
+        win.find<QComboBox>("cmbDST")->setCurrentIndex(1);
+        EXPECT_EQ(win.st.ViewRotation, 180);
+        EXPECT_FLOAT_EQ(win.st.TimeZone, 11.0f / 24);
+        EXPECT_FLOAT_EQ(win.w.MultiClock1->property("ZoneTime").toFloat(), 11.0f);
+        win.find<QDateTimeEdit>("DatePK")->setDateTime(picked);
+        win.w.close();
+    }
+    QFile ini(QDir(folder.path()).filePath("nox.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(ini.readAll());
+    EXPECT_TRUE(text.contains("[Location]\r\nCity=1\r\nDST=1\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[Settime]\r\nLast=" + QString::number(Serial(1987, 7, 14, 3, 25) + 30 / 86400.0, 'g', 15)));
+
+    Window again(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(again.w.Load());
+    EXPECT_EQ(again.find<QComboBox>("cmbLocation")->currentIndex(), 1);
+    EXPECT_EQ(again.find<QComboBox>("cmbDST")->currentIndex(), 1);
+    EXPECT_EQ(again.find<QDateTimeEdit>("DatePK")->dateTime(), picked);
+    EXPECT_FLOAT_EQ(again.st.TimeZone, 11.0f / 24);
+    EXPECT_TRUE(again.st.RealTime);  // a run always starts live
+}
+
+TEST_F(Settings, StoredIndexesOutsideTheListFallBackToTheFirst) {
+    ProgramFolder folder;
+    QFile ini(QDir(folder.path()).filePath("nox.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Location]\r\nCity=99\r\nDST=7\r\n[Settime]\r\nLast=garbage\r\n");
+    ini.close();
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentIndex(), 0);
+    EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentIndex(), 0);
+    EXPECT_EQ(win.find<QDateTimeEdit>("DatePK")->dateTime(),
+              QDateTime(QDate(2024, 3, 20), QTime(22, 0), Qt::UTC));
+}
+
+TEST_F(Pixels, SunOnThePanoramaAndTheSubSolarPointOnTheMap) {
+    ProgramFolder folder;
+    // Greenwich, 12:00 UT at the March equinox: the Sun due south, about 38.5
+    // degrees up, and over the Gulf of Guinea.
+    Window win(folder.path(), Serial(2024, 3, 20, 12, 0));
+    ASSERT_TRUE(win.w.Load());
+    win.find<QComboBox>("cmbLocation")->setCurrentIndex(2);
+
+    auto* pano = win.find<gui::DrawSurface>("picHorizon");
+    const QPointF sun = pano->toPixel(astro::Rev360(win.st.SunAzm * kDeg), win.st.SunAlt * kDeg);
+    EXPECT_NEAR(sun.x(), 325.5, 8);   // the middle: azimuth 180
+    EXPECT_NEAR(sun.y(), 180 * (1 - 38.5 / 90), 6);
+    EXPECT_TRUE(isColour(shown(pano).pixelColor(sun.toPoint()), 255, 255, 0));
+    EXPECT_EQ(win.text("labElev"), win.st.Alt >= 0 ? "above horizon" : "below horizon");
+
+    // Centre of the yellow disc on the Earth map.
+    const QImage map = shown(win.find<gui::DrawSurface>("picEarthMap"));
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x)
+            if (isColour(map.pixelColor(x, y), 255, 255, 0)) sx += x, sy += y, ++n;
+    ASSERT_GT(n, 20);
+    const QPointF lonLat = win.find<gui::DrawSurface>("picEarthMap")->toUser({sx / n + 0.5, sy / n + 0.5});
+    EXPECT_NEAR(lonLat.x(), 0, 3);
+    EXPECT_NEAR(lonLat.y(), 0, 2);
+}
+
+TEST_F(Pixels, MeridianOnTheChartAndTheChartCentredOnTheObject) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* chart = win.find<gui::DrawSurface>("picB");
+    const QImage img = shown(chart);
+    const int y = img.height() / 2;
+    std::vector<int> green;
+    for (int x = 0; x < img.width(); ++x)
+        if (isColour(img.pixelColor(x, y), 0, 255, 0)) green.push_back(x);
+    ASSERT_FALSE(green.empty());
+    EXPECT_NEAR(chart->toUser({green[0] + 0.5, double(y)}).x(), win.st.LST * kDeg, 0.5);
+    // The object (the Moon) lies inside the viewport after the selection.
+    const QPointF moon = chart->toPixel(win.st.RA * kDeg, win.st.Dec * kDeg);
+    const int hs = win.find<QScrollBar>("HScroll1")->value();
+    EXPECT_EQ(win.find<QScrollBar>("VScroll1")->value(), 117);
+    EXPECT_EQ(chart->x(), -hs);
+    EXPECT_GT(moon.x() - hs, 0);
+    EXPECT_LT(moon.x() - hs, 367);
+}
+
+TEST_F(Pixels, ChartCentringClampsAtTheEdges) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* hs = win.find<QScrollBar>("HScroll1");
+    win.w.CentreChartOn(0);
+    EXPECT_EQ(hs->value(), hs->maximum());
+    win.w.CentreChartOn(360);
+    EXPECT_EQ(hs->value(), 0);
+}
+
+TEST_F(Pixels, JupiterDiscHasItsApparentRadiusInTheField) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 12, 7, 22, 0));  // Jupiter at opposition, about 48"
+    ASSERT_TRUE(win.w.Load());
+    QTest::mouseClick(win.find<QPushButton>("cmdNOX"), Qt::LeftButton);  // 0.75 degrees: 2700"
+    QTest::mouseClick(win.find<QToolButton>("cmdObject(4)"), Qt::LeftButton);
+    auto* fov = win.find<gui::DrawSurface>("picFOV");
+    const QImage img = shown(fov);
+    const QPoint c = fov->toPixel(1350, 1350).toPoint();
+    int top = c.y(), bottom = c.y();
+    while (top > 0 && isColour(img.pixelColor(c.x(), top - 1), 255, 255, 255)) --top;
+    while (bottom < img.height() - 1 && isColour(img.pixelColor(c.x(), bottom + 1), 255, 255, 255)) ++bottom;
+    const double radiusPx = (win.st.Diameter / 2 + 20) * fov->width() / 2700.0;
+    EXPECT_GT(win.st.Diameter, 40);
+    EXPECT_NEAR((bottom - top + 1) / 2.0, radiusPx, 1.0);
+    // The four moons: white points outside the disc, within the widest elongation.
+    int moons = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (isColour(img.pixelColor(x, y), 255, 255, 255) && std::hypot(x - c.x(), y - c.y()) > radiusPx + 2) {
+                ++moons;
+                EXPECT_LT(std::hypot(x - c.x(), y - c.y()), 27 * win.st.Diameter * fov->width() / 2700.0);
+            }
+    EXPECT_GE(moons, 1);
+    EXPECT_LE(moons, 4);
+}
+
+TEST_F(Pixels, MoonPhasePictureIsTurnedForNorthernObservers) {
+    struct Case { int city; bool litOnLeft; };
+    for (auto c : {Case{0, true}, Case{1, false}}) {  // Rome, Sydney
+        ProgramFolder folder;
+        Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+        ASSERT_TRUE(win.w.Load());
+        win.find<QComboBox>("cmbLocation")->setCurrentIndex(c.city);
+        auto* fov = win.find<gui::DrawSurface>("picFOV");
+        const QImage img = shown(fov);
+        const QPointF centre = fov->toPixel(2700, 2700);
+        const double r = win.st.Diameter / 2 * fov->width() / 5400.0;
+        ASSERT_GT(r, 30);
+        const QColor left = img.pixelColor(int(centre.x() - r / 2), int(centre.y()));
+        const QColor right = img.pixelColor(int(centre.x() + r / 2), int(centre.y()));
+        EXPECT_EQ(left.lightness() > 128, c.litOnLeft) << c.city;
+        EXPECT_EQ(right.lightness() > 128, !c.litOnLeft) << c.city;
+        // The blue edge of the field.
+        int blue = 0;
+        for (int x = 0; x < 3; ++x) blue += isColour(img.pixelColor(x, int(centre.y())), 0, 0, 255);
+        EXPECT_GE(blue, 1);
+    }
+}
+
+TEST_F(Pixels, ToolPanelSlidesUpAndDownAgain) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* panel = win.find<QGroupBox>("Frame2");
+    EXPECT_EQ(panel->y(), 527);
+    QTest::mouseClick(win.find<QPushButton>("cmdMenu"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 540 - 358, 3000);
+    QTest::mouseClick(win.find<QPushButton>("cmdMenu"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 190 + 358, 3000);
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    gui::SetMessageHandler([](const QString& title, const QString& text, gui::MessageKind) {
+        g_messages.push_back({title, text});
+    });
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
