@@ -19,8 +19,10 @@
 // 3 V magnitude, 4 B-V (d3-celestial, else the text catalogue), 5 spectral
 // class, 6/7 proper motion in RA (great circle, mu-alpha times cos dec) and
 // Dec in arc seconds per year, 8 radial velocity (empty: no source gives it),
-// 9 constellation name, 10 HIP number, 11 designation, 12 proper name or the
-// designation. Numbers are doubles, HIP an int32, texts ASCII.
+// 9 constellation name, 10 HIP number, 11 designation (Bayer, Flamsteed or
+// variable-star name of d3-celestial, else that of the text catalogue, else
+// HD or HIP number), 12 proper name (d3-celestial, else the text catalogue) or
+// the designation. Numbers are doubles, HIP an int32, texts ASCII.
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -83,7 +85,7 @@ struct TextStar {
     double pmRA, pmDec;  // mas/yr, pmRA includes cos dec
     double plx;        // mas, 0: none
     double mag, bv;
-    QString spectral, genitive;
+    QString spectral, genitive, common;
     Vec v;
     bool used = false;
 };
@@ -114,6 +116,7 @@ std::vector<TextStar> readTextCatalogue(const QString& path) {
         s.bv = field(line, 51, 56, lineNo);
         s.spectral = QString::fromLatin1(line.mid(56, 2)).trimmed();
         if (line.size() >= 81) s.genitive = QString::fromLatin1(line.mid(74, 7));
+        if (line.size() > 83 && line.mid(81, 2) == ", ") s.common = QString::fromLatin1(line.mid(83)).trimmed();
         s.v = unit(s.ra, s.dec);
         out.push_back(s);
     }
@@ -161,6 +164,24 @@ QString bayerText(const QString& bayer) {
     const QString first = bayer.left(1);
     if (greekNames().contains(first)) return greekNames()[first] + bayer.mid(1);
     return bayer;
+}
+
+// The text catalogue's 7-character designation ("alp CMa", "bet2Cyg", "51  And",
+// "c  1Cen") as text ("Alpha CMa", "Beta2 Cyg", "51 And", "c1 Cen"); empty when
+// there is none or it is one of the odd entries that begin with a period.
+QString genitiveText(const QString& g) {
+    static const QMap<QString, QString> greek = {
+        {"alp", "Alpha"}, {"bet", "Beta"}, {"gam", "Gamma"}, {"del", "Delta"}, {"eps", "Epsilon"}, {"zet", "Zeta"},
+        {"eta", "Eta"}, {"the", "Theta"}, {"iot", "Iota"}, {"kap", "Kappa"}, {"lam", "Lambda"}, {"mu", "Mu"},
+        {"nu", "Nu"}, {"xi", "Xi"}, {"omi", "Omicron"}, {"pi", "Pi"}, {"rho", "Rho"}, {"sig", "Sigma"},
+        {"tau", "Tau"}, {"ups", "Upsilon"}, {"phi", "Phi"}, {"chi", "Chi"}, {"psi", "Psi"}, {"ome", "Omega"}};
+    if (g.size() != 7 || g.trimmed().isEmpty() || g.startsWith('.')) return {};
+    QString letter = g.left(3).trimmed();
+    const QString component = g.mid(3, 1).trimmed();
+    const QString constellation = g.mid(4, 3);
+    if (letter.isEmpty()) return {};
+    letter = greek.value(letter, letter);
+    return letter + component + ' ' + constellation;
 }
 
 struct Boundary {
@@ -261,9 +282,12 @@ int main(int argc, char** argv) {
         if (!n["bayer"].toString().isEmpty()) desig = bayerText(n["bayer"].toString()) + ' ' + abbr;
         else if (!n["flam"].toString().isEmpty()) desig = n["flam"].toString() + ' ' + abbr;
         else if (!n["var"].toString().isEmpty()) desig = n["var"].toString() + ' ' + abbr;
+        else if (!genitiveText(best->genitive).isEmpty()) desig = genitiveText(best->genitive);
         else if (!n["hd"].toString().isEmpty()) desig = n["hd"].toString();
         else desig = QString("HIP %1").arg(s.hip);
-        const QString name = n["name"].toString().isEmpty() ? desig : n["name"].toString();
+        QString name = n["name"].toString();
+        if (name.isEmpty()) name = best->common;
+        if (name.isEmpty()) name = desig;
 
         astro::StarRecord rec;
         auto number = [](double x) { return astro::StarValue{astro::StarValue::Double, x, {}}; };
