@@ -4,18 +4,36 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#ifdef NOX_HAVE_HORADIAL
+#include "clockctl/loader.h"
+#endif
+
 namespace mainwin {
 
 QWidget* CreateMultiClock(QWidget* parent) {
-    // TODO: create "Dialwork.MultiClock" through the Horadial loader once the
-    // library provides it.
+    QString error = QStringLiteral("Clock control not available");
+#ifdef NOX_HAVE_HORADIAL
+    if (QWidget* clock = horadial::CreateControl(QStringLiteral("Dialwork.MultiClock"), parent, &error))
+        return clock;
+#endif
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
-    auto* text = new QLabel(QStringLiteral("Clock"), frame);
+    auto* text = new QLabel(error, frame);
     text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(text);
     return frame;
+}
+
+void SetClockLocation(QWidget* clock, double longitudeWest, double zoneHours) {
+#ifdef NOX_HAVE_HORADIAL
+    const bool lon = horadial::SetLongitude(clock, longitudeWest);
+    const bool zone = horadial::SetZoneTime(clock, zoneHours);
+    if (lon && zone) return;
+#endif
+    clock->setProperty("Longitude", float(longitudeWest));
+    clock->setProperty("ZoneTime", float(zoneHours));
 }
 
 }  // namespace mainwin

@@ -417,8 +417,7 @@ void frmMain::ApplyLocation() {
     st_.ZoneHours = float(st_.CityData[i][2]);
     st_.TimeZone = (st_.DSTHours + st_.ZoneHours) / 24;
     st_.ObsElev = 50;
-    MultiClock1->setProperty("Longitude", float(-st_.ObsLon * kDeg));
-    MultiClock1->setProperty("ZoneTime", st_.DSTHours + st_.ZoneHours);
+    SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);
     SelectObject(st_.SelectedObject);
 }
 

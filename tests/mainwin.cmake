@@ -5,6 +5,9 @@ if(TARGET noxmain)
   target_link_libraries(mainwin_tests PRIVATE noxmain Qt6::Test GTest::gtest)
   target_compile_definitions(mainwin_tests PRIVATE
     NOX_MAINWIN_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/mainwin/fixture")
+  if(TARGET horadial_loader)
+    target_compile_definitions(mainwin_tests PRIVATE NOX_HAVE_HORADIAL)
+  endif()
   gtest_discover_tests(mainwin_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

@@ -298,6 +298,10 @@ TEST_F(Settings, RoundTripIncludingTheLastDate) {
         EXPECT_EQ(win.st.ViewRotation, 180);
         EXPECT_FLOAT_EQ(win.st.TimeZone, 11.0f / 24);
         EXPECT_FLOAT_EQ(win.w.MultiClock1->property("ZoneTime").toFloat(), 11.0f);
+        EXPECT_NEAR(win.w.MultiClock1->property("Longitude").toFloat(), -151.2093f, 1e-4);
+#ifdef NOX_HAVE_HORADIAL
+        EXPECT_STREQ(win.w.MultiClock1->metaObject()->className(), "MultiClock");
+#endif
         win.find<QDateTimeEdit>("DatePK")->setDateTime(picked);
         win.w.close();
     }
