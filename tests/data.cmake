@@ -1,0 +1,20 @@
+# The derived data files: their contents as shipped in the program folder, and
+# that the tools regenerate the committed files byte for byte from the sources.
+file(GLOB DATA_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/derived/*.cpp)
+add_executable(data_tests ${DATA_TEST_SOURCES})
+target_link_libraries(data_tests PRIVATE astro GTest::gtest_main)
+target_compile_definitions(data_tests PRIVATE NOX_PROGRAM_DIR="${NOX_PROGRAM_DIR}")
+gtest_discover_tests(data_tests DISCOVERY_TIMEOUT 60)
+
+if(TARGET citygen AND TARGET stargen)
+  set(regen_dir ${CMAKE_CURRENT_BINARY_DIR}/regenerated)
+  file(MAKE_DIRECTORY ${regen_dir})
+  add_test(NAME data_citylist_regenerates
+    COMMAND sh -c "\"$1\" \"$2\" \"$3\" && cmp \"$3\" \"$4\"" sh
+      $<TARGET_FILE:citygen> ${NOX_SHARED_DIR}/cities/cities.csv ${regen_dir}/citylist.txt
+      ${CMAKE_SOURCE_DIR}/assets/data/citylist.txt)
+  add_test(NAME data_noxdata_regenerates
+    COMMAND sh -c "\"$1\" \"$2\" \"$3\" && cmp \"$3\" \"$4\"" sh
+      $<TARGET_FILE:stargen> ${NOX_SHARED_DIR} ${regen_dir}/noxdata.dat
+      ${CMAKE_SOURCE_DIR}/assets/data/noxdata.dat)
+endif()
