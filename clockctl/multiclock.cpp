@@ -6,6 +6,8 @@
 #include <QtWidgets/QLabel>
 #include <QtCore/QTimer>
 
+#include <limits>
+
 #include "clockctl/clocktime.h"
 
 namespace horadial {
@@ -219,6 +221,16 @@ QSize MultiClock::sizeHint() const { return twips(0, 0, 3735, 5235).size(); }
 void MultiClock::SetBorderStyle(qint16 value) {
   borderStyle_ = value;
   emit PropertyChanged(QStringLiteral("BorderStyle"));
+}
+
+void MultiClock::setBorderStyleInt(int value) {
+  if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
+    SetBorderStyle(qint16(value));
+}
+
+void MultiClock::setBackStyleInt(int value) {
+  if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
+    SetBackStyle(qint16(value));
 }
 
 void MultiClock::SetBackStyle(qint16 value) {

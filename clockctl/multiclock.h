@@ -24,11 +24,15 @@ class HORADIAL_EXPORT MultiClock : public QWidget {
   Q_CLASSINFO("ProgID", "Dialwork.MultiClock")
   Q_CLASSINFO("PropertyPages", "StandardFont;StandardColor;UserSetting")
   Q_CLASSINFO("DefaultEvent", "Click")
-  Q_PROPERTY(qint16 BorderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY PropertyChanged)
-  Q_PROPERTY(qint16 BackStyle READ BackStyle WRITE SetBackStyle NOTIFY PropertyChanged)
+  // The fields are a signed 16-bit integer and 32-bit floats, held and persisted
+  // at that width; the Qt properties carry them as int and double, the types
+  // Qt Designer's property editor can edit.
+  // An int outside the 16-bit range is refused and leaves the property as it was.
+  Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyleInt NOTIFY PropertyChanged)
+  Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyleInt NOTIFY PropertyChanged)
   Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw NOTIFY PropertyChanged)
-  Q_PROPERTY(float ZoneTime READ ZoneTime WRITE SetZoneTime NOTIFY PropertyChanged)
-  Q_PROPERTY(float Longitude READ Longitude WRITE SetLongitude NOTIFY PropertyChanged)
+  Q_PROPERTY(double ZoneTime READ ZoneTime WRITE SetZoneTime NOTIFY PropertyChanged)
+  Q_PROPERTY(double Longitude READ Longitude WRITE SetLongitude NOTIFY PropertyChanged)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled NOTIFY PropertyChanged)
   // The text the property page edits: the face's tooltip. Not persisted in
   // the property bag.
@@ -89,6 +93,8 @@ class HORADIAL_EXPORT MultiClock : public QWidget {
 
  private:
   void buildUi();
+  void setBorderStyleInt(int value);
+  void setBackStyleInt(int value);
 
   qint16 borderStyle_ = 0;
   qint16 backStyle_ = 0;

@@ -46,9 +46,9 @@ TEST(ClockTime, JulianDateAndSiderealTime) {
     EXPECT_DOUBLE_EQ(r.jd0, c.jd0);
     EXPECT_GE(r.lst, 0.0);
     EXPECT_LT(r.lst, 360.0);
-    if (!std::isnan(c.lst)) EXPECT_NEAR(r.lst, c.lst, 5e-6);
+    if (!std::isnan(c.lst)) { EXPECT_NEAR(r.lst, c.lst, 5e-6); }
     EXPECT_EQ(FormatHms(c.serial - c.zone / 24.0), c.ut);
-    if (c.st) EXPECT_EQ(FormatHms(r.lst / 360.0), c.st);
+    if (c.st) { EXPECT_EQ(FormatHms(r.lst / 360.0), c.st); }
   }
   EXPECT_NEAR(SiderealOf(serialOf(2000, 1, 1, 12, 0, 0), 0, 0).t0, -0.000013689, 1e-9);
 }

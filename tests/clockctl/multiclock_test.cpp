@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "clockctl/glyphgeometry.h"
 #include "clockctl/multiclock.h"
@@ -72,8 +73,8 @@ TEST_F(ClockFixture, ReadOutsForTheEdgeInstants) {
     clock->SetLongitude(c.lonWest);
     drawAt(c.local);
     EXPECT_EQ(text("labTime"), c.ut);
-    if (c.st) EXPECT_EQ(text("LabSid"), c.st);
-    if (c.jd) EXPECT_EQ(text("labJDT"), c.jd);
+    if (c.st) { EXPECT_EQ(text("LabSid"), c.st); }
+    if (c.jd) { EXPECT_EQ(text("labJDT"), c.jd); }
   }
   // Values the host sets are used unchanged, even absurd ones, without a crash.
   clock->SetZoneTime(qQNaN());
@@ -156,13 +157,18 @@ TEST_F(ClockFixture, SettersNotifyAndNeverRedraw) {
 }
 
 TEST_F(ClockFixture, PropertiesAreQtPropertiesWithTheirTypesAndDefaults) {
+  static_assert(std::is_same_v<decltype(clock->BorderStyle()), qint16>);
+  static_assert(std::is_same_v<decltype(clock->BackStyle()), qint16>);
+  static_assert(std::is_same_v<decltype(clock->ZoneTime()), float>);
+  static_assert(std::is_same_v<decltype(clock->Longitude()), float>);
+  // Qt carries the 16-bit and 32-bit fields as int and double.
   struct Case { const char* name; QMetaType::Type type; QVariant initial; };
   const Case cases[] = {
-      {"BorderStyle", QMetaType::Short, QVariant::fromValue<qint16>(0)},
-      {"BackStyle", QMetaType::Short, QVariant::fromValue<qint16>(0)},
+      {"BorderStyle", QMetaType::Int, 0},
+      {"BackStyle", QMetaType::Int, 0},
       {"AutoRedraw", QMetaType::Bool, false},
-      {"ZoneTime", QMetaType::Float, 0.0f},
-      {"Longitude", QMetaType::Float, 0.0f},
+      {"ZoneTime", QMetaType::Double, 0.0},
+      {"Longitude", QMetaType::Double, 0.0},
       {"Enabled", QMetaType::Bool, true},
   };
   const QMetaObject* meta = clock->metaObject();
@@ -175,9 +181,22 @@ TEST_F(ClockFixture, PropertiesAreQtPropertiesWithTheirTypesAndDefaults) {
     const QMetaProperty prop = meta->property(index);
     EXPECT_EQ(prop.metaType().id(), int(c.type));
     EXPECT_TRUE(prop.isWritable());
+    EXPECT_TRUE(prop.isDesignable());
     EXPECT_TRUE(prop.hasNotifySignal());
     EXPECT_EQ(clock->property(c.name), c.initial);
   }
+  // Values keep the fields' widths.
+  EXPECT_TRUE(clock->setProperty("ZoneTime", 5.55));
+  EXPECT_EQ(clock->property("ZoneTime").toDouble(), double(5.55f));
+  EXPECT_TRUE(clock->setProperty("BorderStyle", -32768));
+  EXPECT_EQ(clock->BorderStyle(), -32768);
+  QSignalSpy spy(clock.get(), &MultiClock::PropertyChanged);
+  clock->setProperty("BorderStyle", 70000);
+  clock->setProperty("BackStyle", -40000);
+  EXPECT_EQ(clock->BorderStyle(), -32768);
+  EXPECT_EQ(clock->BackStyle(), 0);
+  EXPECT_TRUE(spy.isEmpty());
+
   // Enabled is the running state of Timer1.
   auto* timer = clock->findChild<QTimer*>("Timer1");
   ASSERT_NE(timer, nullptr);
