@@ -17,7 +17,7 @@ QImage phasePicture(const QImage& map, int size, double ageDays) {
     img.fill(Qt::black);
     const double e = 2.0 * kPi * ageDays / kSynodicMonth;   // elongation of the Moon from the Sun
     const QVector3D sun(float(std::sin(e)), 0.0f, float(-std::cos(e)));
-    const double earthshine = 0.012 * (1.0 + std::cos(e)) / 2.0;
+    const double earthshine = 0.005 * (1.0 + std::cos(e)) / 2.0;   // faint ashen light
     SphereView view{size / 2.0, size / 2.0, size / 2.0 - 0.5};
     view.samples = size > 64 ? 3 : 4;
     renderSphere(img, view, [&](const QVector3D& n, double lon, double lat) {
