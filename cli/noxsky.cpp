@@ -2,11 +2,14 @@
 // one instant, as a readable table or as JSON, for scripting and checking.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "astro/astro.h"
+#include "astro/catalogue.h"
+#include "astro/citylist.h"
 #include "cli/args.h"
 #include "cli/json.h"
 
@@ -53,6 +56,8 @@ struct Options {
     std::optional<double> lat, lon, zone, dst, jd;
     std::optional<cli::CivilDate> date;
     std::optional<cli::ClockTime> time;
+    std::optional<std::string> city, cityList, catalogue;
+    std::optional<double> star;
     bool json = false;
     bool help = false;
 };
@@ -98,6 +103,20 @@ cli::ArgParser MakeParser(Options& o) {
     p.option("--time", "HH:MM:SS", "local civil time of --date (default 00:00:00)",
              IntoOptional(o.time, [](cli::ClockTime& t) { return cli::ArgParser::time(t); }));
     p.option("--jd", "JD", "the instant as a Julian Date (UT)", Into(o.jd, -1e300, 1e300));
+    auto text = [](std::optional<std::string>& out) {
+        return [&out](std::string_view v) -> std::string {
+            if (v.empty()) return "must not be empty";
+            out = std::string(v);
+            return {};
+        };
+    };
+    p.option("--city", "NAME", "take --lon, --lat and --zone from the city database (\"Tokyo, Japan\" or \"Tokyo\")",
+             text(o.city));
+    p.option("--citylist", "FILE", "city database for --city (default: citylist.txt of the program folder)",
+             text(o.cityList));
+    p.option("--star", "N", "print the 13 values of star catalogue record N as JSON", Into(o.star, 1, 1e9));
+    p.option("--catalogue", "FILE", "star catalogue for --star (default: noxdata.dat of the program folder)",
+             text(o.catalogue));
     p.flag("--json", "print one JSON object", [&o] { o.json = true; });
     p.flag("--help", "show this help", [&o] { o.help = true; });
     return p;
@@ -194,6 +213,67 @@ int Fail(const std::string& message) {
     return kBadArguments;
 }
 
+// The folder of the running executable, where the program's data files lie.
+std::filesystem::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::absolute(argv0, ec) : self).parent_path();
+}
+
+// Finds a city by its list entry ("Tokyo, Japan") or, when only one city has
+// it, by its name alone ("Tokyo").
+int PlaceAtCity(Options& o, const char* argv0) {
+    if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
+    const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
+    const astro::CityList list = astro::ReadCityList(path);
+    if (!list.ok()) return Fail(path + ": " + list.error);
+    const astro::City* found = nullptr;
+    int byName = 0;
+    for (const astro::City& c : list.cities) {
+        if (c.entry() == *o.city) {
+            found = &c;
+            byName = 1;
+            break;
+        }
+        if (c.name == *o.city && ++byName == 1) found = &c;
+    }
+    if (byName == 0) return Fail("no city \"" + *o.city + "\" in " + path);
+    if (byName > 1) return Fail("\"" + *o.city + "\" names " + std::to_string(byName) + " cities; give \"City, Country\"");
+    o.lon = found->lon;
+    o.lat = found->lat;
+    o.zone = found->zone;
+    return 0;
+}
+
+// Prints record N of the star catalogue: each value with its type code.
+int PrintStar(const Options& o, const char* argv0) {
+    if (*o.star != std::floor(*o.star)) return Fail("--star: not a whole number");
+    const std::string path = o.catalogue ? *o.catalogue : (ProgramFolder(argv0) / "noxdata.dat").string();
+    const int k = static_cast<int>(*o.star);
+    astro::StarRecord rec;
+    switch (astro::ReadStarRecord(path, k, rec)) {
+        case astro::StarRead::Ok: break;
+        case astro::StarRead::NoFile: return Fail("cannot open " + path);
+        case astro::StarRead::NoRecord: return Fail(path + " has no record " + std::to_string(k));
+        case astro::StarRead::BadRecord: return Fail(path + ": record " + std::to_string(k) + " is malformed");
+    }
+    cli::JsonWriter w;
+    w.beginObject();
+    w.number("record", k);
+    w.beginArray("values");
+    for (const astro::StarValue& v : rec) {
+        w.beginObject();
+        w.number("type", v.kind);
+        if (v.kind == astro::StarValue::Text) w.string("value", v.text);
+        else w.number("value", v.isEmpty() ? NAN : v.number);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    std::printf("%s\n", w.text().c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,11 +282,15 @@ int main(int argc, char** argv) {
     std::string error;
     if (!parser.parse(argc, argv, error)) return Fail(error);
     if (o.help) {
-        std::printf("usage: noxsky --lat DEG --lon DEG --zone HOURS --dst 0|1 [--date YYYY-MM-DD [--time HH:MM:SS]] "
-                    "[--jd JD] [--json]\n%s",
+        std::printf("usage: noxsky (--lat DEG --lon DEG --zone HOURS | --city NAME [--citylist FILE]) --dst 0|1 "
+                    "[--date YYYY-MM-DD [--time HH:MM:SS]] [--jd JD] [--json]\n"
+                    "       noxsky --star N [--catalogue FILE]\n%s",
                     parser.usage().c_str());
         return 0;
     }
+    if (o.star) return PrintStar(o, argv[0]);
+    if (o.city)
+        if (const int rc = PlaceAtCity(o, argv[0])) return rc;
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
         if (!*value) return Fail(std::string("missing ") + name);
     if (o.time && !o.date) return Fail("--time needs --date");
