@@ -54,3 +54,28 @@ if(TARGET noxsky)
     noxsky_test(bad${id} "${bad}" EXIT 2)
   endforeach()
 endif()
+
+# The location from the city database, and records of the star catalogue.
+if(TARGET noxsky)
+  set(cities ${CMAKE_CURRENT_LIST_DIR}/data/cities-small.txt)
+  noxsky_test(city "--city Quito --citylist ${cities} --dst 0 --date 2000-01-01 --time 07:00:00 --json" CHECKS
+    JD=2451545.0~1e-6 LST=3.525174~1e-5 bodies.Sun.Alt=0.1726142~1e-6)
+  noxsky_test(city_shipped "--city \"Tokyo, Japan\" --dst 0 --date 2000-01-01 --time 21:00:00 --json" CHECKS
+    JD=2451545.0~1e-6)
+  noxsky_test(star "--star 2343" CHECKS
+    record=2343~0 values.0.type=5~0 values.0.value=1.767819~1e-6 values.8.type=0~0
+    values.5.value==A0 values.10.value=32349~0 values.12.value==Sirius)
+  foreach(bad IN ITEMS
+      "--city Nowhere --dst 0"
+      "--city Quito --citylist ${CMAKE_CURRENT_LIST_DIR}/data/cities-bad.txt --dst 0"
+      "--city Quito --citylist ${CMAKE_CURRENT_LIST_DIR}/data/no-such-file.txt --dst 0"
+      "--city Quito --citylist ${cities} --lat 1 --dst 0"
+      "--star 0"
+      "--star 2344"
+      "--star 1.5"
+      "--star 1 --catalogue ${CMAKE_CURRENT_LIST_DIR}/data/no-such-file.dat")
+    string(REPLACE "${CMAKE_CURRENT_LIST_DIR}/" "" short "${bad}")
+    string(MAKE_C_IDENTIFIER "${short}" id)
+    noxsky_test(bad${id} "${bad}" EXIT 2)
+  endforeach()
+endif()
