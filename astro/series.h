@@ -44,25 +44,29 @@ inline double Sum(std::span<const TermType> terms, double t, double start, Wave 
     return sum;
 }
 
-inline double Cos(double a) { return std::cos(a); }
-inline double Sin(double a) { return std::sin(a); }
+struct Cos {
+    double operator()(double a) const { return std::cos(a); }
+};
+struct Sin {
+    double operator()(double a) const { return std::sin(a); }
+};
 
 }  // namespace series_detail
 
 // start + sum of c * cos(rate * t + phase), terms added in table order.
 inline double SumCos(std::span<const Term> terms, double t, double start = 0) {
-    return series_detail::Sum(terms, t, start, series_detail::Cos);
+    return series_detail::Sum(terms, t, start, series_detail::Cos{});
 }
 inline double SumCos(std::span<const TimeTerm> terms, double t, double start = 0) {
-    return series_detail::Sum(terms, t, start, series_detail::Cos);
+    return series_detail::Sum(terms, t, start, series_detail::Cos{});
 }
 
 // start + sum of c * sin(rate * t + phase), terms added in table order.
 inline double SumSin(std::span<const Term> terms, double t, double start = 0) {
-    return series_detail::Sum(terms, t, start, series_detail::Sin);
+    return series_detail::Sum(terms, t, start, series_detail::Sin{});
 }
 inline double SumSin(std::span<const TimeTerm> terms, double t, double start = 0) {
-    return series_detail::Sum(terms, t, start, series_detail::Sin);
+    return series_detail::Sum(terms, t, start, series_detail::Sin{});
 }
 
 // Terms over combinations of fundamental arguments (the lunar phase

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -197,14 +198,16 @@ BENCHMARK(Core_MoonRiseSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Libnova_MoonRiseSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Core_MainWindowUpdate)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's real time per iteration (microseconds) for the summary.
+// Keeps each run's CPU time per iteration (microseconds) for the summary: on a
+// shared machine it varies less than the wall-clock time.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
     std::map<std::string, double> micros;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                micros[r.benchmark_name()] = r.GetAdjustedRealTime();
+                micros[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -218,16 +221,16 @@ void PrintSummary(const std::map<std::string, double>& us) {
         {"Sun rise and set, a year of days", "SunRiseSet", kDays, "day"},
         {"Moon rise and set, a year of days", "MoonRiseSet", kDays, "day"},
     };
-    std::printf("\n%-40s %14s %14s %8s\n", "work", "core", "libnova", "speed-up");
+    std::printf("\nCPU time per unit of work\n%-40s %18s %18s %9s\n", "work", "core", "libnova", "speed-up");
     for (const Pair& p : pairs) {
         const auto core = us.find(std::string("Core_") + p.name);
         const auto nova = us.find(std::string("Libnova_") + p.name);
         if (core == us.end() || nova == us.end()) continue;
         const double c = core->second * 1000 / p.count, n = nova->second * 1000 / p.count;
-        std::printf("%-40s %9.1f ns/%s %9.1f ns/%s %7.1fx\n", p.work, c, p.per, n, p.per, n / c);
+        std::printf("%-40s %9.0f ns/%-7s %9.0f ns/%-7s %8.1fx\n", p.work, c, p.per, n, p.per, n / c);
     }
     if (const auto u = us.find("Core_MainWindowUpdate"); u != us.end())
-        std::printf("\none main-window update (searches, Sun, Moon, Jupiter, RiseTransitSet): %.1f us\n", u->second);
+        std::printf("\none main-window update (searches, Sun, Moon, Jupiter, RiseTransitSet): %.1f us CPU\n", u->second);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ bool ParseNumber(std::string_view text, double& out) {
 }
 
 bool ParseDate(std::string_view text, CivilDate& out) {
-    if (text.size() < 10 || text[text.size() - 3] != '-' || text[text.size() - 6] != '-') return false;
+    if (text.size() < 7 || text[text.size() - 3] != '-' || text[text.size() - 6] != '-') return false;
     CivilDate d;
     if (!ParseInt(text.substr(0, text.size() - 6), d.year) || !ParseInt(text.substr(text.size() - 5, 2), d.month) ||
         !ParseInt(text.substr(text.size() - 2, 2), d.day))

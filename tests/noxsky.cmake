@@ -33,6 +33,11 @@ if(TARGET noxsky)
   noxsky_test(moon_next_day "--date 2024-01-03 --lat 51.4769 --lon 0 --zone 0 --dst 0 --json" CHECKS
     events.MoonRiseText==--:-- events.MoonRise=24.19~0.05)
 
+  # The first and the last day of the calendar range.
+  noxsky_test(first_day "--date 100-01-01 --lat 10 --lon 0 --zone 0 --dst 0 --json" CHECKS JD=1757584.5~1e-6)
+  noxsky_test(last_day "--date 9999-12-31 --time 23:59:59 --lat 10 --lon 0 --zone 0 --dst 0 --json" CHECKS
+    JD=5373484.4999884~1e-6)
+
   noxsky_test(table "--date 2024-06-21 --time 12:00:00 --lat 51.4769 --lon 0 --zone 0 --dst 1")
   noxsky_test(help "--help")
 
@@ -45,6 +50,8 @@ if(TARGET noxsky)
       "--lat 0 --lon 0 --zone 0 --dst 0 --date 0099-12-31"
       "--lat 0 --lon 0 --zone 0 --dst 0 --date 10000-01-01"
       "--lat 0 --lon 0 --zone 0 --dst 0 --date 2023-02-29"
+      "--lat 0 --lon 0 --zone 0 --dst 0 --date 2024-1-05"
+      "--lat 0 --lon 0 --zone 14 --dst 0 --date 0100-01-01"
       "--lat 0 --lon 0 --zone 0 --dst 0 --time 12:00:00"
       "--lat 0 --lon 0 --zone 0 --dst 0 --jd 1e9"
       "--lat 0 --lon 0 --zone 0 --dst 0 --jd nan"
