@@ -327,7 +327,8 @@ void MultiClock::DrawClock() {
   ComputeSidereal(serial);
   LabSid->setText(FormatHms(lastSiderealTime_ / 360.0) + QStringLiteral(" ST"));
   labJDT->setText(QStringLiteral("JD ") + FormatJulianDate(lastJulianDate_));
-  update();
+  // No full refresh: each moved hand, switched digit and changed text has
+  // scheduled the repaint of its own area.
 }
 
 void MultiClock::ComputeSidereal(double d) {

@@ -4,6 +4,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -359,4 +360,20 @@ TEST(ClockArtwork, PicturesHaveTheirSizesAndPalette) {
   EXPECT_EQ(dial.pixel(120, 60), qRgb(0, 0, 0));         // black face
   for (int d = 0; d < 10; ++d) EXPECT_EQ(QImage(QString(":/horadial/digit%1.png").arg(d)).size(), QSize(19, 25));
   EXPECT_EQ(QImage(":/horadial/icon.png").size(), QSize(16, 15));
+}
+
+TEST_F(ClockFixture, OnScreenPictureKeepsUpWithEachTick) {
+  // Each tick repaints only what changed; the screen must still match a full
+  // redraw of the same instant.
+  clock->SetEnabled(false);
+  clock->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(clock.get()));
+  for (const QTime t : {QTime(10, 9, 58), QTime(10, 9, 59), QTime(10, 10, 0), QTime(23, 59, 59)}) {
+    drawAt(QDateTime(QDate(2000, 1, 1), t));
+    QTest::qWait(30);
+    const QImage screen = clock->screen()->grabWindow(clock->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = clock->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), full.size());
+    EXPECT_TRUE(screen == full) << t.toString().toStdString();
+  }
 }
