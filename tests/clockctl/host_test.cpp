@@ -19,6 +19,10 @@
 #include "clockctl/loader.h"
 
 #ifdef HORADIAL_DESIGNER_PLUGIN
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerTaskMenuExtension>
+#include <QtDesigner/QExtensionManager>
+#include <QtGui/QAction>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #endif
 
@@ -139,5 +143,36 @@ TEST(ClockHost, DesignerPluginOffersMultiClock) {
   EXPECT_STREQ(w->metaObject()->className(), "MultiClock");
   for (const char* name : {"BorderStyle", "BackStyle", "AutoRedraw", "ZoneTime", "Longitude", "Enabled", "CustomPorp"})
     EXPECT_GE(w->metaObject()->indexOfProperty(name), 0) << name;
+}
+
+namespace {
+// A bare Designer core with just an extension manager.
+struct DesignerCore : QDesignerFormEditorInterface {
+  DesignerCore() { setExtensionManager(new QExtensionManager(this)); }
+};
+}  // namespace
+
+TEST(ClockHost, DesignerContextMenuOpensUserSetting) {
+  QPluginLoader loader(HORADIAL_DESIGNER_PLUGIN);
+  auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(loader.instance());
+  ASSERT_NE(plugin, nullptr);
+  DesignerCore core;
+  plugin->initialize(&core);
+  EXPECT_TRUE(plugin->isInitialized());
+  std::unique_ptr<QWidget> clock(plugin->createWidget(nullptr));
+  auto* menu = qt_extension<QDesignerTaskMenuExtension*>(core.extensionManager(), clock.get());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->taskActions().size(), 1);
+  QAction* action = menu->preferredEditAction();
+  EXPECT_EQ(action->text(), "User Setting...");
+  QTimer::singleShot(0, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    auto* chk = modal->findChild<QCheckBox*>("chkEnabled");
+    QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
+    QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  action->trigger();
+  EXPECT_FALSE(clock->property("Enabled").toBool());
 }
 #endif
