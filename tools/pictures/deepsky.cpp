@@ -98,9 +98,11 @@ QImage albireo() {
             for (const auto& s : stars) {
                 const double flux = std::pow(10.0, -0.4 * (s.mag - 3.1));
                 const double r2 = (px + 0.5 - s.x) * (px + 0.5 - s.x) + (py + 0.5 - s.y) * (py + 0.5 - s.y);
-                const double core = 2.6 + 2.4 * flux, halo = 10.0 + 8.0 * flux;
-                const double i = flux * (3.0 * std::exp(-r2 / (2 * core * core)) + 0.08 * std::exp(-r2 / (2 * halo * halo)));
-                const QColor tint = blackbody(s.kelvin);
+                const double core = 3.0 + 2.6 * flux, halo = 10.0 + 8.0 * flux;
+                const double i = flux * (1.8 * std::exp(-r2 / (2 * core * core)) + 0.08 * std::exp(-r2 / (2 * halo * halo)));
+                // The eye sees the pair's tints stronger than a Planck colour: saturation raised.
+                const QColor bb = blackbody(s.kelvin).toHsv();
+                const QColor tint = QColor::fromHsvF(bb.hsvHueF(), std::min(1.0f, bb.hsvSaturationF() * 2.2f), 1.0f).toRgb();
                 const QVector3D col(float(toLinear(tint.red())), float(toLinear(tint.green())), float(toLinear(tint.blue())));
                 sum += col * float(i);
             }

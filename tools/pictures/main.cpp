@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     step("instruments", [&] { pics::renderInstruments(out, sky); });
     if (!sheet.isEmpty()) {
         const QImage img = pics::contactSheet(out);
-        if (!img.save(sheet, "PNG", 9)) {
+        if (!img.save(sheet, "PNG", 0)) {
             std::fprintf(stderr, "noxpics: cannot write %s\n", qPrintable(sheet));
             return 1;
         }

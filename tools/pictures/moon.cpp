@@ -165,9 +165,11 @@ QImage semBackground(const Output& out) {
     ev.samples = 4;
     renderSphere(img, ev, [&](const QVector3D& n, double lon, double lat) {
         const double mu0 = -n.x();
-        const QVector3D lit = sampleMap(day, lon, lat) * float(std::max(0.0, mu0) * 1.3 + 0.04);
-        const QVector3D lights = mu0 < 0.05 ? sampleMap(night, lon, lat) * 0.5f : QVector3D();
-        return lit + lights + QVector3D(0.01f, 0.02f, 0.08f);   // a thin blue of the atmosphere
+        const double day01 = std::clamp(mu0 * 4.0 + 0.5, 0.0, 1.0);   // soft terminator
+        const QVector3D lit = sampleMap(day, lon, lat) * float(0.35 + 1.8 * std::max(0.0, mu0)) * float(day01);
+        const QVector3D lights = sampleMap(night, lon, lat) * float(0.6 * (1.0 - day01));
+        const double rim = std::pow(1.0 - n.z(), 3.0);                  // the blue of the atmosphere at the limb
+        return lit + lights + QVector3D(0.03f, 0.08f, 0.30f) * float(0.25 + 0.75 * rim);
     });
     return img;
 }
