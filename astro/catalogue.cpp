@@ -61,10 +61,19 @@ std::vector<std::uint8_t> readFile(const std::string& path, bool& ok) {
     return data;
 }
 
+// Empties every value, keeping the texts' storage for the next record.
+void clear(StarRecord& rec) {
+    for (StarValue& v : rec) {
+        v.kind = StarValue::Empty;
+        v.number = 0;
+        v.text.clear();
+    }
+}
+
 }  // namespace
 
 bool DecodeStarRecord(std::span<const std::uint8_t> bytes, StarRecord& rec) {
-    rec = StarRecord{};
+    clear(rec);
     if (bytes.size() < kStarRecordBytes) return false;
     const std::uint8_t* p = bytes.data();
     std::size_t pos = 0;
@@ -87,7 +96,7 @@ bool DecodeStarRecord(std::span<const std::uint8_t> bytes, StarRecord& rec) {
             case StarValue::Text: {
                 const std::size_t n = load<std::uint16_t>(p + pos);
                 if (pos + size + n > kStarRecordBytes) {
-                    rec = StarRecord{};
+                    clear(rec);
                     return false;
                 }
                 v.text.assign(reinterpret_cast<const char*>(p + pos + size), n);
@@ -98,7 +107,7 @@ bool DecodeStarRecord(std::span<const std::uint8_t> bytes, StarRecord& rec) {
         pos += size;
         if (&v == &rec.back()) return true;
     }
-    rec = StarRecord{};
+    clear(rec);
     return false;
 }
 
