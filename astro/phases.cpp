@@ -118,7 +118,7 @@ double FullMoonJD(std::int16_t year, std::int16_t month, std::int16_t day, std::
     return phaseJD(year, month, day, offset, true);
 }
 
-void JDToDateText(State& s, double jd) {
+CalendarDate JDToCalendar(double jd) {
     const double z = std::floor(jd + 0.5);
     const double f = (jd + 0.5) - z;
     double a = z;
@@ -130,15 +130,17 @@ void JDToDateText(State& s, double jd) {
     const double c = std::floor((b - 122.1) / 365.25);
     const double d = std::floor(365.25 * c);
     const double e = std::floor((b - d) / 30.6001);
-    const double dayWithFraction = b - d - std::floor(30.6001 * e) + f;
-    const int month = static_cast<int>(e <= 13 ? e - 1 : e - 13);
-    const long year = static_cast<long>(e <= 13 ? c - 4716 : c - 4715);
-    const double day = std::floor(dayWithFraction);
+    return {static_cast<long>(e <= 13 ? c - 4716 : c - 4715), static_cast<int>(e <= 13 ? e - 1 : e - 13),
+            b - d - std::floor(30.6001 * e) + f};
+}
 
+void JDToDateText(State& s, double jd) {
+    const CalendarDate date = JDToCalendar(jd);
+    const double day = std::floor(date.day);
     char text[32];
-    std::snprintf(text, sizeof text, "%ld/%02d/%02d", year, month, static_cast<int>(day));
+    std::snprintf(text, sizeof text, "%ld/%02d/%02d", date.year, date.month, static_cast<int>(day));
     s.DateText = text;
-    s.TimeText = FormatClock((dayWithFraction - day) * 24);
+    s.TimeText = FormatClock((date.day - day) * 24);
 }
 
 int DaysInMonth(int year, int month) {

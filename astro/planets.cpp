@@ -6,6 +6,7 @@
 #include "astro/angles.h"
 #include "astro/moon.h"
 #include "astro/outer_planets.h"
+#include "astro/phases.h"
 #include "astro/series.h"
 #include "astro/time.h"
 #include "astro/transforms.h"
@@ -284,6 +285,20 @@ void PlanetRotation(State& s, std::int16_t code, double ra, double dec) {
     const double k = ATan2(-std::cos(d0) * std::sin(dec) + std::sin(d0) * std::cos(dec) * std::cos(da),
                            std::cos(dec) * std::sin(da));
     s.CentralMeridian = Rev2Pi(w - k);
+}
+
+ValidYears BodyValidYears(std::int16_t index) {
+    // Sun, Moon, Mercury .. Neptune; measured by bench/accuracy.cpp.
+    constexpr ValidYears kValid[] = {{1900, 2100}, {1900, 2100}, {1900, 2100}, {1900, 2100}, {1900, 2079},
+                                     {1900, 2100}, {1900, 2100}, {1946, 2067}, {1933, 2078}};
+    if (index < -1 || index > 7) return {0, -1};
+    return kValid[index + 1];
+}
+
+bool IsApproximate(std::int16_t index, double jd) {
+    const ValidYears v = BodyValidYears(index);
+    const long year = JDToCalendar(jd).year;
+    return year < v.first || year > v.last;
 }
 
 }  // namespace astro

@@ -32,4 +32,16 @@ void CalcMagnitude(State& s, std::int16_t code);
 // meridian for code 2 (Mercury), 4 (Mars) or 5 (Jupiter, System II).
 void PlanetRotation(State& s, std::int16_t code, double ra, double dec);
 
+// The years within which a body's series stay within their bound against a
+// full theory, as nox_accuracy measures them over 1900-2100 (docs/accuracy.md).
+// Body -1 is the Sun, 0..7 as for BodyPosition. Nothing is known outside
+// 1900-2100.
+struct ValidYears {
+    int first, last;
+};
+ValidYears BodyValidYears(std::int16_t index);
+
+// Whether the body's position at a Julian Date lies outside its valid years.
+bool IsApproximate(std::int16_t index, double jd);
+
 }  // namespace astro
