@@ -54,7 +54,7 @@ TEST(Pictures, EveryPictureHasItsSize) {
             const QImage img = load(rel);
             EXPECT_EQ(img.size(), QSize(s.w, s.h)) << rel.toStdString();
         }
-    EXPECT_FALSE(load("images/stars/spectra.png").isNull());
+    EXPECT_EQ(load("images/stars/spectra.png").size(), QSize(206, 110));
 }
 
 TEST(Pictures, PhasesFollowTheMoonsAge) {
@@ -152,6 +152,19 @@ TEST(Pictures, MapsAndChartsAreOrientedAsTheirCoordinates) {
         const QImage img = load(QString("images/deepsky/deepsky_%1.png").arg(k));
         EXPECT_GT(meanLuma(img, QRect(107, 107, 40, 40)), meanLuma(img, QRect(0, 0, 30, 30))) << k;
     }
+}
+
+// The diagram's frame lies where the star data window's marker formulas put B-V -0.5 and 3.0
+// (x = 54 (B-V) + 61) and absolute magnitude -10 (y = 12.45 M + 134).
+TEST(Pictures, HrDiagramAxesMatchTheMarker) {
+    const QImage hr = load("images/stars/hrdiagram.png");
+    auto column = [&](int x) { double m = 1e9; for (int y = 60; y <= 300; ++y) m = std::min(m, luma(hr.pixel(x, y))); return m; };
+    auto row = [&](int y) { double m = 1e9; for (int x = 60; x <= 200; ++x) m = std::min(m, luma(hr.pixel(x, y))); return m; };
+    const double left = 54 * -0.5 + 61, right = 54 * 3.0 + 61, top = 12.45 * -10 + 134;
+    EXPECT_GT(std::max(column(int(left) - 1), column(int(left))), 40.0);
+    EXPECT_GT(std::max(column(int(right) - 1), column(int(right))), 40.0);
+    EXPECT_GT(std::max(row(int(top)), row(int(top) + 1)), 40.0);
+    EXPECT_LT(column(int(left) + 4), 40.0);   // a line, not a filled area
 }
 
 }  // namespace

@@ -141,9 +141,18 @@ const std::array<double, 256>& linearTable() {
 double toLinear(int c) { return linearTable()[std::clamp(c, 0, 255)]; }
 
 int toSrgb(double v) {
-    v = std::clamp(v, 0.0, 1.0);
-    const double c = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
-    return int(std::lround(c * 255.0));
+    // A table of 64k steps is finer than any 8-bit step of the sRGB curve.
+    constexpr int kSteps = 65536;
+    static const std::vector<unsigned char> table = [] {
+        std::vector<unsigned char> t(kSteps + 1);
+        for (int i = 0; i <= kSteps; ++i) {
+            const double l = double(i) / kSteps;
+            const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
+            t[i] = static_cast<unsigned char>(std::lround(c * 255.0));
+        }
+        return t;
+    }();
+    return table[size_t(std::lround(std::clamp(v, 0.0, 1.0) * kSteps))];
 }
 
 QRgb rgbFromLinear(const QVector3D& v, double alpha) {
@@ -202,8 +211,8 @@ void renderSphere(QImage& img, const SphereView& v,
                     const double rr = X * X + Y * Y;
                     if (rr > 1.0) continue;
                     const QVector3D nv(float(X), float(Y), float(std::sqrt(1.0 - rr)));
-                    const double lat = std::asin(std::clamp(double(QVector3D::dotProduct(nv, pole)), -1.0, 1.0)) / kRad;
-                    const double lon = std::atan2(double(nv.x()), double(QVector3D::dotProduct(nv, front))) / kRad;
+                    const double lat = std::asin(std::clamp(QVector3D::dotProduct(nv, pole), -1.0f, 1.0f)) / kRad;
+                    const double lon = std::atan2(nv.x(), QVector3D::dotProduct(nv, front)) / kRad;
                     sum += shade(nv, lon, lat);
                     ++inside;
                 }

@@ -47,12 +47,12 @@ void drawGlobe(QImage& img, double cx, double cy, double r, const Globe& g, int 
                     QVector3D nb(float(X), float(k * pb), float(pc));   // body frame: east, north, front
                     nb.normalize();
                     const QVector3D nv(nb.x(), float(nb.y() * cb - nb.z() * sb), float(nb.y() * sb + nb.z() * cb));
-                    const double lat = std::asin(std::clamp(double(nb.y()), -1.0, 1.0)) / kRad;
-                    double lon = std::atan2(double(nb.x()), double(nb.z())) / kRad + g.cmDeg;
+                    const double lat = std::asin(std::clamp(nb.y(), -1.0f, 1.0f)) / kRad;
+                    double lon = std::atan2(nb.x(), nb.z()) / kRad + g.cmDeg;
                     lon = std::remainder(lon, 360.0);
                     const double mu = std::max(0.0, double(nv.z()));
                     const double mu0 = QVector3D::dotProduct(nv, g.sun);
-                    double light = mu0 > 0 ? (g.limb > 0 ? std::pow(mu0, g.limb) : 2 * mu0 / (mu0 + mu + 1e-9)) : 0.0;
+                    double light = mu0 > 0 ? (g.limb > 0 ? std::pow(float(mu0), float(g.limb)) : 2 * mu0 / (mu0 + mu + 1e-9)) : 0.0;
                     light = std::min(light, 1.2);
                     colour = sampleMap(*g.map, lon, lat) * float(light * g.gain);
                 }
