@@ -1,11 +1,14 @@
-// One tick of MultiClock: DrawClock alone (hands, digits, texts) and DrawClock
-// followed by painting the whole control. Target: under 200 us a tick.
+// One tick of MultiClock: DrawClock alone (hands, digits, texts), DrawClock
+// with the repaint of what changed, and DrawClock followed by painting the
+// whole control. Target: under 200 us a tick.
 //   QT_QPA_PLATFORM=offscreen build-clock/bin/clockctl_bench
 #include <benchmark/benchmark.h>
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+
+#include <memory>
 
 #include "clockctl/clocktime.h"
 #include "clockctl/multiclock.h"
@@ -43,6 +46,21 @@ void BM_TickWithPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TickWithPaint)->Unit(benchmark::kMicrosecond);
+
+// The tick as it happens on screen: DrawClock, then the repaint of the changed
+// areas through the window's backing store.
+void BM_TickOnScreen(benchmark::State& state) {
+  MultiClock clock;
+  clock.SetEnabled(false);
+  clock.SetTimeSource(steppingClock());
+  clock.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    clock.DrawClock();
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
+}
+BENCHMARK(BM_TickOnScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_SiderealOf(benchmark::State& state) {
   double serial = 45464.927430;
