@@ -72,11 +72,13 @@ private:
     std::string error_;
 };
 
-std::string quoted(const std::string& text) {
+// An item as a message shows it: at most 40 characters.
+std::string shown(const std::string& text) {
     constexpr std::size_t kShown = 40;
-    if (text.size() <= kShown) return '"' + text + '"';
-    return '"' + text.substr(0, kShown) + "...\"";
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
 }
+
+std::string quoted(const std::string& text) { return '"' + shown(text) + '"'; }
 
 // A number is an optional minus sign, digits and an optional decimal part
 // with a period; no exponent, so no infinity or NaN can come in.
@@ -173,7 +175,7 @@ CityList ParseCityList(std::string_view text) {
                 return fail(item.line, "the " + std::string(field.name) + " " + quoted(item.text) + " of city record " +
                                            std::to_string(record) + " is not a number");
             if (v < -field.limit || v > field.limit)
-                return fail(item.line, "the " + std::string(field.name) + " " + item.text + " of city record " +
+                return fail(item.line, "the " + std::string(field.name) + " " + shown(item.text) + " of city record " +
                                            std::to_string(record) + " is outside " + limitText(field.limit));
             (f == 2 ? city.lon : f == 3 ? city.lat : city.zone) = v;
         }
