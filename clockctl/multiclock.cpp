@@ -161,7 +161,8 @@ void MultiClock::buildUi() {
   makeBlack(Picture2);
   Picture2->raise();
 
-  // The glyph store, outside the visible area.
+  // The glyph store: placed outside the visible area and hidden, so that a
+  // host widening the control never shows it.
   for (int k = 0; k < 10; ++k) {
     auto* img = new QLabel(this);
     img->setObjectName(QStringLiteral("imgNUM"));
