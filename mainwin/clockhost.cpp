@@ -18,6 +18,7 @@ QWidget* CreateMultiClock(QWidget* parent) {
 #endif
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
+    frame->resize(249, 349);  // the control's own size
     auto* text = new QLabel(error, frame);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);

@@ -7,6 +7,9 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -118,43 +121,49 @@ void frmMain::buildUi() {
     Picture1->setGeometry(0, 0, 250, 106);
     Picture1->setAlignment(Qt::AlignCenter);
 
-    cmdRealTime = button(this, QStringLiteral("cmdRealTime"), {2, 108, 100, 24}, QStringLiteral("Realtime"));
+    cmdRealTime = button(this, QStringLiteral("cmdRealTime"), {2, 107, 100, 24}, QStringLiteral("Realtime"));
     DatePK = new QDateTimeEdit(this);
     DatePK->setObjectName(QStringLiteral("DatePK"));
-    DatePK->setGeometry(104, 108, 144, 24);
+    DatePK->setGeometry(104, 107, 144, 24);
     DatePK->setTimeSpec(Qt::UTC);  // a local civil reading: no daylight-saving gaps
     DatePK->setCalendarPopup(true);
     DatePK->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm"));
     DatePK->setMinimumDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC));
     DatePK->setEnabled(false);
 
-    MultiClock1 = CreateMultiClock(this);
+    // The clock control keeps its own size; it is shown scaled to fit the column.
+    auto* clockView = new QGraphicsView(this);
+    clockView->setObjectName(QStringLiteral("MultiClockView"));
+    clockView->setGeometry(0, 132, 250, 250);
+    clockView->setFrameShape(QFrame::NoFrame);
+    clockView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    clockView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    clockView->setBackgroundBrush(palette().window());
+    clockView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    auto* clockScene = new QGraphicsScene(clockView);
+    MultiClock1 = CreateMultiClock(nullptr);
     MultiClock1->setObjectName(QStringLiteral("MultiClock1"));
-    MultiClock1->setGeometry(0, 134, 250, 200);
-
-    labSRS = new ClickLabel(this);
-    labSRS->setObjectName(QStringLiteral("labSRS"));
-    labSRS->setGeometry(2, 336, 248, 18);
-    labSRS->setStyleSheet(valueStyle);
-    labSRS->setCursor(Qt::PointingHandCursor);
-    labSRS->setToolTip(tr("Sun ephemerides"));
-    labAge = label(this, "labAge", {2, 355, 248, 18});
-    labAge->setStyleSheet(valueStyle);
+    QGraphicsProxyWidget* clockItem = clockScene->addWidget(MultiClock1);
+    const QSizeF natural = MultiClock1->size();
+    clockItem->setScale(std::min(250 / natural.width(), 250 / natural.height()));
+    clockView->setScene(clockScene);
+    clockView->setSceneRect(clockItem->sceneBoundingRect());
 
     cmbLocation = new QComboBox(this);
     cmbLocation->setObjectName(QStringLiteral("cmbLocation"));
-    cmbLocation->setGeometry(0, 375, 182, 24);
+    cmbLocation->setGeometry(0, 383, 172, 24);
     cmbLocation->setEditable(true);
     cmbLocation->setInsertPolicy(QComboBox::NoInsert);
     cmbLocation->completer()->setCompletionMode(QCompleter::PopupCompletion);
     cmbLocation->completer()->setFilterMode(Qt::MatchContains);
     cmbLocation->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    cmbLocation->setToolTip(tr("Type to search the city list"));
     cmbDST = new QComboBox(this);
     cmbDST->setObjectName(QStringLiteral("cmbDST"));
-    cmbDST->setGeometry(184, 375, 66, 24);
+    cmbDST->setGeometry(174, 383, 76, 24);
     cmbDST->addItems({QStringLiteral("NO DST"), QStringLiteral("DST")});
 
-    picEarthMap = surface(this, "picEarthMap", {0, 401, 250, 125});
+    picEarthMap = surface(this, "picEarthMap", {0, 408, 250, 125});
     picEarthMap->setCursor(Qt::PointingHandCursor);
 
     Frame2 = new QGroupBox(this);
@@ -233,9 +242,18 @@ void frmMain::buildUi() {
     labAzm = label(Frame4, "labAzm", {6, 84, 88, 16});
     for (QLabel* l : {labMag, labAlt, labAzm}) l->setStyleSheet(valueStyle);
 
-    LabEphem = label(this, "LabEphem", {667, 466, 236, 100});
+    LabEphem = label(this, "LabEphem", {667, 466, 236, 60});
     LabEphem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabEphem->setStyleSheet(valueStyle);
+
+    labSRS = new ClickLabel(this);
+    labSRS->setObjectName(QStringLiteral("labSRS"));
+    labSRS->setGeometry(667, 530, 236, 17);
+    labSRS->setStyleSheet(valueStyle);
+    labSRS->setCursor(Qt::PointingHandCursor);
+    labSRS->setToolTip(tr("Sun ephemerides"));
+    labAge = label(this, "labAge", {667, 549, 236, 17});
+    labAge->setStyleSheet(valueStyle);
 
     // Right column: the bodies and the deep-sky list.
     static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
@@ -245,8 +263,7 @@ void frmMain::buildUi() {
         b->setGeometry(905, k * 90, 113, 90);
         b->setToolTip(QString::fromLatin1(kBodies[k]));
         b->setText(QString::fromLatin1(kBodies[k]));
-        b->setIconSize(QSize(105, 82));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, [this, k] { SelectObject(k); });
         cmdObject[k] = b;
     }
@@ -340,9 +357,11 @@ void frmMain::loadPictures() {
         if (phases180_[k].isNull() && !phases0_[k].isNull()) phases180_[k] = phases0_[k].mirrored(true, true);
     }
     for (int k = 0; k < 6; ++k) {
-        bodyPictures_[k] = pics.load(Pictures::body(k));
-        if (!bodyPictures_[k].isNull()) {
-            cmdObject[k]->setIcon(QIcon(QPixmap::fromImage(bodyPictures_[k])));
+        bodyPictures_[k] = pics.load(Pictures::selected(k));
+        const QImage button = pics.load(Pictures::button(k));
+        if (!button.isNull()) {
+            cmdObject[k]->setIcon(QIcon(QPixmap::fromImage(button)));
+            cmdObject[k]->setIconSize(button.size());
             cmdObject[k]->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
     }

@@ -127,12 +127,13 @@ TEST_F(Startup, WithoutSettingsTheFirstCityAndNoDstAreChosen) {
     EXPECT_EQ(win.find<QScrollBar>("HScroll1")->maximum(), 1276 - 367);
     EXPECT_EQ(win.find<QScrollBar>("VScroll1")->maximum(), 496 - 262);
     // Every named control is there.
-    for (const char* name : {"Picture1", "MultiClock1", "picEarthMap", "cmdMenu", "Frame2", "PicA", "picB",
+    for (const char* name : {"Picture1", "picEarthMap", "cmdMenu", "Frame2", "PicA", "picB",
                              "cmdcenter", "Frame3", "labRAZ", "picFOV", "cmdNOX", "picHorizon", "labElev",
                              "picSelected", "Frame1", "labRise", "labSet", "labTransit", "cmdSRS", "cmdMRS",
                              "labMag", "labAlt", "labAzm", "LabEphem", "labSRS", "labAge", "cmdObject(0)",
                              "cmdObject(5)", "cmdSelected(0)", "cmdSelected(8)"})
         EXPECT_NE(win.w.findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(win.w.MultiClock1->objectName(), "MultiClock1");
 }
 
 TEST_F(Startup, CityDatabaseMissingOrMalformedEndsWithTheMessage) {
