@@ -38,7 +38,7 @@ TEST(Pictures, EveryPictureHasItsSize) {
         {"images/day.jpg", 0, 0, 650, 180},             {"images/night.jpg", 0, 0, 650, 180},
         {"images/moon/moonmap.png", 0, 0, 500, 500},    {"images/moon/sem.png", 0, 0, 360, 120},
         {"images/moon/sunmoondial.png", 0, 0, 480, 480}, {"images/stars/hrdiagram.png", 0, 0, 240, 357},
-        {"images/telescope.png", 0, 0, 250, 106},       {"images/buttons/camera.png", 0, 0, 32, 32},
+        {"images/telescope.png", 0, 0, 250, 106},       {"images/logo.png", 0, 0, 100, 189},       {"images/buttons/camera.png", 0, 0, 32, 32},
         {"images/buttons/reel.png", 0, 0, 128, 128},    {"images/buttons/clapper.png", 0, 0, 128, 128},
         {"images/buttons/tools.png", 0, 0, 128, 128},   {"planets/p5.bmp", 0, 0, 100, 100},
         {"images/moon/phase100_%1.png", 1, 30, 100, 100}, {"images/moon/phase100_180_%1.png", 1, 30, 100, 100},
@@ -152,6 +152,20 @@ TEST(Pictures, MapsAndChartsAreOrientedAsTheirCoordinates) {
         const QImage img = load(QString("images/deepsky/deepsky_%1.png").arg(k));
         EXPECT_GT(meanLuma(img, QRect(107, 107, 40, 40)), meanLuma(img, QRect(0, 0, 30, 30))) << k;
     }
+}
+
+// System II longitude grows to the west: the Great Red Spot (49 W on the map) faces the viewer at
+// central meridian 50 (face 6) and is on the far side at 230 (face 24).
+TEST(Pictures, JupiterFacesTurnWithTheCentralMeridian) {
+    auto redness = [](const QImage& img) {
+        double r = 0;
+        for (int y = 84; y < 96; ++y)
+            for (int x = 64; x < 76; ++x) r += qRed(img.pixel(x, y)) - qBlue(img.pixel(x, y));
+        return r / 144;
+    };
+    const double facing = redness(load("images/jupiter/lcm_06.png"));
+    EXPECT_GT(facing, redness(load("images/jupiter/lcm_24.png")) + 20);
+    EXPECT_GT(facing, redness(load("images/jupiter/lcm_01.png")) + 10);   // at 0 the spot is 49 degrees to the left
 }
 
 // The diagram's frame lies where the star data window's marker formulas put B-V -0.5 and 3.0

@@ -409,17 +409,74 @@ QImage crossedTools() {
     return img;
 }
 
+// The About box's upright logo: a crescent Moon over the refractor, the program's name below.
+QImage logo(const Output& out, const SkyData& sky) {
+    QImage img(100, 189, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 0, 189);
+        g.setColorAt(0, QColor(2, 4, 16));
+        g.setColorAt(0.75, QColor(16, 24, 60));
+        g.setColorAt(1, QColor(30, 40, 84));
+        p.fillRect(img.rect(), g);
+        p.setPen(Qt::NoPen);
+        for (const auto& s : sky.stars) {   // the stars around Cassiopeia
+            if (s.mag > 5.0) continue;
+            const double dra = std::remainder(s.ra - 15.0, 360.0) * std::cos(60 * kRad), ddec = s.dec - 60.0;
+            const QPointF c(50 - dra * 3.0, 70 - ddec * 3.0);
+            if (!QRectF(0, 0, 100, 130).contains(c)) continue;
+            QColor col = starColor(s.bv);
+            col.setAlphaF(float(std::clamp((5.4 - s.mag) / 3.0, 0.3, 1.0)));
+            p.setBrush(col);
+            p.drawEllipse(c, std::clamp(0.5 + (4.0 - s.mag) * 0.3, 0.5, 1.6), std::clamp(0.5 + (4.0 - s.mag) * 0.3, 0.5, 1.6));
+        }
+    }
+    const QImage moon = out.loadSource("textures/moon.png").scaled(256, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    SphereView mv{70, 30, 17};
+    mv.samples = 4;
+    const QVector3D sun(float(std::sin(70 * kRad)), 0.0f, float(-std::cos(70 * kRad)));
+    renderSphere(img, mv, [&](const QVector3D& n, double lon, double lat) {
+        const double mu0 = QVector3D::dotProduct(n, sun);
+        return sampleMap(moon, lon, lat) * float(mu0 > 0 ? 3.0 * mu0 / (mu0 + n.z()) : 0.004);
+    });
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 156, 170), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(40, 112), QPointF(26, 146));
+    p.drawLine(QPointF(40, 112), QPointF(54, 146));
+    p.drawLine(QPointF(40, 112), QPointF(41, 144));
+    p.save();
+    p.translate(40, 106);
+    p.rotate(-50);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(236, 238, 242));
+    p.drawRoundedRect(QRectF(-16, -4, 52, 8), 2, 2);
+    p.setBrush(QColor(30, 30, 36));
+    p.drawRect(QRectF(34, -5, 14, 10));
+    p.drawRect(QRectF(-24, -2.5, 8, 5));
+    p.restore();
+    p.setPen(QColor(240, 200, 120));
+    p.setFont(uiFont(15, true));
+    p.drawText(QRectF(0, 150, 100, 18), Qt::AlignCenter, "Starglass");
+    p.setPen(QColor(190, 200, 220));
+    p.setFont(uiFont(11));
+    p.drawText(QRectF(0, 168, 100, 16), Qt::AlignCenter, "Companion");
+    return img;
+}
+
 }  // namespace
 
 void renderInstruments(Output& out, const SkyData& sky) {
     out.save(sunMoonDial(), "images/moon/sunmoondial.png", "Sun-Moon clock dial");
     out.save(hrDiagram(out), "images/stars/hrdiagram.png", "Star data: HR diagram and spectra");
     out.save(spectra(), "images/stars/spectra.png", "Star data: HR diagram and spectra");
-    out.save(telescope(sky), "images/telescope.png", "Telescope, camera and webcam buttons");
-    out.save(cameraIcon(), "images/buttons/camera.png", "Telescope, camera and webcam buttons");
-    out.save(filmReel(), "images/buttons/reel.png", "Telescope, camera and webcam buttons");
-    out.save(clapperboard(), "images/buttons/clapper.png", "Telescope, camera and webcam buttons");
-    out.save(crossedTools(), "images/buttons/tools.png", "Telescope, camera and webcam buttons");
+    out.save(telescope(sky), "images/telescope.png", "Telescope, About logo, camera and webcam buttons");
+    out.save(logo(out, sky), "images/logo.png", "Telescope, About logo, camera and webcam buttons");
+    out.save(cameraIcon(), "images/buttons/camera.png", "Telescope, About logo, camera and webcam buttons");
+    out.save(filmReel(), "images/buttons/reel.png", "Telescope, About logo, camera and webcam buttons");
+    out.save(clapperboard(), "images/buttons/clapper.png", "Telescope, About logo, camera and webcam buttons");
+    out.save(crossedTools(), "images/buttons/tools.png", "Telescope, About logo, camera and webcam buttons");
 }
 
 }  // namespace pics
