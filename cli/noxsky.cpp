@@ -1,5 +1,7 @@
 // noxsky: the positions and events of the astronomy core for one observer and
 // one instant, as a readable table or as JSON, for scripting and checking.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -48,9 +50,27 @@ const std::vector<Body>& Bodies() {
           NOX_FIELD(MoonLon), NOX_FIELD(MoonLat), NOX_FIELD(MoonPar), NOX_FIELD(MoonAge), NOX_FIELD(LightTime),
           NOX_FIELD(PhaseAngle), NOX_FIELD(Magnitude)},
          false, "km"},
+#define NOX_PLANET_FIELDS                                                                                        \
+    NOX_FIELD(RA), NOX_FIELD(Dec), NOX_FIELD(Azm), NOX_FIELD(Alt), NOX_FIELD(Dist), NOX_FIELD(Diameter),         \
+        NOX_FIELD(LightTime), NOX_FIELD(PhaseAngle), NOX_FIELD(Magnitude), NOX_FIELD(HelioLon), NOX_FIELD(HelioLat), \
+        NOX_FIELD(HelioDist), NOX_FIELD(GeoLon), NOX_FIELD(GeoLat)
+#define NOX_ROTATION_FIELDS NOX_FIELD(PolePA), NOX_FIELD(EarthDec), NOX_FIELD(CentralMeridian)
+        {"Mercury", [](State& s) { astro::BodyPosition(s, 1); }, {NOX_PLANET_FIELDS, NOX_ROTATION_FIELDS}, false, "AU"},
+        {"Venus", [](State& s) { astro::BodyPosition(s, 2); }, {NOX_PLANET_FIELDS}, false, "AU"},
+        {"Mars", [](State& s) { astro::BodyPosition(s, 3); }, {NOX_PLANET_FIELDS, NOX_ROTATION_FIELDS}, false, "AU"},
+        {"Jupiter", [](State& s) { astro::BodyPosition(s, 4); }, {NOX_PLANET_FIELDS, NOX_ROTATION_FIELDS}, false, "AU"},
+        {"Saturn", [](State& s) { astro::BodyPosition(s, 5); }, {NOX_PLANET_FIELDS}, false, "AU"},
+        {"Uranus", [](State& s) { astro::BodyPosition(s, 6); }, {NOX_PLANET_FIELDS}, false, "AU"},
+        {"Neptune", [](State& s) { astro::BodyPosition(s, 7); }, {NOX_PLANET_FIELDS}, false, "AU"},
+#undef NOX_ROTATION_FIELDS
+#undef NOX_PLANET_FIELDS
     };
     return bodies;
 }
+
+// Body number of a name in the body list: -1 the Sun, 0 the Moon, 1..7 the
+// planets as BodyPosition counts them.
+std::int16_t BodyIndex(const Body& b) { return static_cast<std::int16_t>(&b - Bodies().data() - 1); }
 
 struct Options {
     std::optional<double> lat, lon, zone, dst, jd;
@@ -58,6 +78,7 @@ struct Options {
     std::optional<cli::ClockTime> time;
     std::optional<std::string> city, cityList, catalogue;
     std::optional<double> star;
+    std::optional<std::string> body;  // only this body in the output
     bool json = false;
     bool help = false;
 };
@@ -117,6 +138,7 @@ cli::ArgParser MakeParser(Options& o) {
     p.option("--star", "N", "print the 13 values of star catalogue record N as JSON", Into(o.star, 1, 1e9));
     p.option("--catalogue", "FILE", "star catalogue for --star (default: noxdata.dat of the program folder)",
              text(o.catalogue));
+    p.option("--body", "NAME", "only this body: Sun, Moon, Mercury, ..., Neptune (Jupiter with its moons)", text(o.body));
     p.flag("--json", "print one JSON object", [&o] { o.json = true; });
     p.flag("--help", "show this help", [&o] { o.help = true; });
     return p;
@@ -139,7 +161,32 @@ Events ComputeEvents(State& s) {
 
 std::string Fixed(double v, int decimals) { return astro::FormatNumber(v, 1, decimals); }
 
-void PrintJson(State& s, double instant, const std::optional<Events>& events) {
+bool Shown(const Options& o, const char* name) { return !o.body || *o.body == name; }
+
+// Moons 1..4 of a Galilean array.
+void MoonArray(cli::JsonWriter& w, const char* key, const std::array<double, 5>& a) {
+    w.beginArray(key);
+    for (int i = 1; i <= 4; ++i) w.number({}, a[i]);
+    w.endArray();
+}
+
+// Six New or Full Moons from the lunation before the one of the date's month,
+// with their local text as the Moon details window shows it.
+void PhaseList(cli::JsonWriter& w, State& s, const char* key, const cli::CivilDate& d, bool full) {
+    w.beginArray(key);
+    for (std::int16_t offset = 0; offset < 6; ++offset) {
+        const auto year = static_cast<std::int16_t>(d.year), month = static_cast<std::int16_t>(d.month);
+        const double jd = full ? astro::FullMoonJD(year, month, 15, offset) : astro::NewMoonJD(year, month, 15, offset);
+        astro::JDToDateText(s, jd + (s.ZoneHours + s.DSTHours) / 24.0);
+        w.beginObject();
+        w.number("JD", jd);
+        w.string("Text", s.DateText + " - " + s.TimeText);
+        w.endObject();
+    }
+    w.endArray();
+}
+
+void PrintJson(State& s, double instant, const Options& o, const std::optional<Events>& events) {
     cli::JsonWriter w;
     w.beginObject();
     astro::CalcJD(s, instant);
@@ -149,15 +196,35 @@ void PrintJson(State& s, double instant, const std::optional<Events>& events) {
     w.number("LST", s.LST);
     w.beginObject("bodies");
     for (const Body& b : Bodies()) {
+        if (!Shown(o, b.name)) continue;
         astro::CalcJD(s, instant);
         astro::SunPosition(s);
         b.compute(s);
         w.beginObject(b.name);
         for (const Field& f : b.fields) w.number(f.name, f.get(s));
+        w.boolean("Approximate", astro::IsApproximate(BodyIndex(b), s.JD));
         w.endObject();
     }
     w.endObject();
-    if (events) {
+    if (Shown(o, "Jupiter")) {
+        astro::CalcJD(s, instant);
+        astro::SunPosition(s);
+        astro::GalileanMoons(s);
+        w.beginObject("galilean");
+        MoonArray(w, "SatU", s.SatU);
+        MoonArray(w, "SatR", s.SatR);
+        MoonArray(w, "SatX", s.SatX);
+        MoonArray(w, "SatY", s.SatY);
+        MoonArray(w, "SatDist", s.SatDist);
+        w.endObject();
+    }
+    if (o.date && Shown(o, "Moon")) {
+        w.beginObject("phases");
+        PhaseList(w, s, "New", *o.date, false);
+        PhaseList(w, s, "Full", *o.date, true);
+        w.endObject();
+    }
+    if (events && (Shown(o, "Sun") || Shown(o, "Moon"))) {
         w.beginObject("events");
         w.number("SunRise", events->SunRise);
         w.number("SunSet", events->SunSet);
@@ -184,25 +251,45 @@ void PrintTable(State& s, double instant, const Options& o, const Events& e) {
     astro::CalcJD(s, instant);
     std::printf("JD %s   local sidereal time %s\n\n", Fixed(s.JD, 5).c_str(),
                 astro::FormatRA(s.LST * astro::kDegPerRad).c_str());
-    std::printf("%-8s %-10s %-11s %7s %7s %15s %9s\n", "", "RA", "Dec", "Azm", "Alt", "Distance", "Size");
+    std::printf("%-8s %-10s %-11s %7s %7s %15s %9s %6s %5s %7s %5s %6s\n", "", "RA", "Dec", "Azm", "Alt", "Distance",
+                "Size", "Mag", "Rise", "Transit", "Set", "Culm");
+    bool anyApproximate = false;
     for (const Body& b : Bodies()) {
+        if (!Shown(o, b.name)) continue;
         astro::CalcJD(s, instant);
         astro::SunPosition(s);
         b.compute(s);
+        const bool approximate = astro::IsApproximate(BodyIndex(b), s.JD);
+        anyApproximate = anyApproximate || approximate;
+        const std::string name = std::string(b.name) + (approximate ? "*" : "");
+        const std::string mag = BodyIndex(b) >= 0 ? Fixed(s.Magnitude, 1) : "";
+        // Culmination altitude in degrees, from the declination of the instant.
+        const double culm = 90 - std::abs(*o.lat - s.Dec * astro::kDegPerRad);
         const double raDeg = s.RA * astro::kDegPerRad, decDeg = s.Dec * astro::kDegPerRad;
         const std::string ra = b.fullPrecisionText ? astro::FormatRA(raDeg) : astro::FormatRAShort(raDeg);
         const std::string dec = b.fullPrecisionText ? astro::FormatDec(decDeg) : astro::FormatDecShort(decDeg);
         const std::string dist = std::string(b.distUnit) == "km" ? astro::FormatGrouped(s.Dist, 6) + " km"
                                                                  : Fixed(s.Dist, 5) + " AU";
         // The degree sign is two bytes: pad by display width.
-        std::printf("%-8s %-10s %-*s %7s %7s %15s %8s\"\n", b.name, ra.c_str(), 11 + 1, dec.c_str(),
-                    Fixed(s.Azm * astro::kDegPerRad, 1).c_str(), Fixed(s.Alt * astro::kDegPerRad, 1).c_str(),
-                    dist.c_str(), Fixed(s.Diameter, 1).c_str());
+        const std::string azm = Fixed(s.Azm * astro::kDegPerRad, 1), alt = Fixed(s.Alt * astro::kDegPerRad, 1);
+        const std::string size = Fixed(s.Diameter, 1);
+        astro::RiseTransitSet(s, s.RA, s.Dec, 0, s.ObsElev);
+        const bool never = s.RiseTime == 0 && s.SetTime == 0 && s.TransitTime == 0;
+        const std::string rise = never ? "--/--" : astro::FormatClock(s.RiseTime);
+        const std::string transit = never ? "--/--" : astro::FormatClock(s.TransitTime);
+        const std::string set = never ? "--/--" : astro::FormatClock(s.SetTime);
+        std::printf("%-8s %-10s %-*s %7s %7s %15s %8s\" %6s %5s %7s %5s %6s\n", name.c_str(), ra.c_str(), 11 + 1,
+                    dec.c_str(), azm.c_str(), alt.c_str(), dist.c_str(), size.c_str(), mag.c_str(), rise.c_str(),
+                    transit.c_str(), set.c_str(), Fixed(culm, 1).c_str());
     }
-    std::printf("\nSunrise: %s | %s | Sunset: %s\n", astro::FormatClock(e.SunRise).c_str(),
-                astro::FormatClock(e.SunTransit).c_str(), astro::FormatClock(e.SunSet).c_str());
-    std::printf("Moonrise: %s | %s | Moonset: %s\n", e.MoonRiseText.c_str(), astro::FormatClock(e.MoonTransit).c_str(),
-                e.MoonSetText.c_str());
+    if (anyApproximate)
+        std::printf("* approximate: outside the years within which its series hold to the arc minute (docs/accuracy.md)\n");
+    if (Shown(o, "Sun"))
+        std::printf("\nSunrise: %s | %s | Sunset: %s\n", astro::FormatClock(e.SunRise).c_str(),
+                    astro::FormatClock(e.SunTransit).c_str(), astro::FormatClock(e.SunSet).c_str());
+    if (!Shown(o, "Moon")) return;
+    std::printf("%sMoonrise: %s | %s | Moonset: %s\n", Shown(o, "Sun") ? "" : "\n", e.MoonRiseText.c_str(),
+                astro::FormatClock(e.MoonTransit).c_str(), e.MoonSetText.c_str());
     astro::CalcJD(s, instant);
     astro::SunAndMoon(s);
     std::printf("Moon age: %s Days\n", Fixed(s.MoonAge, 5).c_str());
@@ -283,7 +370,7 @@ int main(int argc, char** argv) {
     if (!parser.parse(argc, argv, error)) return Fail(error);
     if (o.help) {
         std::printf("usage: noxsky (--lat DEG --lon DEG --zone HOURS | --city NAME [--citylist FILE]) --dst 0|1 "
-                    "[--date YYYY-MM-DD [--time HH:MM:SS]] [--jd JD] [--json]\n"
+                    "[--date YYYY-MM-DD [--time HH:MM:SS]] [--jd JD] [--body NAME] [--json]\n"
                     "       noxsky --star N [--catalogue FILE]\n%s",
                     parser.usage().c_str());
         return 0;
@@ -294,6 +381,8 @@ int main(int argc, char** argv) {
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
         if (!*value) return Fail(std::string("missing ") + name);
     if (o.time && !o.date) return Fail("--time needs --date");
+    if (o.body && std::none_of(Bodies().begin(), Bodies().end(), [&o](const Body& b) { return *o.body == b.name; }))
+        return Fail("--body: no body \"" + *o.body + "\"; one of Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune");
 
     State s;
     s.ObsLat = *o.lat / astro::kDegPerRad;
@@ -322,7 +411,7 @@ int main(int argc, char** argv) {
         events = ComputeEvents(s);
     }
     if (o.json)
-        PrintJson(s, instant, events);
+        PrintJson(s, instant, o, events);
     else
         PrintTable(s, instant, o, *events);
     return 0;

@@ -86,3 +86,45 @@ if(TARGET noxsky)
     noxsky_test(bad${id} "${bad}" EXIT 2)
   endforeach()
 endif()
+
+# The planets at J2000 to their printed digits (degrees given here in radians),
+# Jupiter's disc, the Galilean moons, and the New and Full Moon lists.
+if(TARGET noxsky)
+  noxsky_test(planets_j2000 "--jd 2451545.0 --lat 0 --lon 0 --zone 0 --dst 0 --json" CHECKS
+    bodies.Mercury.HelioLon=4.429361153~9e-7 bodies.Mercury.HelioLat=-0.052759558~9e-7 bodies.Mercury.HelioDist=0.466475~5e-7
+    bodies.Mercury.Dist=1.41554~5e-6 bodies.Mercury.Magnitude=-0.71~0.005 bodies.Mercury.Approximate==OFF
+    bodies.Venus.HelioLon=3.186995649~9e-7 bodies.Venus.HelioLat=0.056986745~9e-7 bodies.Venus.HelioDist=0.720218~5e-7
+    bodies.Venus.Dist=1.13776~5e-6 bodies.Venus.Magnitude=-4.08~0.005 bodies.Venus.Approximate==OFF
+    bodies.Mars.HelioLon=6.273484767~9e-7 bodies.Mars.HelioLat=-0.024766222~9e-7 bodies.Mars.HelioDist=1.39106~5e-7
+    bodies.Mars.Dist=1.84939~5e-6 bodies.Mars.Magnitude=1.04~0.005 bodies.Mars.Approximate==OFF
+    bodies.Jupiter.HelioLon=0.633509140~9e-7 bodies.Jupiter.HelioLat=-0.020495401~9e-7 bodies.Jupiter.HelioDist=4.96615~5e-6
+    bodies.Jupiter.Dist=4.62169~5e-6 bodies.Jupiter.Magnitude=-2.54~0.005 bodies.Jupiter.Approximate==OFF
+    bodies.Saturn.HelioLon=0.798067508~9e-7 bodies.Saturn.HelioLat=-0.040201914~9e-7 bodies.Saturn.HelioDist=9.183122~5e-7
+    bodies.Saturn.Dist=8.65185~5e-6 bodies.Saturn.Magnitude=0.05~0.005 bodies.Saturn.Approximate==OFF
+    bodies.Uranus.HelioLon=5.522527186~9e-7 bodies.Uranus.HelioLat=-0.011950269~9e-7 bodies.Uranus.HelioDist=19.924102~5e-7
+    bodies.Uranus.Dist=20.72715~5e-6 bodies.Uranus.Magnitude=5.89~0.005 bodies.Uranus.Approximate==OFF
+    bodies.Neptune.HelioLon=5.304628065~9e-7 bodies.Neptune.HelioLat=0.004223697~9e-7 bodies.Neptune.HelioDist=30.119688~5e-7
+    bodies.Neptune.Dist=31.02349~5e-6 bodies.Neptune.Magnitude=7.98~0.005 bodies.Neptune.Approximate==OFF
+    bodies.Jupiter.PolePA=5.8845521~9e-5 bodies.Jupiter.EarthDec=0.0506145~9e-5
+    bodies.Jupiter.CentralMeridian=3.0209904~9e-5 bodies.Mercury.PolePA? bodies.Mars.CentralMeridian?
+    bodies.Saturn.RA? bodies.Saturn.GeoLon? bodies.Saturn.LightTime? bodies.Saturn.PhaseAngle?
+    galilean.SatU.0? galilean.SatR.3? galilean.SatX.3? galilean.SatY.0? galilean.SatDist.3?)
+
+  noxsky_test(phases_2009 "--date 2009-07-15 --lat 0 --lon 0 --zone 0 --dst 0 --json" CHECKS
+    "\"phases.New.0.Text==2009/06/22 - 19:35\"" "\"phases.New.5.Text==2009/11/16 - 19:14\""
+    "\"phases.Full.0.Text==2009/06/07 - 18:12\"" "\"phases.Full.5.Text==2009/11/02 - 19:14\""
+    phases.New.0.JD=2455005.316~0.001 phases.Full.0.JD=2454990.258~0.001)
+  # Local text: an hour east of Greenwich and daylight saving move it by two hours.
+  noxsky_test(phases_local "--date 2009-07-15 --lat 50 --lon 15 --zone 1 --dst 1 --json" CHECKS
+    "\"phases.New.0.Text==2009/06/22 - 21:35\"" phases.New.0.JD=2455005.316~0.001)
+
+  # Uranus in 1912 lies outside the years its series hold.
+  noxsky_test(approximate "--date 1912-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --json" CHECKS
+    bodies.Uranus.Approximate==ON bodies.Jupiter.Approximate==OFF bodies.Sun.Approximate==OFF)
+  noxsky_test(body_only "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body Jupiter --json" CHECKS
+    bodies.Jupiter.RA? galilean.SatX.0?)
+  noxsky_test(planner "--date 1912-06-21 --time 22:00:00 --lat 51.5 --lon 0 --zone 0 --dst 0")
+  noxsky_test(planner_body "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body Saturn")
+  noxsky_test(bad_body "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body Pluto" EXIT 2)
+  noxsky_test(bad_body_case "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body jupiter" EXIT 2)
+endif()
