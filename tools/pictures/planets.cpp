@@ -64,7 +64,7 @@ void drawGlobe(QImage& img, double cx, double cy, double r, const Globe& g, int 
                         const QRgb rc = g.rings->pixel(std::clamp(int(t * g.rings->width()), 0, g.rings->width() - 1), 0);
                         const double a = qAlpha(rc) / 255.0;
                         const QVector3D ringColour(float(toLinear(qRed(rc))), float(toLinear(qGreen(rc))), float(toLinear(qBlue(rc))));
-                        colour = ringColour * float(a * g.gain) + colour * float(1 - a);
+                        colour = ringColour * float(a * g.gain * 1.8) + colour * float(1 - a);   // the B ring is about as bright as the globe
                     }
                 }
                 sum += colour;
