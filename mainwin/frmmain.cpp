@@ -716,11 +716,8 @@ void frmMain::RiseSetTable(bool moon) {
     for (int d = -1; d <= 24; ++d) {
         st_.DayOffset = std::int16_t(d);
         const astro::CivilTime t = astro::FromSerial(st_.CurDate + d);
-        QString line = QStringLiteral("%1%4%2%4%3")
-                           .arg(t.year, 4, 10, QLatin1Char('0'))
-                           .arg(t.month, 2, 10, QLatin1Char('0'))
-                           .arg(t.day, 2, 10, QLatin1Char('0'))
-                           .arg(sep);
+        auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+        QString line = QString::number(t.year) + sep + two(t.month) + sep + two(t.day);
         // The Sun's table uses the corrected event altitude (a = 1), as the panel does.
         const std::string rise = moon ? astro::MoonRiseSet(st_, -1) : astro::SunRiseSet(st_, -1, 1);
         const std::string set = moon ? astro::MoonRiseSet(st_, 1) : astro::SunRiseSet(st_, 1, 1);
@@ -772,11 +769,11 @@ void frmMain::cmdcenter_Click() {
 }
 
 void frmMain::picB_MouseDown(Qt::MouseButton button) {
-    if (button == Qt::RightButton) Frame3->setVisible(!Frame3->isVisible());
+    if (button == Qt::RightButton) Frame3->setHidden(!Frame3->isHidden());
 }
 
 void frmMain::picB_MouseMove(double x, double y) {
-    if (!Frame3->isVisible()) return;
+    if (Frame3->isHidden()) return;
     astro::EquToHor(st_, x / kDeg, y / kDeg);
     QString text = QStringLiteral("RA: ") + q(astro::FormatRAShort(x, marks())) + QStringLiteral("   Dec: ") +
                    q(astro::FormatDecShort(y)) + QStringLiteral("      ") + QStringLiteral("Azimuth: ") +

@@ -5,6 +5,8 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -455,6 +457,73 @@ TEST_F(Pixels, ToolPanelSlidesUpAndDownAgain) {
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 540 - 358, 3000);
     QTest::mouseClick(win.find<QPushButton>("cmdMenu"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 190 + 358, 3000);
+}
+
+TEST_F(Panels, ChartReadOutFollowsThePointerOnlyAfterARightClick) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* chart = win.find<gui::DrawSurface>("picB");
+    auto* frame = win.find<QFrame>("Frame3");
+    const QPoint at = chart->toPixel(83.82, -5.39).toPoint();
+    QTest::mouseMove(chart, at);
+    EXPECT_FALSE(frame->isVisibleTo(&win.w));
+    EXPECT_TRUE(win.text("labRAZ").isEmpty());
+
+    QTest::mousePress(chart, Qt::RightButton, {}, at);
+    QTest::mouseRelease(chart, Qt::RightButton, {}, at);
+    EXPECT_TRUE(frame->isVisibleTo(&win.w));
+    const QPointF exact = chart->toPixel(83.82, -5.39);
+    QMouseEvent move(QEvent::MouseMove, exact, chart->mapToGlobal(exact),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    const QString text = win.text("labRAZ");
+    EXPECT_TRUE(text.startsWith("RA: 05h35.3m   Dec: -05\u00B023'      Azimuth: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nEcliptical Longitude: ")) << text.toStdString();
+
+    QTest::mousePress(chart, Qt::RightButton, {}, at);
+    EXPECT_FALSE(frame->isVisibleTo(&win.w));
+}
+
+TEST_F(Panels, RiseSetTablesHave26DaysAndLeaveNoDayOffset) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    g_messages.clear();
+    QTest::mouseClick(win.find<QPushButton>("cmdSRS"), Qt::LeftButton);
+    QTest::mouseClick(win.find<QPushButton>("cmdMRS"), Qt::LeftButton);
+    ASSERT_EQ(g_messages.size(), 2u);
+    EXPECT_EQ(g_messages[0].title, "Sun Rise and Set Times");
+    EXPECT_EQ(g_messages[1].title, "Moon Rise and Set Times");
+    for (const Message& m : g_messages) {
+        const QStringList lines = m.text.split("\r\n", Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 26);
+        EXPECT_TRUE(lines[0].startsWith("2024/03/19  Rise: ")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[25].startsWith("2024/04/13  Rise: ")) << lines[25].toStdString();
+        EXPECT_TRUE(lines[1].contains("  Set: "));
+    }
+    EXPECT_EQ(win.st.DayOffset, 0);
+
+    // The Sun's table and panel agree on the day shown.
+    astro::State ref = win.st;
+    ref.DayOffset = 0;
+    const QString rise = q(astro::SunRiseSet(ref, -1, 1));
+    EXPECT_TRUE(g_messages[0].text.split("\r\n")[1].startsWith("2024/03/20  Rise: " + rise + "  Set: "));
+}
+
+TEST_F(Pixels, PanoramaSwitchesToNightAndShowsANoteForAMissingPicture) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* pano = win.find<gui::DrawSurface>("picHorizon");
+    EXPECT_TRUE(pano->missingNote().contains("day.jpg"));
+    QTest::mouseClick(pano, Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_TRUE(win.w.NightView);
+    EXPECT_TRUE(pano->missingNote().contains("night.jpg"));
+    QTest::mouseClick(pano, Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_FALSE(win.w.NightView);
+    EXPECT_TRUE(pano->missingNote().contains("day.jpg"));
+    EXPECT_EQ(win.text("labElev"), win.st.Alt >= 0 ? "above horizon" : "below horizon");
 }
 
 int main(int argc, char** argv) {
