@@ -127,7 +127,10 @@ void frmMain::buildUi() {
     DatePK->setGeometry(104, 107, 144, 24);
     DatePK->setTimeSpec(Qt::UTC);  // a local civil reading: no daylight-saving gaps
     DatePK->setCalendarPopup(true);
-    DatePK->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm"));
+    QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QStringLiteral("yyyy"))) dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    DatePK->setDisplayFormat(dateFormat + QStringLiteral(" HH:mm"));
+    DatePK->setKeyboardTracking(false);  // a typed year is taken when complete
     DatePK->setMinimumDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC));
     DatePK->setEnabled(false);
 

@@ -13,6 +13,10 @@
 #include "gui/programfolder.h"
 #include "mainwin/frmmain.h"
 
+#ifdef NOX_HAVE_HORADIAL
+#include "clockctl/loader.h"
+#endif
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -33,6 +37,10 @@ int main(int argc, char** argv) {
         ->setDateTime(QDateTime(QDate(2024, 12, 7), QTime(21, 30), Qt::UTC));
     w.findChild<QPushButton*>(QStringLiteral("cmdRealTime"))->click();
     w.findChild<QToolButton*>(QStringLiteral("cmdObject(4)"))->click();
+#ifdef NOX_HAVE_HORADIAL
+    horadial::SetTimeSource(w.MultiClock1, horadial::FixedAt(QDateTime(QDate(2024, 12, 7), QTime(21, 30))));
+    horadial::Redraw(w.MultiClock1);
+#endif
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) return 1;
     QTest::qWait(200);
