@@ -134,9 +134,9 @@ QImage hrDiagram(const Output& out) {
         p.drawText(QRectF(X(bv) - 14, Y(15) + 2, 28, 12), Qt::AlignCenter, QString::number(bv));
     p.drawText(QRectF(0, 338, 240, 16), Qt::AlignCenter, "B-V colour index");
     p.save();
-    p.translate(237, 165);
+    p.translate(226, 165);
     p.rotate(90);
-    p.drawText(QRectF(-80, -10, 160, 12), Qt::AlignCenter, "absolute magnitude");
+    p.drawText(QRectF(-80, -12, 160, 12), Qt::AlignCenter, "absolute magnitude");
     p.restore();
 
     p.setPen(Qt::NoPen);
@@ -151,10 +151,10 @@ QImage hrDiagram(const Output& out) {
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(X(0.65), Y(4.83)), 3, 3);
     p.setFont(uiFont(9));
-    p.drawText(QPointF(X(0.65) + 5, Y(4.83) + 4), "Sun");
+    p.drawText(QPointF(X(0.65) + 6, Y(4.83) + 4), "Sun");
     p.setPen(QColor(130, 140, 170));
     p.drawText(QPointF(X(-0.3), Y(7.5)), "main sequence");
-    p.drawText(QPointF(X(1.3), Y(-2.6)), "giants");
+    p.drawText(QPointF(X(1.8), Y(1.2)), "giants");
     p.drawText(QPointF(X(0.2), Y(-8.0)), "supergiants");
     return img;
 }
@@ -181,8 +181,8 @@ QImage spectra() {
     img.fill(Qt::black);
     struct Line { double nm, strength[7], width; };
     const Line lines[] = {
-        {656.3, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 2.2}, {486.1, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 2.2},
-        {434.0, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 2.2}, {410.2, {0.3, 0.6, 0.9, 0.6, 0.4, 0.2, 0.1}, 2.0},
+        {656.3, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.2}, {486.1, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.2},
+        {434.0, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.0}, {410.2, {0.3, 0.6, 0.9, 0.6, 0.4, 0.2, 0.1}, 2.8},
         {393.4, {0, 0.1, 0.3, 0.6, 0.9, 0.95, 0.8}, 1.6},     {396.8, {0, 0.1, 0.3, 0.6, 0.9, 0.95, 0.8}, 1.6},
         {589.3, {0, 0, 0.05, 0.2, 0.45, 0.7, 0.8}, 1.4},      {517.0, {0, 0, 0.05, 0.3, 0.5, 0.7, 0.6}, 1.4},
         {430.8, {0, 0, 0, 0.3, 0.6, 0.7, 0.5}, 1.2},          {447.1, {0.6, 0.7, 0.1, 0, 0, 0, 0}, 1.2},
@@ -204,7 +204,7 @@ QImage spectra() {
             if (c == 6)
                 for (double h : tioHeads)
                     if (nm >= h && nm < h + 9) depth = std::max(depth, 0.55 * (1 - (nm - h) / 9));
-            const double flux = std::pow(planck(nm) / peak, 0.6) * (1 - depth);
+            const double flux = std::pow(planck(nm) / peak, 0.8) * (1 - depth);
             const QRgb px = rgbFromLinear(wavelengthColour(nm) * float(flux));
             for (int x = 0; x < kCol; ++x) img.setPixel(c * (kCol + kGap) + x, y, px);
         }
