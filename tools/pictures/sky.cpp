@@ -122,9 +122,9 @@ QImage drawSkyMap(const SkyFrame& f, const SkyStyle& s, const SkyData& sky, cons
     // Grid labels: hours on the equator, declinations on four meridians.
     p.setPen(s.label);
     p.setFont(uiFont(9));
-    for (int h = 0; h < 24; ++h) {
+    for (int h = 1; h <= 24; ++h) {   // 0h at the left edge, where RA 360 is
         const QPointF c = f.at(h * 15.0, 0.0);
-        p.drawText(QRectF(c.x() + 2, c.y() - 12, 30, 12), Qt::AlignLeft | Qt::AlignBottom, QString("%1h").arg(h));
+        p.drawText(QRectF(c.x() + 2, c.y() - 12, 30, 12), Qt::AlignLeft | Qt::AlignBottom, QString("%1h").arg(h % 24));
     }
     for (int ra : {0, 90, 180, 270})
         for (int dec = -80; dec <= 80; dec += 10) {
