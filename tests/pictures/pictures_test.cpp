@@ -139,6 +139,11 @@ TEST(Pictures, MapsAndChartsAreOrientedAsTheirCoordinates) {
     auto chartPixel = [](double ra, double dec) { return QPoint(int((360 - ra) / 360 * 1276), int((70 - dec) / 140 * 496)); };
     EXPECT_GT(luma(chart.pixel(chartPixel(101.287, -16.716))), 200);
     EXPECT_GT(luma(chart.pixel(chartPixel(279.235, 38.784))), 200);   // Vega
+    // Planets chart: the same projection over Dec +96.74 to -96.04 on 1022 x 548.
+    const QImage planets = load("images/planetschart.png");
+    auto planetsPixel = [](double ra, double dec) { return QPoint(int((360 - ra) / 360 * 1022), int((96.74 - dec) / 192.78 * 548)); };
+    EXPECT_GT(luma(planets.pixel(planetsPixel(101.287, -16.716))), 200);
+    EXPECT_GT(luma(planets.pixel(planetsPixel(279.235, 38.784))), 200);
 
     // World map: longitude -180 at the left. The Sahara is sand, the Pacific is blue.
     const QImage world = load("images/worldmap.png");
