@@ -59,6 +59,9 @@ TEST(IniFile, IntegersReadLikeTheProfileFunctions) {
 TEST(IniFile, SettingsGoToTheConfigFolderWhenTheProgramFolderIsReadOnly) {
     QTemporaryDir dir;
     EXPECT_EQ(gui::SettingsPath(dir.path()), dir.filePath("nox.ini"));
+    QStandardPaths::setTestModeEnabled(true);
+    EXPECT_TRUE(gui::SettingsPath(dir.filePath("gone")).endsWith("nox/nox.ini"));
+    QStandardPaths::setTestModeEnabled(false);
     if (geteuid() == 0) GTEST_SKIP() << "root can write into read-only folders";
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QStandardPaths::setTestModeEnabled(true);

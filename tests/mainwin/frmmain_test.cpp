@@ -457,6 +457,17 @@ TEST_F(Pixels, ToolPanelSlidesUpAndDownAgain) {
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 540 - 358, 3000);
     QTest::mouseClick(win.find<QPushButton>("cmdMenu"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 190 + 358, 3000);
+
+    // Escape does the same.
+    win.w.show();
+    win.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w));
+    QTest::keyClick(&win.w, Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 540 - 358, 3000);
+    QTest::keyClick(&win.w, Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 190 + 358, 3000);
+    EXPECT_TRUE(win.find<QTimer>("Timer1")->isActive());  // activation starts it in real time
+    win.w.hide();
 }
 
 TEST_F(Panels, ChartReadOutFollowsThePointerOnlyAfterARightClick) {
@@ -509,6 +520,25 @@ TEST_F(Panels, RiseSetTablesHave26DaysAndLeaveNoDayOffset) {
     ref.DayOffset = 0;
     const QString rise = q(astro::SunRiseSet(ref, -1, 1));
     EXPECT_TRUE(g_messages[0].text.split("\r\n")[1].startsWith("2024/03/20  Rise: " + rise + "  Set: "));
+}
+
+TEST_F(Panels, SunEphemerisOnAClickOnTheSunLine) {
+    ProgramFolder folder;
+    const double when = Serial(2024, 3, 20, 12, 0);
+    Window win(folder.path(), when);
+    ASSERT_TRUE(win.w.Load());
+    g_messages.clear();
+    QTest::mouseClick(win.find<QLabel>("labSRS"), Qt::LeftButton);
+    ASSERT_EQ(g_messages.size(), 1u);
+    astro::State ref = win.st;
+    astro::CalcJD(ref, when);
+    astro::SunPosition(ref);
+    EXPECT_EQ(g_messages[0].text,
+              "Sun Ephemerides\r\nRA: " + q(astro::FormatRA(ref.RA * kDeg)) + "  Dec: " +
+                  q(astro::FormatDec(ref.Dec * kDeg)) + "\r\nDistance: " + q(astro::FormatNumber(ref.Dist, 1, 5)) +
+                  "AU  Size: " + q(astro::FormatNumber(ref.Diameter / 60, 1, 1)) + "'\r\nAzimuth: " +
+                  q(astro::FormatNumber(ref.Azm * kDeg, 1, 1)) + "\u00B0  Altitude: " +
+                  q(astro::FormatNumber(ref.Alt * kDeg, 1, 1)) + "\u00B0\r\n");
 }
 
 TEST_F(Pixels, PanoramaSwitchesToNightAndShowsANoteForAMissingPicture) {
