@@ -128,11 +128,14 @@ BENCHMARK(Core_GalileanMoons)->Unit(benchmark::kMillisecond);
 class Collector : public benchmark::ConsoleReporter {
 public:
     Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-    std::map<std::string, double> micros;
+    std::map<std::string, double> micros;  // by name and argument, without "/iterations:1"
+    static std::string Key(const Run& r) {
+        return r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+    }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                micros[r.benchmark_name()] = r.GetAdjustedCPUTime() * 1000;  // reported in ms
+                micros[Key(r)] = r.GetAdjustedCPUTime() * 1000;  // reported in ms
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -156,7 +159,7 @@ void PrintSummary(const std::map<std::string, double>& us) {
     for (int b = 1; b <= 7; ++b)
         row(std::string(names[b]) + " (core: + CalcJD, SunPosition)", "Core_Planet/" + std::to_string(b),
             "Libnova_Planet/" + std::to_string(b));
-    row("Galilean moons (CalcJD, SunPosition, GalileanMoons)", "Core_GalileanMoons", "");
+    row("Galilean moons (+ CalcJD, SunPosition)", "Core_GalileanMoons", "");
 }
 
 }  // namespace
