@@ -12,6 +12,7 @@
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -161,13 +162,18 @@ void frmMain::buildUi() {
     cmbLocation->completer()->setFilterMode(Qt::MatchContains);
     cmbLocation->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     cmbLocation->setToolTip(tr("Type to search the city list"));
+    // Typed text that names no city gives way to the chosen city again.
+    connect(cmbLocation->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const int i = cmbLocation->currentIndex();
+        if (i >= 0 && cmbLocation->currentText() != cmbLocation->itemText(i))
+            cmbLocation->setEditText(cmbLocation->itemText(i));
+    });
     cmbDST = new QComboBox(this);
     cmbDST->setObjectName(QStringLiteral("cmbDST"));
     cmbDST->setGeometry(174, 383, 76, 24);
     cmbDST->addItems({QStringLiteral("NO DST"), QStringLiteral("DST")});
 
     picEarthMap = surface(this, "picEarthMap", {0, 408, 250, 125});
-    picEarthMap->setCursor(Qt::PointingHandCursor);
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -461,9 +467,11 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 void frmMain::showEvent(QShowEvent*) {
-    // Outer size 1024 x 600 once the frame is known.
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isEmpty()) resize(QSize(1024, 600) - frame);
+    // Outer size 1024 x 600 once the window manager has added its frame.
+    QTimer::singleShot(0, this, [this] {
+        const QSize frame = frameGeometry().size() - size();
+        setFixedSize(QSize(1024, 600) - frame.expandedTo(QSize(0, 0)));
+    });
     if (st_.RealTime) Timer1->start();
     else Timer1->stop();
 }
