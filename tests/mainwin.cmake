@@ -8,6 +8,6 @@ if(TARGET noxmain)
   if(TARGET horadial_loader)
     target_compile_definitions(mainwin_tests PRIVATE NOX_HAVE_HORADIAL)
   endif()
-  gtest_discover_tests(mainwin_tests DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(mainwin_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "mainwin."
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
