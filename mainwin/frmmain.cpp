@@ -162,11 +162,19 @@ void frmMain::buildUi() {
     cmbLocation->completer()->setFilterMode(Qt::MatchContains);
     cmbLocation->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     cmbLocation->setToolTip(tr("Type to search the city list"));
-    // Typed text that names no city gives way to the chosen city again.
+    // Typed text takes the first city whose entry contains it; text that
+    // names none gives way to the chosen city again.
     connect(cmbLocation->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         const int i = cmbLocation->currentIndex();
-        if (i >= 0 && cmbLocation->currentText() != cmbLocation->itemText(i))
-            cmbLocation->setEditText(cmbLocation->itemText(i));
+        const QString typed = cmbLocation->currentText();
+        if (i < 0 || typed == cmbLocation->itemText(i)) return;
+        QCompleter* c = cmbLocation->completer();
+        c->setCompletionPrefix(typed);
+        const int found = typed.isEmpty() || c->completionCount() == 0
+                              ? -1
+                              : cmbLocation->findText(c->currentCompletion(), Qt::MatchExactly);
+        if (found >= 0 && found != i) cmbLocation->setCurrentIndex(found);
+        cmbLocation->setEditText(cmbLocation->itemText(cmbLocation->currentIndex()));
     });
     cmbDST = new QComboBox(this);
     cmbDST->setObjectName(QStringLiteral("cmbDST"));

@@ -1,7 +1,10 @@
 #include "mainwin/frmmain.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
@@ -136,6 +139,29 @@ TEST_F(Startup, WithoutSettingsTheFirstCityAndNoDstAreChosen) {
                              "cmdObject(5)", "cmdSelected(0)", "cmdSelected(8)"})
         EXPECT_NE(win.w.findChild<QWidget*>(name), nullptr) << name;
     EXPECT_EQ(win.w.MultiClock1->objectName(), "MultiClock1");
+}
+
+TEST_F(Startup, CityListIsSearchedByTyping) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* cities = win.find<QComboBox>("cmbLocation");
+    cities->lineEdit()->selectAll();
+    QTest::keyClicks(cities->lineEdit(), "york");
+    QCompleter* completer = cities->completer();
+    EXPECT_EQ(completer->completionCount(), 1);
+    EXPECT_EQ(completer->currentCompletion(), "New York, Manhattan, USA");
+    QTest::keyClick(cities->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(cities->currentIndex(), 3);
+    EXPECT_EQ(cities->currentText(), "New York, Manhattan, USA");
+    EXPECT_NEAR(win.st.ObsLon * kDeg, -74.006, 1e-9);
+
+    // Text that names no city gives way to the chosen one.
+    cities->lineEdit()->selectAll();
+    QTest::keyClicks(cities->lineEdit(), "atlantis");
+    emit cities->lineEdit()->editingFinished();
+    EXPECT_EQ(cities->currentIndex(), 3);
+    EXPECT_EQ(cities->currentText(), "New York, Manhattan, USA");
 }
 
 TEST_F(Startup, CityDatabaseMissingOrMalformedEndsWithTheMessage) {
