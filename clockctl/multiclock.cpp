@@ -305,9 +305,10 @@ void MultiClock::WriteProperties(PropertyBag* bag) const {
 void MultiClock::SetTimeSource(TimeSource source) { timeSource_ = std::move(source); }
 
 void MultiClock::DrawClock() {
-  // One reading of the clock serves hands, digits and texts alike, so they
-  // never disagree across a second boundary.
-  const QDateTime now = timeSource_ ? timeSource_() : SystemLocalTime();
+  // One reading of the clock, in whole seconds, serves hands, digits and texts
+  // alike: the Julian Date and the sidereal time are those of the second shown.
+  QDateTime now = timeSource_ ? timeSource_() : SystemLocalTime();
+  now = now.addMSecs(-now.time().msec());
   const QTime t = now.time();
   const HandAngles a = HandAnglesAt(t.hour(), t.minute(), t.second());
 

@@ -67,6 +67,8 @@ TEST_F(ClockFixture, ReadOutsForTheEdgeInstants) {
       {at(2000, 1, 1, 12, 0, 0), 0, 0, "12:00:00 UT", "18:41:50 ST", "JD 2451545.000000"},
       {at(2000, 1, 1, 12, 0, 0), 0, -139.7f, "12:00:00 UT", "04:00:38 ST", "JD 2451545.000000"},
       {at(2023, 11, 5, 0, 10, 5), 5.5f, 0, "18:40:05 UT", nullptr, nullptr},
+      // The clock reads whole seconds: a tick late in the second shows that second.
+      {at(2000, 1, 1, 12, 0, 0).addMSecs(999), 0, 0, "12:00:00 UT", "18:41:50 ST", "JD 2451545.000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ut);
