@@ -273,11 +273,22 @@ void PrintTable(State& s, double instant, const Options& o, const Events& e) {
         // The degree sign is two bytes: pad by display width.
         const std::string azm = Fixed(s.Azm * astro::kDegPerRad, 1), alt = Fixed(s.Alt * astro::kDegPerRad, 1);
         const std::string size = Fixed(s.Diameter, 1);
-        astro::RiseTransitSet(s, s.RA, s.Dec, 0, s.ObsElev);
-        const bool never = s.RiseTime == 0 && s.SetTime == 0 && s.TransitTime == 0;
-        const std::string rise = never ? "--/--" : astro::FormatClock(s.RiseTime);
-        const std::string transit = never ? "--/--" : astro::FormatClock(s.TransitTime);
-        const std::string set = never ? "--/--" : astro::FormatClock(s.SetTime);
+        std::string rise, transit, set;
+        if (BodyIndex(b) <= 0) {
+            // The Sun and the Moon move during the day: their times come from
+            // the day's searches, as the windows show them.
+            const bool sun = BodyIndex(b) < 0;
+            rise = sun ? e.SunRiseText : e.MoonRiseText;
+            set = sun ? e.SunSetText : e.MoonSetText;
+            const bool none = rise == astro::kNoEventText || set == astro::kNoEventText;
+            transit = none ? std::string(astro::kNoEventText) : astro::FormatClock(sun ? e.SunTransit : e.MoonTransit);
+        } else {
+            astro::RiseTransitSet(s, s.RA, s.Dec, 0, s.ObsElev);
+            const bool never = s.RiseTime == 0 && s.SetTime == 0 && s.TransitTime == 0;
+            rise = never ? "--/--" : astro::FormatClock(s.RiseTime);
+            transit = never ? "--/--" : astro::FormatClock(s.TransitTime);
+            set = never ? "--/--" : astro::FormatClock(s.SetTime);
+        }
         std::printf("%-8s %-10s %-*s %7s %7s %15s %8s\" %6s %5s %7s %5s %6s\n", name.c_str(), ra.c_str(), 11 + 1,
                     dec.c_str(), azm.c_str(), alt.c_str(), dist.c_str(), size.c_str(), mag.c_str(), rise.c_str(),
                     transit.c_str(), set.c_str(), Fixed(culm, 1).c_str());

@@ -38,7 +38,11 @@ if(TARGET noxsky)
   noxsky_test(last_day "--date 9999-12-31 --time 23:59:59 --lat 10 --lon 0 --zone 0 --dst 0 --json" CHECKS
     JD=5373484.4999884~1e-6)
 
-  noxsky_test(table "--date 2024-06-21 --time 12:00:00 --lat 51.4769 --lon 0 --zone 0 --dst 1")
+  # The Sun's and the Moon's rows carry the times of the day's searches, as the
+  # lines under the table do.
+  noxsky_test(table "--date 2024-06-21 --time 12:00:00 --lat 51.4769 --lon 0 --zone 0 --dst 1" CHECKS
+    "\"match:Sun  [^\n]* 04:42   13:02 21:22 \"" "\"match:Moon  [^\n]* 21:43   00:30 03:24 \""
+    "\"match:Sunrise: 04:42 [|] 13:02 [|] Sunset: 21:22\"" "\"match:Moonrise: 21:43 [|] 00:30 [|] Moonset: 03:24\"")
   noxsky_test(help "--help")
 
   foreach(bad IN ITEMS
