@@ -1,4 +1,5 @@
 // Registers MultiClock under its ProgID "Dialwork.MultiClock".
+#include <QtCore/QMetaClassInfo>
 #include <QtCore/QObject>
 #include <QtWidgets/QDialog>
 
@@ -21,7 +22,9 @@ class HoradialFactory : public QObject, public horadial::ControlFactoryInterface
 
   QStringList PropertyPages(const QString& progId) const override {
     if (progId.compare(QLatin1String(MultiClock::kProgId), Qt::CaseInsensitive) != 0) return {};
-    return {QStringLiteral("UserSetting")};
+    const QMetaObject& meta = MultiClock::staticMetaObject;
+    const int index = meta.indexOfClassInfo("PropertyPages");
+    return QString::fromLatin1(meta.classInfo(index).value()).split(QLatin1Char(';'));
   }
 
   QDialog* CreatePropertyPage(const QString& pageName, const QList<QObject*>& selection,

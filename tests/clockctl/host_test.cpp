@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QLibrary>
 #include <QtCore/QPluginLoader>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -16,6 +17,7 @@
 
 #include <memory>
 
+#include "clockctl/controlfactory.h"
 #include "clockctl/loader.h"
 
 #ifdef HORADIAL_DESIGNER_PLUGIN
@@ -127,6 +129,18 @@ TEST(ClockHost, PropertyPageEditsTheControl) {
   EXPECT_TRUE(seen);
   EXPECT_FALSE(horadial::GetProperty(clock.get(), "Enabled").toBool());
   EXPECT_FALSE(horadial::ShowPropertyPage(clock.get(), "NoSuchPage", nullptr, &error));
+}
+
+TEST(ClockHost, FactoryNamesThePropertyPagesInOrder) {
+  horadial::ControlFactoryInterface* factory = nullptr;
+  for (const QString& path : horadial::ControlSearchPaths())
+    for (const QString& file : QDir(path).entryList(QDir::Files))
+      if (!factory && QLibrary::isLibrary(file))
+        factory = qobject_cast<horadial::ControlFactoryInterface*>(
+            QPluginLoader(QDir(path).filePath(file)).instance());
+  ASSERT_NE(factory, nullptr);
+  EXPECT_EQ(factory->PropertyPages("Dialwork.MultiClock"),
+            (QStringList{"StandardFont", "StandardColor", "UserSetting"}));
 }
 
 #ifdef HORADIAL_DESIGNER_PLUGIN
