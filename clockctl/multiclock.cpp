@@ -117,6 +117,8 @@ class FaceBox : public QWidget {
     for (const LineObject* line : lines_) line->paint(p);
   }
   void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
+  // The second press of a double click is no new click.
+  void mouseDoubleClickEvent(QMouseEvent*) override { pressed_ = false; }
   void mouseReleaseEvent(QMouseEvent* event) override {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());

@@ -297,6 +297,11 @@ TEST_F(ClockFixture, OnlyAClickOnTheFaceRaisesClick) {
   QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(20, 20));
   QTest::mouseClick(face, Qt::RightButton, {}, QPoint(60, 60));
   EXPECT_EQ(clicks.size(), 1);
+  // A double click is one click.
+  QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(60, 60));
+  QTest::mouseDClick(face, Qt::LeftButton, {}, QPoint(60, 60));
+  QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(60, 60));
+  EXPECT_EQ(clicks.size(), 2);
   EXPECT_TRUE(clock->Enabled());  // the control itself neither stops nor starts
   EXPECT_EQ(face->toolTip(), "Click to stop/start");
   EXPECT_EQ(clock->CustomPorp(), "Click to stop/start");
