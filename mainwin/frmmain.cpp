@@ -706,13 +706,15 @@ void frmMain::cmdNOX_Click() {
 }
 
 void frmMain::cmdMenu_Click() {
+    // Up from under the "Menu" button (top 540) or down from 190, a pixel at a time.
     const int h = Frame2->height();
-    const int top = Frame2->y();
-    const int target = top > 500 ? 540 - h : 190 + h;
+    const bool up = Frame2->y() > 500;
+    const int from = up ? 540 : 190;
+    const int target = up ? 540 - h : 190 + h;
     slide_->stop();
-    slide_->setStartValue(top);
+    slide_->setStartValue(from);
     slide_->setEndValue(target);
-    slide_->setDuration(std::abs(target - top));  // about a pixel a millisecond
+    slide_->setDuration(h);  // about a pixel a millisecond
     slide_->start();
 }
 

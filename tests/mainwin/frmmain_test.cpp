@@ -479,9 +479,12 @@ TEST_F(Pixels, ToolPanelSlidesUpAndDownAgain) {
     ASSERT_TRUE(win.w.Load());
     auto* panel = win.find<QGroupBox>("Frame2");
     EXPECT_EQ(panel->y(), 527);
+    // Each slide starts from its fixed edge: up from 540 under the button, down from 190.
     QTest::mouseClick(win.find<QPushButton>("cmdMenu"), Qt::LeftButton);
+    EXPECT_EQ(panel->y(), 540);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 540 - 358, 3000);
     QTest::mouseClick(win.find<QPushButton>("cmdMenu"), Qt::LeftButton);
+    EXPECT_EQ(panel->y(), 190);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 190 + 358, 3000);
 
     // Escape does the same.
