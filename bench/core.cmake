@@ -1,15 +1,6 @@
 # Core bench: Sun, Moon and rise/set of the astronomy core beside libnova on the
 # same work, and the computations of one main-window update.
-find_path(LIBNOVA_INCLUDE_DIR libnova/libnova.h)
-find_library(LIBNOVA_LIBRARY nova)
-if(LIBNOVA_INCLUDE_DIR AND LIBNOVA_LIBRARY)
-  if(NOT TARGET nox_libnova)
-    add_library(nox_libnova INTERFACE)
-    target_include_directories(nox_libnova INTERFACE ${LIBNOVA_INCLUDE_DIR})
-    target_link_libraries(nox_libnova INTERFACE ${LIBNOVA_LIBRARY} m)
-  endif()
+if(TARGET nox_libnova)
   add_executable(core_bench ${CMAKE_CURRENT_LIST_DIR}/core_bench.cpp)
   target_link_libraries(core_bench PRIVATE astro nox_libnova benchmark::benchmark)
-else()
-  message(STATUS "libnova not found: core_bench is not built (apt-get install libnova-dev)")
 endif()

@@ -2,44 +2,23 @@
 // on 10,000 instants, and a year of daily rise/set searches. Prints Google
 // Benchmark's table, then each pair with its ratio, and the computations of
 // one main-window update.
-#include <benchmark/benchmark.h>
 #include <libnova/libnova.h>
 
 #include <cstdio>
 #include <map>
-#include <unistd.h>
 #include <string>
-#include <vector>
 
-#include "astro/astro.h"
 #include "astro/planets.h"
+#include "bench/bench_common.h"
 
 namespace {
 
-constexpr int kInstants = 10000;
+using bench::Instants;
+using bench::Observer;
+using bench::kInstants;
+using bench::SerialOf;
+
 constexpr int kDays = 365;
-
-// 10,000 instants spread over 1950-2050, at varied times of day.
-const std::vector<double>& Instants() {
-    static const std::vector<double> jds = [] {
-        std::vector<double> v;
-        const double start = 2433282.5;  // 1950-01-01
-        for (int i = 0; i < kInstants; ++i) v.push_back(start + i * 3.6524 + (i % 97) / 97.0);
-        return v;
-    }();
-    return jds;
-}
-
-astro::State Observer() {
-    astro::State s;
-    s.ObsLat = 48.137 / astro::kDegPerRad;
-    s.ObsLon = 11.575 / astro::kDegPerRad;
-    s.ZoneHours = 1;
-    s.DSTHours = 0;
-    s.TimeZone = 1.0f / 24;
-    s.ObsElev = 50;
-    return s;
-}
 
 ln_lnlat_posn LnObserver() {
     ln_lnlat_posn o;
@@ -52,7 +31,7 @@ void Core_SunPosition(benchmark::State& state) {
     astro::State s = Observer();
     for (auto _ : state) {
         for (double jd : Instants()) {
-            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::CalcJD(s, SerialOf(s, jd));
             astro::SunPosition(s);
             benchmark::DoNotOptimize(s.RA);
         }
@@ -73,7 +52,7 @@ void Core_MoonPosition(benchmark::State& state) {
     astro::State s = Observer();
     for (auto _ : state) {
         for (double jd : Instants()) {
-            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::CalcJD(s, SerialOf(s, jd));
             astro::MoonPosition(s);
             benchmark::DoNotOptimize(s.RA);
         }
@@ -94,7 +73,7 @@ void Core_SunAndMoon(benchmark::State& state) {
     astro::State s = Observer();
     for (auto _ : state) {
         for (double jd : Instants()) {
-            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::CalcJD(s, SerialOf(s, jd));
             astro::SunPosition(s);
             astro::MoonPosition(s);
             benchmark::DoNotOptimize(s.RA);
@@ -198,20 +177,6 @@ BENCHMARK(Core_MoonRiseSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Libnova_MoonRiseSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Core_MainWindowUpdate)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's CPU time per iteration (microseconds) for the summary: on a
-// shared machine it varies less than the wall-clock time.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-    std::map<std::string, double> micros;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                micros[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 void PrintSummary(const std::map<std::string, double>& us) {
     struct Pair { const char* work; const char* name; int count; const char* per; };
     const Pair pairs[] = {
@@ -235,12 +200,4 @@ void PrintSummary(const std::map<std::string, double>& us) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter.micros);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv, PrintSummary); }

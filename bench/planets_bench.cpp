@@ -2,41 +2,20 @@
 // the same 10,000 instants, each planet on its own, and the Galilean moons.
 // Prints Google Benchmark's table, then the CPU time per instant of each pair
 // with its ratio.
-#include <benchmark/benchmark.h>
 #include <libnova/libnova.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
-#include "astro/astro.h"
+#include "bench/bench_common.h"
 
 namespace {
 
-constexpr int kInstants = 10000;
-
-// 10,000 instants spread over 1950-2050, at varied times of day.
-const std::vector<double>& Instants() {
-    static const std::vector<double> jds = [] {
-        std::vector<double> v;
-        const double start = 2433282.5;  // 1950-01-01
-        for (int i = 0; i < kInstants; ++i) v.push_back(start + i * 3.6524 + (i % 97) / 97.0);
-        return v;
-    }();
-    return jds;
-}
-
-astro::State Observer() {
-    astro::State s;
-    s.ObsLat = 48.137 / astro::kDegPerRad;
-    s.ObsLon = 11.575 / astro::kDegPerRad;
-    s.ZoneHours = 1;
-    s.TimeZone = 1.0f / 24;
-    s.ObsElev = 50;
-    return s;
-}
+using bench::Instants;
+using bench::Observer;
+using bench::kInstants;
+using bench::SerialOf;
 
 void LibnovaPlanet(int body, double jd, ln_equ_posn* equ) {
     switch (body) {
@@ -56,7 +35,7 @@ void Core_NineBodies(benchmark::State& state) {
     astro::State s = Observer();
     for (auto _ : state) {
         for (double jd : Instants()) {
-            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::CalcJD(s, SerialOf(s, jd));
             astro::SunPosition(s);
             for (std::int16_t body = 0; body <= 7; ++body) {
                 astro::BodyPosition(s, body);
@@ -87,7 +66,7 @@ void Core_Planet(benchmark::State& state) {
     astro::State s = Observer();
     for (auto _ : state) {
         for (double jd : Instants()) {
-            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::CalcJD(s, SerialOf(s, jd));
             astro::SunPosition(s);
             astro::BodyPosition(s, body);
             benchmark::DoNotOptimize(s.RA);
@@ -110,7 +89,7 @@ void Core_GalileanMoons(benchmark::State& state) {
     astro::State s = Observer();
     for (auto _ : state) {
         for (double jd : Instants()) {
-            astro::CalcJD(s, jd - astro::kJDOfSerialZero + s.TimeZone);
+            astro::CalcJD(s, SerialOf(s, jd));
             astro::SunPosition(s);
             astro::GalileanMoons(s);
             benchmark::DoNotOptimize(s.SatX[4]);
@@ -123,22 +102,6 @@ BENCHMARK(Libnova_NineBodies)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Core_Planet)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libnova_Planet)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Core_GalileanMoons)->Unit(benchmark::kMillisecond);
-
-// Keeps each run's CPU time per iteration (microseconds) for the summary.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-    std::map<std::string, double> micros;  // by name and argument, without "/iterations:1"
-    static std::string Key(const Run& r) {
-        return r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
-    }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                micros[Key(r)] = r.GetAdjustedCPUTime() * 1000;  // reported in ms
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 void PrintSummary(const std::map<std::string, double>& us) {
     const char* names[] = {"", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
@@ -164,12 +127,4 @@ void PrintSummary(const std::map<std::string, double>& us) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter.micros);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv, PrintSummary); }
