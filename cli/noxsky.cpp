@@ -311,11 +311,15 @@ int Fail(const std::string& message) {
     return kBadArguments;
 }
 
-// The folder of the running executable, where the program's data files lie.
+// The program folder, where the data files lie: the executable's folder in a
+// build tree, the installed data folder otherwise.
 std::filesystem::path ProgramFolder(const char* argv0) {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::absolute(argv0, ec) : self).parent_path();
+    const std::filesystem::path exeDir = (ec ? std::filesystem::absolute(argv0, ec) : self).parent_path();
+    if (std::filesystem::exists(exeDir / "citylist.txt", ec)) return exeDir;
+    const std::filesystem::path installed = NOX_INSTALL_DATADIR;
+    return std::filesystem::is_directory(installed, ec) ? installed : exeDir;
 }
 
 // Finds a city by its list entry ("Tokyo, Japan") or, when only one city has
