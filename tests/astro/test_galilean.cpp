@@ -7,28 +7,19 @@
 #include "astro/outer_planets.h"
 #include "astro/sun.h"
 #include "astro/time.h"
+#include "tests/astro/fixtures.h"
 
 using namespace astro;
-
-namespace {
-
-State AtJD(double jd) {
-    State s;
-    CalcJD(s, jd - kJDOfSerialZero);
-    SunPosition(s);
-    return s;
-}
-
-}  // namespace
+using noxtest::SunAtJD;
 
 TEST(Galilean, MoonsOverTwoYears) {
     for (double jd = 2451545.0; jd < 2451545.0 + 730; jd += 3.7) {
-        State s = AtJD(jd);
+        State s = SunAtJD(jd);
         s.SatU[0] = s.SatR[0] = s.SatX[0] = s.SatY[0] = s.SatDist[0] = -7;  // index 0 is never written
         GalileanMoons(s);
         for (auto* a : {&s.SatU, &s.SatR, &s.SatX, &s.SatY, &s.SatDist}) EXPECT_EQ((*a)[0], -7);
 
-        State j = AtJD(jd);
+        State j = SunAtJD(jd);
         JupiterPosition(j);
         EXPECT_EQ(s.RA, j.RA);  // Jupiter's results are left behind
         EXPECT_EQ(s.EarthDec, j.EarthDec);
@@ -53,11 +44,11 @@ TEST(Galilean, EdgeOnViewPutsMoonsOnALine) {
     // SatY shrinks with EarthDec; at EarthDec = 0 the moons stand on one line.
     double best = 1, bestJD = 0;
     for (double jd = 2451545.0; jd < 2451545.0 + 12 * 365.25; jd += 10) {
-        State t = AtJD(jd);
+        State t = SunAtJD(jd);
         JupiterPosition(t);
         if (std::abs(t.EarthDec) < best) best = std::abs(t.EarthDec), bestJD = jd;
     }
-    State t = AtJD(bestJD);
+    State t = SunAtJD(bestJD);
     GalileanMoons(t);
     for (int i = 1; i <= 4; ++i) EXPECT_LE(std::abs(t.SatY[i]), t.SatR[i] * std::sin(best) + 1e-12);
 }
@@ -66,7 +57,7 @@ TEST(Galilean, TransitAndOccultationGeometry) {
     // In front of Jupiter (cos u near +1) and behind it (near -1) a moon
     // stands close to the centre; quarter turns put it at full elongation.
     for (double jd = 2451545.0; jd < 2451545.0 + 20; jd += 0.01) {
-        State s = AtJD(jd);
+        State s = SunAtJD(jd);
         GalileanMoons(s);
         const double c = std::cos(s.SatU[1]);
         if (std::abs(c) > 0.9999) {

@@ -7,23 +7,11 @@
 #include "astro/planets.h"
 #include "astro/sun.h"
 #include "astro/time.h"
+#include "tests/astro/fixtures.h"
 
 using namespace astro;
-
-namespace {
-
-State AtJD(double jd) {
-    State s;
-    CalcJD(s, jd - kJDOfSerialZero);
-    SunPosition(s);
-    return s;
-}
-
-void ExpectPrinted(double value, double printed, double unit, const char* what) {
-    EXPECT_LE(std::abs(value - printed), unit / 2 * (1 + 1e-9)) << what << " = " << value << ", printed " << printed;
-}
-
-}  // namespace
+using noxtest::SunAtJD;
+using noxtest::ExpectPrinted;
 
 TEST(OuterPlanets, ValuesAtJ2000) {
     struct Case { std::int16_t body; double lon, lat, r, dist, mag; };
@@ -32,7 +20,7 @@ TEST(OuterPlanets, ValuesAtJ2000) {
                    Case{6, 316.4175, -0.6847, 19.924102, 20.72715, 5.89},
                    Case{7, 303.9328, 0.2420, 30.119688, 31.02349, 7.98}}) {
         SCOPED_TRACE(c.body);
-        State s = AtJD(2451545.0);
+        State s = SunAtJD(2451545.0);
         BodyPosition(s, c.body);
         ExpectPrinted(s.HelioLon * kDegPerRad, c.lon, 1e-4, "HelioLon");
         ExpectPrinted(s.HelioLat * kDegPerRad, c.lat, 1e-4, "HelioLat");
@@ -43,7 +31,7 @@ TEST(OuterPlanets, ValuesAtJ2000) {
 }
 
 TEST(OuterPlanets, JupiterDiscAtJ2000) {
-    State s = AtJD(2451545.0);
+    State s = SunAtJD(2451545.0);
     JupiterPosition(s);
     ExpectPrinted(s.PolePA * kDegPerRad, 337.16, 1e-2, "PolePA");
     ExpectPrinted(s.EarthDec * kDegPerRad, 2.90, 1e-2, "EarthDec");
@@ -74,7 +62,7 @@ TEST(OuterPlanets, AgreeWithAFullTheoryAwayFromJ2000) {
         {2469807.5, 6, 171.7896, 4.3977},   {2469807.5, 7, 51.6717, 16.9594},
     };
     for (const Case& c : cases) {
-        State s = AtJD(c.jd);
+        State s = SunAtJD(c.jd);
         BodyPosition(s, c.body);
         const double dra = (s.RA * kDegPerRad - c.ra) * std::cos(c.dec / kDegPerRad) * 60;  // arc minutes
         const double ddec = (s.Dec * kDegPerRad - c.dec) * 60;

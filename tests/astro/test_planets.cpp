@@ -8,25 +8,11 @@
 #include "astro/planets.h"
 #include "astro/sun.h"
 #include "astro/time.h"
+#include "tests/astro/fixtures.h"
 
 using namespace astro;
-
-namespace {
-
-// CalcJD and SunPosition for a Julian Date, observer at 0/0, zone 0.
-State AtJD(double jd) {
-    State s;
-    CalcJD(s, jd - kJDOfSerialZero);
-    SunPosition(s);
-    return s;
-}
-
-// Within half a unit of the last printed digit.
-void ExpectPrinted(double value, double printed, double unit, const char* what) {
-    EXPECT_LE(std::abs(value - printed), unit / 2 * (1 + 1e-9)) << what << " = " << value << ", printed " << printed;
-}
-
-}  // namespace
+using noxtest::SunAtJD;
+using noxtest::ExpectPrinted;
 
 TEST(Planets, InnerPlanetsAtJ2000) {
     struct Case { std::int16_t body; double lon, lat, r, dist, mag; };
@@ -34,7 +20,7 @@ TEST(Planets, InnerPlanetsAtJ2000) {
                    Case{2, 182.6014, 3.2651, 0.720218, 1.13776, -4.08},
                    Case{3, 359.4442, -1.4190, 1.391060, 1.84939, 1.04}}) {
         SCOPED_TRACE(c.body);
-        State s = AtJD(2451545.0);
+        State s = SunAtJD(2451545.0);
         BodyPosition(s, c.body);
         ExpectPrinted(s.HelioLon * kDegPerRad, c.lon, 1e-4, "HelioLon");
         ExpectPrinted(s.HelioLat * kDegPerRad, c.lat, 1e-4, "HelioLat");
@@ -45,7 +31,7 @@ TEST(Planets, InnerPlanetsAtJ2000) {
 }
 
 TEST(Planets, CommonStepsAreConsistent) {
-    State s = AtJD(2451545.0);
+    State s = SunAtJD(2451545.0);
     for (std::int16_t body = 1; body <= 7; ++body) {
         BodyPosition(s, body);
         SCOPED_TRACE(body);
@@ -62,7 +48,7 @@ TEST(Planets, CommonStepsAreConsistent) {
 }
 
 TEST(Planets, OutOfRangeIndexChangesNothing) {
-    State s = AtJD(2451545.0);
+    State s = SunAtJD(2451545.0);
     BodyPosition(s, 4);
     for (std::int16_t index : {std::int16_t{8}, std::int16_t{-1}}) {
         State before = s;
@@ -80,7 +66,7 @@ TEST(Planets, OutOfRangeIndexChangesNothing) {
 }
 
 TEST(Planets, RotationBelongsToLastOfMercuryMarsJupiter) {
-    State s = AtJD(2451545.0);
+    State s = SunAtJD(2451545.0);
     for (std::int16_t rotating : {std::int16_t{1}, std::int16_t{3}, std::int16_t{4}}) {
         BodyPosition(s, rotating);
         const double pa = s.PolePA, ed = s.EarthDec, cm = s.CentralMeridian;
@@ -99,9 +85,9 @@ TEST(Planets, RotationBelongsToLastOfMercuryMarsJupiter) {
 }
 
 TEST(Planets, BodyZeroIsTheMoon) {
-    State s = AtJD(2451545.0);
+    State s = SunAtJD(2451545.0);
     BodyPosition(s, 0);
-    State m = AtJD(2451545.0);
+    State m = SunAtJD(2451545.0);
     MoonPosition(m);
     EXPECT_EQ(s.RA, m.RA);
     EXPECT_EQ(s.Dist, m.Dist);
@@ -115,7 +101,7 @@ TEST(Planets, VenusMagnitudeOverOneSynodicPeriod) {
     float lo = 100, hi = -100;
     double maxPhase = 0;
     for (double jd = 2451545.0; jd <= 2451545.0 + 584; jd += 0.5) {
-        State s = AtJD(jd);
+        State s = SunAtJD(jd);
         BodyPosition(s, 2);
         lo = std::min(lo, s.Magnitude);
         hi = std::max(hi, s.Magnitude);
@@ -129,7 +115,7 @@ TEST(Planets, VenusMagnitudeOverOneSynodicPeriod) {
 }
 
 TEST(Planets, MagnitudeIsSinglePrecision) {
-    State s = AtJD(2451545.0);
+    State s = SunAtJD(2451545.0);
     s.HelioDist = 0.7;
     s.Dist = 0.3;
     s.PhaseAngle = 1.0;
