@@ -26,10 +26,12 @@ public:
     QImage loadSource(const QString& rel) const;     // decoded source picture, ARGB32 or RGB32
     void save(const QImage& img, const QString& rel, const QString& group);
     struct Entry { QString rel, group; QImage img; };
+    void setCatalogue(QString path) { catalogue_ = std::move(path); }
+    const QString& catalogue() const { return catalogue_; }  // the program's star catalogue
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-    QString sourceDir_, programDir_;
+    QString sourceDir_, programDir_, catalogue_;
     std::vector<Entry> entries_;
 };
 

@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 #include <QTextStream>
 
+#include "astro/catalogue.h"
+
 #include <cstdio>
 
 namespace pics {
@@ -95,19 +97,23 @@ QImage sunMoonDial() {
 
 struct HrStar { double bv, absMag; };
 
-// The catalogue's stars: the 2343 brightest lines of the Hipparcos text catalogue with a parallax.
+// The program's own catalogue: every record with a distance, magnitude and B-V.
 std::vector<HrStar> hrStars(const Output& out) {
-    QFile f(out.source("catalogues/hipparcos-bright-stars.txt"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) std::exit(1);
-    QTextStream in(&f);
+    QFile f(out.catalogue());
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "noxpics: cannot read the star catalogue %s\n", qPrintable(out.catalogue()));
+        std::exit(1);
+    }
+    const QByteArray bytes = f.readAll();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     std::vector<HrStar> stars;
-    int lines = 0;
-    while (!in.atEnd() && lines < 2343) {
-        const QString s = in.readLine();
-        if (s.startsWith('#') || s.size() < 56) continue;
-        ++lines;
-        const double plx = s.mid(38, 7).toDouble(), v = s.mid(46, 5).toDouble(), bv = s.mid(51, 5).toDouble();
-        if (plx > 0) stars.push_back({bv, v + 5.0 * std::log10(plx) - 10.0});
+    astro::StarRecord rec;
+    for (qsizetype at = 0; at + astro::kStarRecordBytes <= bytes.size(); at += astro::kStarRecordBytes) {
+        if (!astro::DecodeStarRecord({data + at, std::size_t(astro::kStarRecordBytes)}, rec)) continue;
+        const astro::StarValue &ly = rec[2], &v = rec[3], &bv = rec[4];
+        if (!ly.isNumber() || !v.isNumber() || !bv.isNumber() || ly.number <= 0) continue;
+        const double parsecs = ly.number / 3.26156;
+        stars.push_back({bv.number, v.number + 5.0 - 5.0 * std::log10(parsecs)});
     }
     return stars;
 }
