@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools designer-qt6
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools designer-qt6
   libgl-dev libegl-dev libxkbcommon-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev libnova-dev
   clang libclang-rt-14-dev
