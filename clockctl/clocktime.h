@@ -17,10 +17,10 @@ HORADIAL_EXPORT double DateSerial(const QDateTime& local);
 HORADIAL_EXPORT double Reduce360(double x);
 
 struct SiderealResult {
-  double jd = 0;   // Julian Date of the instant
-  double jd0 = 0;  // Julian Date of the preceding 0h UT
-  double t0 = 0;   // Julian centuries from J2000.0 to jd0
-  double lst = 0;  // local mean sidereal time, degrees in [0, 360)
+    double jd = 0;  // Julian Date of the instant
+    double jd0 = 0;  // Julian Date of the preceding 0h UT
+    double t0 = 0;  // Julian centuries from J2000.0 to jd0
+    double lst = 0;  // local mean sidereal time, degrees in [0, 360)
 };
 
 // Julian Date and local sidereal time of the local date serial `serial`, for a
@@ -38,7 +38,7 @@ HORADIAL_EXPORT QString FormatJulianDate(double jd);
 // degree factor uses pi cut to six decimals; the minute hand moves in whole
 // minutes; hours of 12 and more give angles past a full turn.
 struct HandAngles {
-  double hour, minute, second;
+    double hour, minute, second;
 };
 HORADIAL_EXPORT HandAngles HandAnglesAt(int h, int m, int s);
 

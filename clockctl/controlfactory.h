@@ -13,16 +13,15 @@ class QWidget;
 namespace horadial {
 
 class ControlFactoryInterface {
- public:
-  virtual ~ControlFactoryInterface() = default;
-  virtual QStringList ProgIDs() const = 0;
-  // A new control with its properties initialised, or nullptr for an unknown ProgID.
-  virtual QWidget* CreateControl(const QString& progId, QWidget* parent) = 0;
-  // Names of the property pages a control offers, in order.
-  virtual QStringList PropertyPages(const QString& progId) const = 0;
-  // A modal property dialog with page `pageName` editing `selection`, or nullptr.
-  virtual QDialog* CreatePropertyPage(const QString& pageName, const QList<QObject*>& selection,
-                                      QWidget* parent) = 0;
+public:
+    virtual ~ControlFactoryInterface() = default;
+    virtual QStringList ProgIDs() const = 0;
+    // A new control with its properties initialised, or nullptr for an unknown ProgID.
+    virtual QWidget* CreateControl(const QString& progId, QWidget* parent) = 0;
+    // Names of the property pages a control offers, in order.
+    virtual QStringList PropertyPages(const QString& progId) const = 0;
+    // A modal property dialog with page `pageName` editing `selection`, or nullptr.
+    virtual QDialog* CreatePropertyPage(const QString& pageName, const QList<QObject*>& selection, QWidget* parent) = 0;
 };
 
 }  // namespace horadial

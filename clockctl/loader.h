@@ -30,8 +30,7 @@ QStringList ControlSearchPaths();
 // of `parent`. On failure returns nullptr and, if `error` is given, a message
 // fit to show to the user.
 QWidget* CreateControl(const QString& progId, QWidget* parent = nullptr, QString* error = nullptr);
-QWidget* CreateControl(const QString& progId, const QStringList& searchPaths, QWidget* parent,
-                       QString* error);
+QWidget* CreateControl(const QString& progId, const QStringList& searchPaths, QWidget* parent, QString* error);
 
 // Property access through the control's published interface. Each returns
 // false when the control has no such property or refuses the value.
@@ -51,7 +50,6 @@ bool SetTimeSource(QObject* control, TimeSource source);
 bool Redraw(QObject* control);
 
 // Shows the control's property page `pageName` ("UserSetting") modally.
-bool ShowPropertyPage(QWidget* control, const QString& pageName, QWidget* parent,
-                      QString* error = nullptr);
+bool ShowPropertyPage(QWidget* control, const QString& pageName, QWidget* parent, QString* error = nullptr);
 
 }  // namespace horadial

@@ -20,101 +20,101 @@ class LineObject;
 }  // namespace horadial
 
 class HORADIAL_EXPORT MultiClock : public QWidget {
-  Q_OBJECT
-  Q_CLASSINFO("ProgID", "Dialwork.MultiClock")
-  Q_CLASSINFO("PropertyPages", "StandardFont;StandardColor;UserSetting")
-  Q_CLASSINFO("DefaultEvent", "Click")
-  // The fields are a signed 16-bit integer and 32-bit floats, held and persisted
-  // at that width; the Qt properties carry them as int and double, the types
-  // Qt Designer's property editor can edit.
-  // An int outside the 16-bit range is refused and leaves the property as it was.
-  Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyleInt NOTIFY PropertyChanged)
-  Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyleInt NOTIFY PropertyChanged)
-  Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw NOTIFY PropertyChanged)
-  Q_PROPERTY(double ZoneTime READ ZoneTime WRITE SetZoneTime NOTIFY PropertyChanged)
-  Q_PROPERTY(double Longitude READ Longitude WRITE SetLongitude NOTIFY PropertyChanged)
-  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled NOTIFY PropertyChanged)
-  // The text the property page edits: the face's tooltip. Not persisted in
-  // the property bag.
-  Q_PROPERTY(QString CustomPorp READ CustomPorp WRITE SetCustomPorp NOTIFY PropertyChanged)
+    Q_OBJECT
+    Q_CLASSINFO("ProgID", "Dialwork.MultiClock")
+    Q_CLASSINFO("PropertyPages", "StandardFont;StandardColor;UserSetting")
+    Q_CLASSINFO("DefaultEvent", "Click")
+    // The fields are a signed 16-bit integer and 32-bit floats, held and persisted
+    // at that width; the Qt properties carry them as int and double, the types
+    // Qt Designer's property editor can edit.
+    // An int outside the 16-bit range is refused and leaves the property as it was.
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyleInt NOTIFY PropertyChanged)
+    Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyleInt NOTIFY PropertyChanged)
+    Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw NOTIFY PropertyChanged)
+    Q_PROPERTY(double ZoneTime READ ZoneTime WRITE SetZoneTime NOTIFY PropertyChanged)
+    Q_PROPERTY(double Longitude READ Longitude WRITE SetLongitude NOTIFY PropertyChanged)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled NOTIFY PropertyChanged)
+    // The text the property page edits: the face's tooltip. Not persisted in
+    // the property bag.
+    Q_PROPERTY(QString CustomPorp READ CustomPorp WRITE SetCustomPorp NOTIFY PropertyChanged)
 
- public:
-  static constexpr const char* kProgId = "Dialwork.MultiClock";
+public:
+    static constexpr const char* kProgId = "Dialwork.MultiClock";
 
-  explicit MultiClock(QWidget* parent = nullptr);
-  ~MultiClock() override;
+    explicit MultiClock(QWidget* parent = nullptr);
+    ~MultiClock() override;
 
-  qint16 BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(qint16 value);
-  qint16 BackStyle() const { return backStyle_; }
-  void SetBackStyle(qint16 value);
-  bool AutoRedraw() const { return autoRedraw_; }
-  void SetAutoRedraw(bool value);
-  float ZoneTime() const { return zoneTime_; }
-  void SetZoneTime(float hours);
-  float Longitude() const { return longitude_; }
-  void SetLongitude(float degreesWest);
-  bool Enabled() const;  // whether Timer1 runs
-  void SetEnabled(bool value);
-  QString CustomPorp() const;
-  void SetCustomPorp(const QString& text);
+    qint16 BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(qint16 value);
+    qint16 BackStyle() const { return backStyle_; }
+    void SetBackStyle(qint16 value);
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool value);
+    float ZoneTime() const { return zoneTime_; }
+    void SetZoneTime(float hours);
+    float Longitude() const { return longitude_; }
+    void SetLongitude(float degreesWest);
+    bool Enabled() const;  // whether Timer1 runs
+    void SetEnabled(bool value);
+    QString CustomPorp() const;
+    void SetCustomPorp(const QString& text);
 
-  // A new instance's properties: all zero, AutoRedraw False; Timer1 unchanged.
-  Q_INVOKABLE void InitProperties();
-  Q_INVOKABLE void ReadProperties(horadial::PropertyBag* bag);
-  Q_INVOKABLE void WriteProperties(horadial::PropertyBag* bag) const;
+    // A new instance's properties: all zero, AutoRedraw False; Timer1 unchanged.
+    Q_INVOKABLE void InitProperties();
+    Q_INVOKABLE void ReadProperties(horadial::PropertyBag* bag);
+    Q_INVOKABLE void WriteProperties(horadial::PropertyBag* bag) const;
 
-  // Replaces the clock the control reads; an empty source restores the
-  // computer's local clock.
-  Q_INVOKABLE void SetTimeSource(horadial::TimeSource source);
+    // Replaces the clock the control reads; an empty source restores the
+    // computer's local clock.
+    Q_INVOKABLE void SetTimeSource(horadial::TimeSource source);
 
-  // Redraws hands, digits and texts for the present instant of the time source.
-  Q_INVOKABLE void DrawClock();
-  // Julian Date and local sidereal time of local date serial d; stored.
-  void ComputeSidereal(double d);
-  double LastJulianDate() const { return lastJulianDate_; }
-  double LastSiderealTime() const { return lastSiderealTime_; }  // degrees
+    // Redraws hands, digits and texts for the present instant of the time source.
+    Q_INVOKABLE void DrawClock();
+    // Julian Date and local sidereal time of local date serial d; stored.
+    void ComputeSidereal(double d);
+    double LastJulianDate() const { return lastJulianDate_; }
+    double LastSiderealTime() const { return lastSiderealTime_; }  // degrees
 
-  QSize sizeHint() const override;
+    QSize sizeHint() const override;
 
- signals:
-  void PropertyChanged(const QString& PropertyName);
-  void DblClick();
-  void KeyDown(qint16& KeyCode, qint16& Shift);
-  void KeyPress(qint16& KeyAscii);
-  void KeyUp(qint16& KeyCode, qint16& Shift);
-  void MouseDown(qint16& Button, qint16& Shift, float& x, float& y);
-  void MouseMove(qint16& Button, qint16& Shift, float& x, float& y);
-  void MouseUp(qint16& Button, qint16& Shift, float& x, float& y);
-  void Click();
+signals:
+    void PropertyChanged(const QString& PropertyName);
+    void DblClick();
+    void KeyDown(qint16& KeyCode, qint16& Shift);
+    void KeyPress(qint16& KeyAscii);
+    void KeyUp(qint16& KeyCode, qint16& Shift);
+    void MouseDown(qint16& Button, qint16& Shift, float& x, float& y);
+    void MouseMove(qint16& Button, qint16& Shift, float& x, float& y);
+    void MouseUp(qint16& Button, qint16& Shift, float& x, float& y);
+    void Click();
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
- private:
-  void buildUi();
-  void setBorderStyleInt(int value);
-  void setBackStyleInt(int value);
+private:
+    void buildUi();
+    void setBorderStyleInt(int value);
+    void setBackStyleInt(int value);
 
-  qint16 borderStyle_ = 0;
-  qint16 backStyle_ = 0;
-  bool autoRedraw_ = false;
-  float zoneTime_ = 0;
-  float longitude_ = 0;
-  double lastJulianDate_ = 0;
-  double lastSiderealTime_ = 0;
-  horadial::TimeSource timeSource_;
+    qint16 borderStyle_ = 0;
+    qint16 backStyle_ = 0;
+    bool autoRedraw_ = false;
+    float zoneTime_ = 0;
+    float longitude_ = 0;
+    double lastJulianDate_ = 0;
+    double lastSiderealTime_ = 0;
+    horadial::TimeSource timeSource_;
 
-  horadial::FaceBox* Picture1 = nullptr;
-  horadial::LineObject* LineHour = nullptr;
-  horadial::LineObject* LineMin = nullptr;
-  horadial::LineObject* LineSec = nullptr;
-  QWidget* Picture2 = nullptr;
-  std::array<QLabel*, 7> imgSID{};  // 1..6
-  std::array<QLabel*, 2> Label2{};
-  std::array<QLabel*, 10> imgNUM{};
-  QLabel* labTime = nullptr;
-  QLabel* LabSid = nullptr;
-  QLabel* labJDT = nullptr;
-  QTimer* Timer1 = nullptr;
+    horadial::FaceBox* Picture1 = nullptr;
+    horadial::LineObject* LineHour = nullptr;
+    horadial::LineObject* LineMin = nullptr;
+    horadial::LineObject* LineSec = nullptr;
+    QWidget* Picture2 = nullptr;
+    std::array<QLabel*, 7> imgSID{};  // 1..6
+    std::array<QLabel*, 2> Label2{};
+    std::array<QLabel*, 10> imgNUM{};
+    QLabel* labTime = nullptr;
+    QLabel* LabSid = nullptr;
+    QLabel* labJDT = nullptr;
+    QTimer* Timer1 = nullptr;
 };

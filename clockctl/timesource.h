@@ -16,14 +16,14 @@ inline QDateTime SystemLocalTime() { return QDateTime::currentDateTime(); }
 
 // A clock that starts at `start` and then runs with the computer's clock.
 inline TimeSource RunningFrom(const QDateTime& start) {
-  QElapsedTimer since;
-  since.start();
-  return [start, since] { return start.addMSecs(since.elapsed()); };
+    QElapsedTimer since;
+    since.start();
+    return [start, since] { return start.addMSecs(since.elapsed()); };
 }
 
 // A clock standing still at `instant`.
 inline TimeSource FixedAt(const QDateTime& instant) {
-  return [instant] { return instant; };
+    return [instant] { return instant; };
 }
 
 }  // namespace horadial
