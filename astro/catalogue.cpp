@@ -1,10 +1,10 @@
 #include "astro/catalogue.h"
 
+#include "astro/datafile.h"
+
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -52,15 +52,6 @@ bool knownKind(std::uint16_t code) {
     return false;
 }
 
-std::vector<std::uint8_t> readFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok) return {};
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ok = !in.bad();
-    return data;
-}
-
 // Empties every value, keeping the texts' storage for the next record.
 void clear(StarRecord& rec) {
     for (StarValue& v : rec) {
@@ -99,7 +90,7 @@ bool DecodeStarRecord(std::span<const std::uint8_t> bytes, StarRecord& rec) {
                     clear(rec);
                     return false;
                 }
-                v.text.assign(reinterpret_cast<const char*>(p + pos + size), n);
+                v.text = ToUtf8(std::string_view(reinterpret_cast<const char*>(p + pos + size), n));
                 pos += n;
                 break;
             }
@@ -144,14 +135,17 @@ bool EncodeStarRecord(const StarRecord& rec, StarRecordBytes& out) {
     return true;
 }
 
-StarRead ReadStarRecord(const std::string& path, int k, StarRecord& rec) {
+StarRead ReadStarRecord(const std::string& path, int k, StarRecord& rec, std::string* error) {
     rec = StarRecord{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return StarRead::NoFile;
-    if (k < 1) return StarRead::NoRecord;
-    StarRecordBytes bytes{};
-    in.seekg(static_cast<std::streamoff>(k - 1) * kStarRecordBytes);
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return StarRead::NoRecord;
+    std::string why;
+    std::vector<std::uint8_t> bytes;
+    const std::uint64_t offset = k < 1 ? 0 : static_cast<std::uint64_t>(k - 1) * kStarRecordBytes;
+    const FileRead read = ReadFileAt(path, offset, k < 1 ? 0 : kStarRecordBytes, bytes, why);
+    if (read != FileRead::Ok) {
+        if (error) *error = why;
+        return StarRead::NoFile;
+    }
+    if (bytes.size() < kStarRecordBytes) return StarRead::NoRecord;
     return DecodeStarRecord(bytes, rec) ? StarRead::Ok : StarRead::BadRecord;
 }
 
@@ -183,9 +177,12 @@ StarIndexCounts BuildStarIndex(State& st, std::span<const std::uint8_t> file) {
 }
 
 StarIndexCounts LoadStarIndex(State& st, const std::string& path) {
-    bool ok = false;
-    const std::vector<std::uint8_t> data = readFile(path, ok);
-    return BuildStarIndex(st, ok ? std::span<const std::uint8_t>(data) : std::span<const std::uint8_t>());
+    // Only the records the index uses are read, whatever the file's size.
+    std::vector<std::uint8_t> data;
+    std::string error;
+    constexpr std::size_t kUsed = static_cast<std::size_t>(kCatalogueStars) * kStarRecordBytes;
+    if (ReadFileHead(path, kUsed, data, error) != FileRead::Ok) data.clear();
+    return BuildStarIndex(st, data);
 }
 
 }  // namespace astro

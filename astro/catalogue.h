@@ -3,7 +3,9 @@
 // A record holds 13 values one after the other, each a 16-bit little-endian
 // type code followed by its data: 0 empty (no data), 2 int16, 3 int32,
 // 4 float, 5 double, 7 date (double), 8 text (16-bit length, then that many
-// single-byte characters). Bytes after the 13th value are padding.
+// single-byte characters). Bytes after the 13th value are padding. Texts are
+// UTF-8, or Windows-1252 when their bytes are not valid UTF-8; decoded texts
+// are always UTF-8.
 #pragma once
 
 #include <array>
@@ -29,8 +31,10 @@ bool EncodeStarRecord(const StarRecord& rec, StarRecordBytes& out);
 
 enum class StarRead { Ok, NoFile, NoRecord, BadRecord };
 
-// Reads record k (1-based) of the catalogue at `path` into `rec`.
-StarRead ReadStarRecord(const std::string& path, int k, StarRecord& rec);
+// Reads record k (1-based) of the catalogue at `path` into `rec`; only that
+// record's bytes are read. NoFile also for a path that is not a regular file
+// (a folder, a FIFO), with the reason in `error`.
+StarRead ReadStarRecord(const std::string& path, int k, StarRecord& rec, std::string* error = nullptr);
 
 struct StarIndexCounts {
     int records = 0;  // whole records in the file
@@ -44,7 +48,8 @@ struct StarIndexCounts {
 // records leaves the index empty. StarRec keeps the last record read.
 StarIndexCounts BuildStarIndex(State& st, std::span<const std::uint8_t> file);
 
-// BuildStarIndex on the file at `path`; a missing file gives an empty index.
+// BuildStarIndex on the first 2343 records of the file at `path`; a missing
+// or unreadable file, or one that is not a regular file, gives an empty index.
 StarIndexCounts LoadStarIndex(State& st, const std::string& path);
 
 }  // namespace astro

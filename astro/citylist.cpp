@@ -1,9 +1,8 @@
 #include "astro/citylist.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+
+#include "astro/datafile.h"
 
 namespace astro {
 namespace {
@@ -36,6 +35,7 @@ public:
                 return false;
             }
             item.text.assign(s_.substr(pos_ + 1, close - pos_ - 1));
+            if (tooLong(item.text)) return false;
             pos_ = close + 1;
             while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r')) ++pos_;
             if (pos_ < s_.size() && s_[pos_] != ',' && s_[pos_] != '\n') {
@@ -48,6 +48,7 @@ public:
             std::size_t last = end;
             while (last > pos_ && (s_[last - 1] == ' ' || s_[last - 1] == '\t' || s_[last - 1] == '\r')) --last;
             item.text.assign(s_.substr(pos_, last - pos_));
+            if (tooLong(item.text)) return false;
             pos_ = end;
         }
         if (pos_ < s_.size()) {
@@ -64,6 +65,14 @@ public:
     }
 
 private:
+    bool tooLong(const std::string& text) {
+        std::size_t chars = 0;
+        for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (chars <= kMaxCityItemChars) return false;
+        error_ = message(line_, "an item is longer than " + std::to_string(kMaxCityItemChars) + " characters");
+        return true;
+    }
+
     static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
     std::string_view s_;
@@ -114,7 +123,32 @@ std::string limitText(double limit) {
 
 }  // namespace
 
-CityList ParseCityList(std::string_view text) {
+namespace {
+
+// The text as UTF-8 with LF line ends: a byte-order mark is dropped, CR LF
+// and a lone CR become LF, and a text that is not valid UTF-8 is read as
+// Windows-1252.
+std::string normalised(std::string_view raw) {
+    if (raw.starts_with("\xEF\xBB\xBF")) raw.remove_prefix(3);
+    const std::string utf8 = ToUtf8(raw);
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '\r') {
+            text += utf8[i];
+        } else {
+            text += '\n';
+            if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+CityList ParseCityList(std::string_view raw) {
+    const std::string normalisedText = normalised(raw);
+    const std::string_view text = normalisedText;
     CityList out;
     auto fail = [&out](int line, const std::string& what) {
         out.cities.clear();
@@ -184,20 +218,21 @@ CityList ParseCityList(std::string_view text) {
 }
 
 CityList ReadCityList(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        CityList out;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    std::uint64_t size = 0;
+    const FileRead read = ReadFileHead(path, kMaxCityListBytes + 1, bytes, why, &size);
+    CityList out;
+    if (read == FileRead::Missing) {
         out.error = "cannot open " + path;
-        return out;
+    } else if (read == FileRead::Failed) {
+        out.error = why == "is a folder" ? path + " is a folder, not a city database" : "cannot read " + path + ": " + why;
+    } else if (bytes.size() > kMaxCityListBytes) {
+        out.error = path + " is larger than " + std::to_string(kMaxCityListBytes / (1024 * 1024)) + " MB";
+    } else {
+        return ParseCityList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) {
-        CityList out;
-        out.error = "cannot read " + path;
-        return out;
-    }
-    return ParseCityList(buf.str());
+    return out;
 }
 
 void StoreCityData(State& st, const CityList& list) {

@@ -4,7 +4,9 @@
 // count N, then records of five items (city name, second name, longitude east
 // positive in degrees, latitude north positive in degrees, standard zone in
 // hours). A text item may be quoted to hold commas. At least one and at most
-// N + 1 records. Texts are passed through as bytes (the shipped file is UTF-8).
+// N + 1 records. Line ends may be LF, CR LF or CR; a leading UTF-8 byte-order
+// mark is skipped. Texts come out as UTF-8: a file that is not valid UTF-8 is
+// read as Windows-1252.
 #pragma once
 
 #include <string>
@@ -34,11 +36,15 @@ struct CityList {
 };
 
 inline constexpr int kMaxCityCount = 100000;  // bound on N, so that a bad count cannot size a huge table
+inline constexpr std::size_t kMaxCityItemChars = 200;  // longest item, in characters
+inline constexpr std::size_t kMaxCityListBytes = 64u * 1024 * 1024;  // largest file read
 
 // Parses the text of a city database. On error `cities` is empty.
 CityList ParseCityList(std::string_view text);
 
-// Reads a city database file; a missing or unreadable file is an error too.
+// Reads a city database file; a missing or unreadable file, one that is not a
+// regular file (a folder, a FIFO) or one larger than kMaxCityListBytes is an
+// error too.
 CityList ReadCityList(const std::string& path);
 
 // Sizes `CityData` to N + 1 rows and stores longitude, latitude and zone of

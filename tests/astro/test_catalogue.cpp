@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "astro/catalogue.h"
@@ -189,4 +192,64 @@ TEST(Catalogue, ShortOrMissingCatalogueLeavesTheIndexEmpty) {
     EXPECT_EQ(astro::ReadStarRecord((dir / "short.dat").string(), 0, r), astro::StarRead::NoRecord);
     EXPECT_EQ(astro::ReadStarRecord((dir / "missing.dat").string(), 1, r), astro::StarRead::NoFile);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Catalogue, FolderFifoOrDeviceLeavesTheIndexEmptyWithoutWaiting) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nox_catalogue_special";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder.dat");
+    ASSERT_EQ(mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
+    for (const std::string& path : {(dir / "folder.dat").string(), (dir / "fifo.dat").string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        auto st = std::make_unique<astro::State>();
+        st->StarGrid[3][3] = 7;
+        const astro::StarIndexCounts n = astro::LoadStarIndex(*st, path);  // a FIFO with no writer must not block
+        EXPECT_EQ(n.records, 0);
+        EXPECT_EQ(st->StarGrid[3][3], 0);
+        StarRecord r;
+        std::string why;
+        EXPECT_EQ(astro::ReadStarRecord(path, 1, r, &why), astro::StarRead::NoFile);
+        EXPECT_FALSE(why.empty());
+    }
+    std::string why;
+    StarRecord r;
+    astro::ReadStarRecord((dir / "folder.dat").string(), 1, r, &why);
+    EXPECT_EQ(why, "is a folder");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Catalogue, OnlyTheUsedRecordsAreReadFromAHugeFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nox_catalogue_huge";
+    std::filesystem::create_directories(dir);
+    std::vector<std::uint8_t> file = catalogue(astro::kCatalogueStars);
+    put(file, 5, encode(star(10.5 / kDegPerRad, 0.5 / kDegPerRad)));
+    const std::filesystem::path path = dir / "huge.dat";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    // 4 GB more, as a sparse file: reading it all would exhaust the memory.
+    std::filesystem::resize_file(path, file.size() + (std::uintmax_t{4} << 30));
+    auto st = std::make_unique<astro::State>();
+    const astro::StarIndexCounts n = astro::LoadStarIndex(*st, path.string());
+    EXPECT_EQ(n.records, astro::kCatalogueStars);
+    EXPECT_EQ(n.indexed, astro::kCatalogueStars);
+    EXPECT_EQ(st->StarGrid[10][90], 5);
+    StarRecord r;
+    EXPECT_EQ(astro::ReadStarRecord(path.string(), 9000000, r), astro::StarRead::Ok);  // zeros: 13 empty values
+    EXPECT_TRUE(r[12].isEmpty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Catalogue, TextsThatAreNotUtf8AreReadAsWindows1252) {
+    struct Case { const char* stored; const char* utf8; };
+    for (auto [stored, want] : {Case{"Z\xFCrich \x80", "Z\xC3\xBCrich \xE2\x82\xAC"},
+                                Case{"Z\xC3\xBCrich", "Z\xC3\xBCrich"}, Case{"\xC3", "\xC3\x83"},
+                                Case{"\x81", "\xC2\x81"}, Case{"Plain", "Plain"}}) {
+        StarRecord in = star(1, 0.5);
+        in[12] = text(stored);
+        StarRecord out;
+        ASSERT_TRUE(astro::DecodeStarRecord(encode(in), out));
+        EXPECT_EQ(out[12].text, want) << stored;
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 #include "astro/citylist.h"
 
@@ -78,4 +80,54 @@ TEST(CityList, MissingFileIsAnError) {
     const CityList list = astro::ReadCityList(NOX_TEST_DATA "/no-such-file.txt");
     EXPECT_FALSE(list.ok());
     EXPECT_NE(list.error.find("no-such-file.txt"), std::string::npos);
+}
+
+TEST(CityList, ByteOrderMarkLineEndsAndOldEncodingsAreAccepted) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* firstCity;
+    };
+    const Case cases[] = {
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "1\r\nA,B,1,2,3\r\n", "A, B"},
+        {"CR line ends", "1\rA,B,1,2,3\rC,D,1,2,3\r", "A, B"},
+        {"mixed line ends", "1\r\nA,B,1,2,3\nC,D,1,2,3\r", "A, B"},
+        {"Windows-1252", "1\nZ\xFCrich,Schweiz \x80,8.5,47.4,1\n", "Z\xC3\xBCrich, Schweiz \xE2\x82\xAC"},
+        {"UTF-8 kept", "1\nZ\xC3\xBCrich,CH,8.5,47.4,1\n", "Z\xC3\xBCrich, CH"},
+    };
+    for (const Case& c : cases) {
+        const CityList list = ParseCityList(c.text);
+        ASSERT_TRUE(list.ok()) << c.name << ": " << list.error;
+        EXPECT_EQ(list.cities[0].entry(), c.firstCity) << c.name;
+    }
+    // Line numbers count CR-only line ends too.
+    EXPECT_EQ(ParseCityList("1\rA,B,1,2,3\rC,D,x,2,3\r").error,
+              "line 3: the longitude \"x\" of city record 2 is not a number");
+}
+
+TEST(CityList, OverlongItemsAreRefusedWithTheirLine) {
+    const std::string longest(astro::kMaxCityItemChars, 'x');
+    EXPECT_TRUE(ParseCityList("1\n" + longest + ",B,1,2,3\n").ok());
+    // 200 characters of two bytes each are still 200 characters.
+    std::string wide;
+    for (std::size_t i = 0; i < astro::kMaxCityItemChars; ++i) wide += "\xC3\xBC";
+    EXPECT_TRUE(ParseCityList("1\nA,\"" + wide + "\",1,2,3\n").ok());
+    for (const std::string& text : {"1\nA,B,1,2,3\n" + longest + "x,B,1,2,3\n",
+                                    "1\nA,B,1,2,3\n\"" + std::string(1 << 20, 'y') + "\",B,1,2,3\n"}) {
+        const CityList list = ParseCityList(text);
+        EXPECT_EQ(list.error, "line 3: an item is longer than 200 characters");
+        EXPECT_TRUE(list.cities.empty());
+    }
+}
+
+TEST(CityList, FolderFifoAndDeviceAreErrorsWithoutWaiting) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nox_citylist_special";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
+    EXPECT_EQ(astro::ReadCityList(dir.string()).error, dir.string() + " is a folder, not a city database");
+    EXPECT_EQ(astro::ReadCityList((dir / "fifo.txt").string()).error,
+              "cannot read " + (dir / "fifo.txt").string() + ": is not a regular file");
+    EXPECT_EQ(astro::ReadCityList("/dev/zero").error, "cannot read /dev/zero: is not a regular file");
+    std::filesystem::remove_all(dir);
 }
