@@ -1,6 +1,7 @@
 #include "astro/planets.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 #include "astro/angles.h"
@@ -299,6 +300,18 @@ bool IsApproximate(std::int16_t index, double jd) {
     const ValidYears v = BodyValidYears(index);
     const long year = JDToCalendar(jd).year;
     return year < v.first || year > v.last;
+}
+
+bool BodyAvailable(const State& s, std::int16_t index) {
+    const auto finite = [](std::initializer_list<double> values) {
+        for (const double v : values)
+            if (!std::isfinite(v)) return false;
+        return true;
+    };
+    if (index < 0) return s.SunDist > 0 && finite({s.SunLon, s.SunDist, s.RA, s.Dec, s.Azm, s.Alt, s.Diameter});
+    if (!(s.Dist > 0) || !finite({s.RA, s.Dec, s.Azm, s.Alt, s.Dist, s.Diameter, s.PhaseAngle, s.Magnitude}))
+        return false;
+    return index == 0 || (s.HelioDist > 0 && finite({s.HelioLon, s.HelioLat, s.HelioDist, s.GeoLon, s.GeoLat}));
 }
 
 }  // namespace astro

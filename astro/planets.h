@@ -44,4 +44,11 @@ ValidYears BodyValidYears(std::int16_t index);
 // Whether the body's position at a Julian Date lies outside its valid years.
 bool IsApproximate(std::int16_t index, double jd);
 
+// Whether the results of the body just computed (SunPosition for -1,
+// BodyPosition for 0..7) are physical: positive distances and finite numbers.
+// Far from J2000 a truncated series can give a negative distance and a NaN
+// magnitude (Uranus from about the year 6288); such a body is unavailable and
+// none of its numbers may be shown.
+bool BodyAvailable(const State& s, std::int16_t index);
+
 }  // namespace astro

@@ -28,20 +28,38 @@ std::string Format(const char* fmt, double a, double b) {
 }  // namespace
 
 bool ParseNumber(std::string_view text, double& out) {
+    // [+-] digits [. digits] [(e|E) [+-] digits]: digits on both sides of a
+    // point, no hexadecimal, infinity or NaN.
     if (text.empty() || text.size() > 64) return false;
+    std::size_t i = 0;
+    const auto digits = [&text, &i] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (!digits()) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    if (i != text.size()) return false;
     const std::string s(text);
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
-    // strtod also reads hexadecimal and "infinity"; accept plain decimals only.
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
+    const double v = std::strtod(s.c_str(), nullptr);
+    if (!std::isfinite(v)) return false;
     out = v;
     return true;
 }
 
 bool ParseDate(std::string_view text, CivilDate& out) {
-    if (text.size() < 7 || text[text.size() - 3] != '-' || text[text.size() - 6] != '-') return false;
+    // A year of one to four digits.
+    if (text.size() < 7 || text.size() > 10 || text[text.size() - 3] != '-' || text[text.size() - 6] != '-')
+        return false;
     CivilDate d;
     if (!ParseInt(text.substr(0, text.size() - 6), d.year) || !ParseInt(text.substr(text.size() - 5, 2), d.month) ||
         !ParseInt(text.substr(text.size() - 2, 2), d.day))
@@ -63,8 +81,11 @@ bool ParseTime(std::string_view text, ClockTime& out) {
         int whole = 0;
         if (!ParseInt(sec.substr(0, 2), whole)) return false;
         if (sec.size() > 2) {
+            // A decimal fraction of digits only: no exponent.
+            int ignored = 0;
+            if (sec[2] != '.' || sec.size() > 12 || !ParseInt(sec.substr(3), ignored)) return false;
             double frac = 0;
-            if (sec[2] != '.' || sec.size() == 3 || !ParseNumber(sec, frac)) return false;
+            if (!ParseNumber(sec, frac)) return false;
             t.second = frac;
         } else {
             t.second = whole;

@@ -200,8 +200,10 @@ void PrintJson(State& s, double instant, const Options& o, const std::optional<E
         astro::CalcJD(s, instant);
         astro::SunPosition(s);
         b.compute(s);
+        const bool available = astro::BodyAvailable(s, BodyIndex(b));
         w.beginObject(b.name);
-        for (const Field& f : b.fields) w.number(f.name, f.get(s));
+        for (const Field& f : b.fields) w.number(f.name, available ? f.get(s) : NAN);
+        w.boolean("Available", available);
         w.boolean("Approximate", astro::IsApproximate(BodyIndex(b), s.JD));
         w.endObject();
     }
@@ -262,6 +264,12 @@ void PrintTable(State& s, double instant, const Options& o, const Events& e) {
         const bool approximate = astro::IsApproximate(BodyIndex(b), s.JD);
         anyApproximate = anyApproximate || approximate;
         const std::string name = std::string(b.name) + (approximate ? "*" : "");
+        if (!astro::BodyAvailable(s, BodyIndex(b))) {
+            // The series give no physical position: no number of it is shown.
+            std::printf("%-8s %-10s %-11s %7s %7s %15s %9s %6s %5s %7s %5s %6s\n", name.c_str(), "n/a", "n/a", "n/a",
+                        "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a");
+            continue;
+        }
         const std::string mag = BodyIndex(b) >= 0 ? Fixed(s.Magnitude, 1) : "";
         // Culmination altitude in degrees, from the declination of the instant.
         const double culm = 90 - std::abs(*o.lat - s.Dec * astro::kDegPerRad);
@@ -311,6 +319,16 @@ int Fail(const std::string& message) {
     return kBadArguments;
 }
 
+// Why CalcJD refused an instant: its local or its universal time lies
+// outside the calendar's years.
+std::string OutOfRange(double instant, double timeZone) {
+    const double ut = instant - timeZone;
+    const char* which = astro::IsSerialInRange(instant) ? "the universal time" : "the local time";
+    const double serial = astro::IsSerialInRange(instant) ? ut : instant;
+    return std::string(which) + " of the instant falls " +
+           (serial < astro::kFirstSerial ? "before the year 100" : "after the year 9999");
+}
+
 // The program folder, where the data files lie: the executable's folder in a
 // build tree, the installed data folder otherwise.
 std::filesystem::path ProgramFolder(const char* argv0) {
@@ -328,7 +346,7 @@ int PlaceAtCity(Options& o, const char* argv0) {
     if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
     const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
     const astro::CityList list = astro::ReadCityList(path);
-    if (!list.ok()) return Fail(path + ": " + list.error);
+    if (!list.ok()) return Fail(list.error.starts_with("line ") ? path + ": " + list.error : list.error);
     const astro::City* found = nullptr;
     int byName = 0;
     for (const astro::City& c : list.cities) {
@@ -353,9 +371,10 @@ int PrintStar(const Options& o, const char* argv0) {
     const std::string path = o.catalogue ? *o.catalogue : (ProgramFolder(argv0) / "noxdata.dat").string();
     const int k = static_cast<int>(*o.star);
     astro::StarRecord rec;
-    switch (astro::ReadStarRecord(path, k, rec)) {
+    std::string why;
+    switch (astro::ReadStarRecord(path, k, rec, &why)) {
         case astro::StarRead::Ok: break;
-        case astro::StarRead::NoFile: return Fail("cannot open " + path);
+        case astro::StarRead::NoFile: return Fail("cannot open " + path + ": " + why);
         case astro::StarRead::NoRecord: return Fail(path + " has no record " + std::to_string(k));
         case astro::StarRead::BadRecord: return Fail(path + ": record " + std::to_string(k) + " is malformed");
     }
@@ -395,6 +414,7 @@ int main(int argc, char** argv) {
         if (const int rc = PlaceAtCity(o, argv[0])) return rc;
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
         if (!*value) return Fail(std::string("missing ") + name);
+    if (o.jd && (o.date || o.time)) return Fail("--jd cannot be combined with --date or --time");
     if (o.time && !o.date) return Fail("--time needs --date");
     if (o.body && std::none_of(Bodies().begin(), Bodies().end(), [&o](const Body& b) { return *o.body == b.name; }))
         return Fail("--body: no body \"" + *o.body + "\"; one of Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune");
@@ -418,7 +438,7 @@ int main(int argc, char** argv) {
     else if (o.date)
         instant = dateSerial;
     State probe = s;
-    if (!astro::CalcJD(probe, instant)) return Fail("the instant lies outside the years 100 to 9999");
+    if (!astro::CalcJD(probe, instant)) return Fail(OutOfRange(instant, s.TimeZone));
 
     s.CurDate = o.date ? dateSerial : instant;
     std::optional<Events> events;

@@ -1,14 +1,14 @@
 # noxsky, run as a user runs it: reference values in JSON and exit 2 on bad arguments.
 if(TARGET noxsky)
   function(noxsky_test name args)
-    cmake_parse_arguments(T "" "EXIT" "CHECKS" ${ARGN})
+    cmake_parse_arguments(T "" "EXIT;STDERR" "CHECKS" ${ARGN})
     if(NOT T_EXIT)
       set(T_EXIT 0)
     endif()
     list(JOIN T_CHECKS " " checks)
     add_test(NAME noxsky.${name}
              COMMAND ${CMAKE_COMMAND} -DNOXSKY=$<TARGET_FILE:noxsky> "-DARGS=${args}" -DEXIT=${T_EXIT}
-                     "-DCHECKS=${checks}" -P ${CMAKE_CURRENT_LIST_DIR}/noxsky/run.cmake)
+                     "-DCHECKS=${checks}" "-DSTDERR=${T_STDERR}" -P ${CMAKE_CURRENT_LIST_DIR}/noxsky/run.cmake)
   endfunction()
 
   set(J2000 "--jd 2451545.0 --lat 0 --lon 0 --zone 0 --dst 0 --json")
@@ -131,4 +131,32 @@ if(TARGET noxsky)
   noxsky_test(planner_body "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body Saturn")
   noxsky_test(bad_body "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body Pluto" EXIT 2)
   noxsky_test(bad_body_case "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body jupiter" EXIT 2)
+endif()
+
+# Far from J2000 a series can fail: such a body is unavailable, with no number
+# shown, and the instant is given one way only.
+if(TARGET noxsky)
+  noxsky_test(uranus_6288 "--date 6288-01-01 --lat 50 --lon 0 --zone 0 --dst 0 --json" CHECKS
+    bodies.Uranus.Available==OFF bodies.Uranus.HelioDist==null bodies.Uranus.Magnitude==null
+    bodies.Uranus.RA==null bodies.Neptune.Available==ON bodies.Neptune.Magnitude=7.9~0.1)
+  noxsky_test(uranus_6288_table "--date 6288-01-01 --lat 50 --lon 0 --zone 0 --dst 0" CHECKS
+    "\"match:Uranus[*] +n/a +n/a +n/a\"" "\"nomatch:na[.]n|nan|inf\"")
+  set(site "--lat 0 --lon 0 --dst 0")
+  foreach(bad IN ITEMS
+      "${site} --zone 0 --jd 2451545 --date 2024-06-21"
+      "${site} --zone 0 --jd 2451545 --date 2024-06-21 --time 12:00:00"
+      "${site} --zone 0 --date 2024-01-01 --time 12:00:05.e1"
+      "${site} --zone 0 --date 2024-01-01 --time 12:00:05."
+      "${site} --zone 0 --date 00000002024-01-01"
+      "${site} --zone 0.5e --date 2024-01-01"
+      "${site} --zone .5 --date 2024-01-01")
+    string(MAKE_C_IDENTIFIER "${bad}" id)
+    noxsky_test(strict${id} "${bad}" EXIT 2)
+  endforeach()
+  noxsky_test(fraction_of_second "${site} --zone 0 --date 2024-01-01 --time 12:00:05.25 --json" CHECKS
+    JD=2460311.0000607~1e-7)
+  noxsky_test(before_year_100 "${site} --zone 5 --date 0100-01-01" EXIT 2
+    STDERR "the universal time of the instant falls before the year 100")
+  noxsky_test(citylist_folder "--city Quito --citylist / --dst 0" EXIT 2 STDERR "/ is a folder, not a city database")
+  noxsky_test(catalogue_folder "--star 1 --catalogue /" EXIT 2 STDERR "cannot open /: is a folder")
 endif()

@@ -69,3 +69,21 @@ TEST(OuterPlanets, AgreeWithAFullTheoryAwayFromJ2000) {
         EXPECT_LT(std::hypot(dra, ddec), 2.0) << "body " << c.body << " at JD " << c.jd;
     }
 }
+
+TEST(OuterPlanets, UranusIsUnavailableWhereItsSeriesGiveANegativeDistance) {
+    // 6288-01-01: the radius series of Uranus goes negative and its magnitude NaN.
+    const double y6288 = 4017704.5, y2000 = 2451544.5, y9999 = 5373483.5;
+    struct Case { std::int16_t body; double jd; bool available; };
+    for (auto [body, jd, want] : {Case{6, y6288, false}, Case{6, y2000, true}, Case{7, y6288, true},
+                                  Case{4, y9999, true}, Case{0, y6288, true}, Case{-1, y6288, true}}) {
+        State s = SunAtJD(jd);
+        BodyPosition(s, body);
+        EXPECT_EQ(BodyAvailable(s, body), want) << body << " at " << jd;
+    }
+    State s = SunAtJD(y6288);
+    BodyPosition(s, 6);
+    EXPECT_LT(s.HelioDist, 0);
+    // The Moon after an unavailable Uranus does not inherit its distance.
+    BodyPosition(s, 0);
+    EXPECT_TRUE(BodyAvailable(s, 0));
+}
