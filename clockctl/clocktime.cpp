@@ -1,4 +1,4 @@
-#include "clockctl/clocktime.h"
+#include "horadial/clocktime.h"
 
 #include <QtCore/QLocale>
 

@@ -1,7 +1,8 @@
-#include "clockctl/loader.h"
+#include "horadial/loader.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -11,7 +12,11 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 
-#include "clockctl/controlfactory.h"
+#if defined(HORADIAL_PLUGINS_FROM_LIBDIR)
+#include <dlfcn.h>
+#endif
+
+#include "horadial/controlfactory.h"
 
 namespace horadial {
 
@@ -74,7 +79,22 @@ QStringList ControlSearchPaths() {
         const QString clean = QDir::cleanPath(p);
         if (!paths.contains(clean)) paths << clean;
     };
-    if (QCoreApplication::instance()) add(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/horadial"));
+    if (QCoreApplication::instance()) {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        add(programDir + QStringLiteral("/plugins/horadial"));
+#if defined(HORADIAL_PLUGINS_FROM_BINDIR)
+        add(programDir + QStringLiteral("/" HORADIAL_PLUGINS_FROM_BINDIR "/horadial"));
+#endif
+    }
+#if defined(HORADIAL_PLUGINS_FROM_LIBDIR)
+    // The installed loader library: the plugin folder of its own prefix.
+    static const char anchor = 0;
+    Dl_info self{};
+    if (dladdr(&anchor, &self) && self.dli_fname) {
+        const QString libDir = QFileInfo(QFile::decodeName(self.dli_fname)).canonicalPath();
+        if (!libDir.isEmpty()) add(libDir + QStringLiteral("/" HORADIAL_PLUGINS_FROM_LIBDIR "/horadial"));
+    }
+#endif
     for (const QString& lib : QCoreApplication::libraryPaths()) add(lib + QStringLiteral("/horadial"));
     return paths;
 }

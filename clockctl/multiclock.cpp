@@ -1,4 +1,4 @@
-#include "clockctl/multiclock.h"
+#include "horadial/multiclock.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -6,9 +6,12 @@
 #include <QtWidgets/QLabel>
 #include <QtCore/QTimer>
 
+#include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 
-#include "clockctl/clocktime.h"
+#include "horadial/clocktime.h"
 
 namespace horadial {
 
@@ -103,7 +106,7 @@ public:
     }
     void addLine(LineObject* line) { lines_.append(line); }
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 protected:
@@ -121,7 +124,7 @@ protected:
         const bool click =
             pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         pressed_ = false;
-        if (click) emit clicked();
+        if (click) Q_EMIT clicked();
     }
 
 private:
@@ -130,32 +133,112 @@ private:
     bool pressed_ = false;
 };
 
-}  // namespace horadial
+namespace {
 
-using namespace horadial;
+// Converting the property bag's entries: a host's bag may hand back the
+// stored type, a number of another width or text.
+bool isEmptyEntry(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return true;
+    return v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty();
+}
 
-MultiClock::MultiClock(QWidget* parent) : QWidget(parent) {
+bool isText(const QVariant& v) { return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray; }
+
+std::optional<double> toNumber(const QVariant& v) {
+    bool ok = false;
+    const double x = isText(v) ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+    return ok ? std::optional<double>(x) : std::nullopt;
+}
+
+std::optional<qint16> toInt16(const QVariant& v) {
+    const std::optional<double> x = toNumber(v);
+    if (!x || *x != std::trunc(*x)) return std::nullopt;
+    if (*x < std::numeric_limits<qint16>::min() || *x > std::numeric_limits<qint16>::max()) return std::nullopt;
+    return qint16(*x);
+}
+
+std::optional<float> toFloat(const QVariant& v) {
+    const std::optional<double> x = toNumber(v);
+    if (!x) return std::nullopt;
+    if (std::isfinite(*x) && std::abs(*x) > std::numeric_limits<float>::max()) return std::nullopt;
+    return float(*x);
+}
+
+std::optional<bool> toBool(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (isText(v)) {
+        const QString t = v.toString().trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    }
+    const std::optional<double> x = toNumber(v);
+    if (!x || std::isnan(*x)) return std::nullopt;
+    return *x != 0;
+}
+
+// The entry `name` converted by `convert`: the default when it is missing or
+// empty, nothing when it does not fit.
+template <typename T>
+std::optional<T> readEntry(PropertyBag* bag, const char* name, T defaultValue,
+                           std::optional<T> (*convert)(const QVariant&)) {
+    const QVariant v = bag->ReadProperty(QString::fromLatin1(name), QVariant::fromValue(defaultValue));
+    if (isEmptyEntry(v)) return defaultValue;
+    return convert(v);
+}
+
+}  // namespace
+
+class MultiClock::Private {
+public:
+    qint16 borderStyle = 0;
+    qint16 backStyle = 0;
+    bool autoRedraw = false;
+    float zoneTime = 0;
+    float longitude = 0;
+    double lastJulianDate = 0;
+    double lastSiderealTime = 0;
+    TimeSource timeSource;
+
+    FaceBox* Picture1 = nullptr;
+    LineObject* LineHour = nullptr;
+    LineObject* LineMin = nullptr;
+    LineObject* LineSec = nullptr;
+    QWidget* Picture2 = nullptr;
+    std::array<QLabel*, 7> imgSID{};  // 1..6
+    std::array<QLabel*, 2> Label2{};
+    std::array<QLabel*, 10> imgNUM{};
+    QLabel* labTime = nullptr;
+    QLabel* LabSid = nullptr;
+    QLabel* labJDT = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    void buildUi(MultiClock* q);
+};
+
+MultiClock::MultiClock(QWidget* parent) : QWidget(parent), d_(std::make_unique<Private>()) {
     setObjectName(QStringLiteral("MultiClock1"));
-    buildUi();
+    d_->buildUi(this);
     InitProperties();
 }
 
 MultiClock::~MultiClock() = default;
 
-void MultiClock::buildUi() {
-    makeBlack(this);
-    resize(sizeHint());
+void MultiClock::Private::buildUi(MultiClock* q) {
+    makeBlack(q);
+    q->resize(q->sizeHint());
 
-    Picture1 = new FaceBox(this);
+    Picture1 = new FaceBox(q);
     Picture1->setGeometry(twips(60, 60, 3600, 3600));
-    Picture1->setToolTip(QStringLiteral("Click to stop/start"));
+    // A click raises Click and changes nothing on the clock; a host that acts
+    // on it says so through CustomPorp.
+    Picture1->setToolTip(QStringLiteral("Local time"));
     LineHour = new LineObject("LineHour", 3, Picture1);
     LineMin = new LineObject("LineMin", 2, Picture1);
     LineSec = new LineObject("LineSec", 1, Picture1);
     for (LineObject* line : {LineHour, LineMin, LineSec}) Picture1->addLine(line);
-    connect(Picture1, &FaceBox::clicked, this, &MultiClock::Click);
+    QObject::connect(Picture1, &FaceBox::clicked, q, &MultiClock::Click);
 
-    Picture2 = new QWidget(this);
+    Picture2 = new QWidget(q);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(twips(0, 3645, 3600, 1440));
     makeBlack(Picture2);
@@ -164,7 +247,7 @@ void MultiClock::buildUi() {
     // The glyph store: placed outside the visible area and hidden, so that a
     // host widening the control never shows it.
     for (int k = 0; k < 10; ++k) {
-        auto* img = new QLabel(this);
+        auto* img = new QLabel(q);
         img->setObjectName(QStringLiteral("imgNUM"));
         img->setProperty("Index", k);
         img->setGeometry(twips(4065 + 80 * k, 60, 285, 375));
@@ -209,140 +292,163 @@ void MultiClock::buildUi() {
     labJDT = readout(Picture2, "labJDT", twips(450, 1140, 2805, 270), QStringLiteral("JD 2455000.000000"),
                      QStringLiteral("Julian Date"));
 
-    Timer1 = new QTimer(this);
+    Timer1 = new QTimer(q);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &MultiClock::DrawClock);
+    QObject::connect(Timer1, &QTimer::timeout, q, &MultiClock::DrawClock);
     Timer1->start();
 }
 
 QSize MultiClock::sizeHint() const { return twips(0, 0, 3735, 5235).size(); }
 
+qint16 MultiClock::BorderStyle() const { return d_->borderStyle; }
+
 void MultiClock::SetBorderStyle(qint16 value) {
-    borderStyle_ = value;
-    emit PropertyChanged(QStringLiteral("BorderStyle"));
+    d_->borderStyle = value;
+    Q_EMIT PropertyChanged(QStringLiteral("BorderStyle"));
 }
 
-void MultiClock::setBorderStyleInt(int value) {
+void MultiClock::setBorderStyle(int value) {
     if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
         SetBorderStyle(qint16(value));
 }
 
-void MultiClock::setBackStyleInt(int value) {
+qint16 MultiClock::BackStyle() const { return d_->backStyle; }
+
+void MultiClock::SetBackStyle(qint16 value) {
+    d_->backStyle = value;
+    Q_EMIT PropertyChanged(QStringLiteral("BackStyle"));
+}
+
+void MultiClock::setBackStyle(int value) {
     if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
         SetBackStyle(qint16(value));
 }
 
-void MultiClock::SetBackStyle(qint16 value) {
-    backStyle_ = value;
-    emit PropertyChanged(QStringLiteral("BackStyle"));
-}
+bool MultiClock::AutoRedraw() const { return d_->autoRedraw; }
 
 void MultiClock::SetAutoRedraw(bool value) {
-    autoRedraw_ = value;
-    emit PropertyChanged(QStringLiteral("AutoRedraw"));
+    d_->autoRedraw = value;
+    Q_EMIT PropertyChanged(QStringLiteral("AutoRedraw"));
 }
+
+float MultiClock::ZoneTime() const { return d_->zoneTime; }
 
 void MultiClock::SetZoneTime(float hours) {
-    zoneTime_ = hours;
-    emit PropertyChanged(QStringLiteral("ZoneTime"));
+    d_->zoneTime = hours;
+    Q_EMIT PropertyChanged(QStringLiteral("ZoneTime"));
 }
+
+float MultiClock::Longitude() const { return d_->longitude; }
 
 void MultiClock::SetLongitude(float degreesWest) {
-    longitude_ = degreesWest;
-    emit PropertyChanged(QStringLiteral("Longitude"));
+    d_->longitude = degreesWest;
+    Q_EMIT PropertyChanged(QStringLiteral("Longitude"));
 }
 
-bool MultiClock::Enabled() const { return Timer1->isActive(); }
+bool MultiClock::Enabled() const { return d_->Timer1->isActive(); }
 
 void MultiClock::SetEnabled(bool value) {
     if (value)
-        Timer1->start();
+        d_->Timer1->start();
     else
-        Timer1->stop();
-    emit PropertyChanged(QStringLiteral("Enabled"));
+        d_->Timer1->stop();
+    Q_EMIT PropertyChanged(QStringLiteral("Enabled"));
 }
 
-QString MultiClock::CustomPorp() const { return Picture1->toolTip(); }
+QString MultiClock::CustomPorp() const { return d_->Picture1->toolTip(); }
 
 void MultiClock::SetCustomPorp(const QString& text) {
-    Picture1->setToolTip(text);
-    emit PropertyChanged(QStringLiteral("CustomPorp"));
+    d_->Picture1->setToolTip(text);
+    Q_EMIT PropertyChanged(QStringLiteral("CustomPorp"));
 }
 
+void MultiClock::setAutoRedraw(bool value) { SetAutoRedraw(value); }
+void MultiClock::setZoneTime(double hours) { SetZoneTime(float(hours)); }
+void MultiClock::setLongitude(double degreesWest) { SetLongitude(float(degreesWest)); }
+void MultiClock::setCustomPorp(const QString& text) { SetCustomPorp(text); }
+
+double MultiClock::LastJulianDate() const { return d_->lastJulianDate; }
+double MultiClock::LastSiderealTime() const { return d_->lastSiderealTime; }
+
 void MultiClock::InitProperties() {
-    borderStyle_ = 0;
-    backStyle_ = 0;
-    zoneTime_ = 0;
-    longitude_ = 0;
-    autoRedraw_ = false;
+    d_->borderStyle = 0;
+    d_->backStyle = 0;
+    d_->zoneTime = 0;
+    d_->longitude = 0;
+    d_->autoRedraw = false;
 }
 
 void MultiClock::ReadProperties(PropertyBag* bag) {
     if (!bag) return;
-    borderStyle_ = bag->ReadProperty(QStringLiteral("BorderStyle"), QVariant::fromValue<qint16>(0)).value<qint16>();
-    backStyle_ = bag->ReadProperty(QStringLiteral("BackStyle"), QVariant::fromValue<qint16>(0)).value<qint16>();
-    autoRedraw_ = bag->ReadProperty(QStringLiteral("AutoRedraw"), false).toBool();
-    zoneTime_ = bag->ReadProperty(QStringLiteral("ZoneTime"), 0.0f).toFloat();
-    longitude_ = bag->ReadProperty(QStringLiteral("Longitude"), 0.0f).toFloat();
-    if (bag->ReadProperty(QStringLiteral("Enabled"), true).toBool())
-        Timer1->start();
-    else
-        Timer1->stop();
+    if (auto v = readEntry<qint16>(bag, "BorderStyle", 0, toInt16)) d_->borderStyle = *v;
+    if (auto v = readEntry<qint16>(bag, "BackStyle", 0, toInt16)) d_->backStyle = *v;
+    if (auto v = readEntry(bag, "AutoRedraw", false, toBool)) d_->autoRedraw = *v;
+    if (auto v = readEntry(bag, "ZoneTime", 0.0f, toFloat)) d_->zoneTime = *v;
+    if (auto v = readEntry(bag, "Longitude", 0.0f, toFloat)) d_->longitude = *v;
+    if (auto v = readEntry(bag, "Enabled", true, toBool)) {
+        if (*v)
+            d_->Timer1->start();
+        else
+            d_->Timer1->stop();
+    }
 }
 
 void MultiClock::WriteProperties(PropertyBag* bag) const {
     if (!bag) return;
-    bag->WriteProperty(QStringLiteral("BorderStyle"), QVariant::fromValue(borderStyle_),
+    bag->WriteProperty(QStringLiteral("BorderStyle"), QVariant::fromValue(d_->borderStyle),
                        QVariant::fromValue<qint16>(0));
-    bag->WriteProperty(QStringLiteral("BackStyle"), QVariant::fromValue(backStyle_), QVariant::fromValue<qint16>(0));
-    bag->WriteProperty(QStringLiteral("AutoRedraw"), autoRedraw_, false);
-    bag->WriteProperty(QStringLiteral("ZoneTime"), zoneTime_, 0.0f);
-    bag->WriteProperty(QStringLiteral("Longitude"), longitude_, 0.0f);
+    bag->WriteProperty(QStringLiteral("BackStyle"), QVariant::fromValue(d_->backStyle), QVariant::fromValue<qint16>(0));
+    bag->WriteProperty(QStringLiteral("AutoRedraw"), d_->autoRedraw, false);
+    bag->WriteProperty(QStringLiteral("ZoneTime"), d_->zoneTime, 0.0f);
+    bag->WriteProperty(QStringLiteral("Longitude"), d_->longitude, 0.0f);
     bag->WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
 }
 
-void MultiClock::SetTimeSource(TimeSource source) { timeSource_ = std::move(source); }
+void MultiClock::SetTimeSource(TimeSource source) { d_->timeSource = std::move(source); }
 
 void MultiClock::DrawClock() {
+    Private& d = *d_;
     // One reading of the clock, in whole seconds, serves hands, digits and texts
     // alike: the Julian Date and the sidereal time are those of the second shown.
-    QDateTime now = timeSource_ ? timeSource_() : SystemLocalTime();
+    QDateTime now = d.timeSource ? d.timeSource() : SystemLocalTime();
     now = now.addMSecs(-now.time().msec());
     const QTime t = now.time();
     const HandAngles a = HandAnglesAt(t.hour(), t.minute(), t.second());
 
-    Picture1->setGeometry(0, 0, width(), height());
+    d.Picture1->setGeometry(0, 0, width(), height());
     const QPointF centre(kFaceCentre, kFaceCentre);
-    LineHour->setEnds(centre, HandEnd(a.hour, kHourLength));
-    LineMin->setEnds(centre, HandEnd(a.minute, kMinuteLength));
-    LineSec->setEnds(centre, HandEnd(a.second, kSecondLength));
+    d.LineHour->setEnds(centre, HandEnd(a.hour, kHourLength));
+    d.LineMin->setEnds(centre, HandEnd(a.minute, kMinuteLength));
+    d.LineSec->setEnds(centre, HandEnd(a.second, kSecondLength));
 
     const QString digits = t.toString(QStringLiteral("hhmmss"));
     for (int i = 1; i <= 6; ++i) {
-        const int d = digits.at(i - 1).digitValue();
-        if (d >= 0 && d <= 9) imgSID[i]->setPixmap(imgNUM[d]->pixmap());
+        const int digit = digits.at(i - 1).digitValue();
+        if (digit >= 0 && digit <= 9) d.imgSID[i]->setPixmap(d.imgNUM[digit]->pixmap());
     }
 
     const double serial = DateSerial(now);
-    labTime->setText(FormatHms(serial - zoneTime_ / 24.0) + QStringLiteral(" UT"));
+    d.labTime->setText(FormatHms(serial - d.zoneTime / 24.0) + QStringLiteral(" UT"));
     ComputeSidereal(serial);
-    LabSid->setText(FormatHms(lastSiderealTime_ / 360.0) + QStringLiteral(" ST"));
-    labJDT->setText(QStringLiteral("JD ") + FormatJulianDate(lastJulianDate_));
+    d.LabSid->setText(FormatHms(d.lastSiderealTime / 360.0) + QStringLiteral(" ST"));
+    d.labJDT->setText(QStringLiteral("JD ") + FormatJulianDate(d.lastJulianDate));
     // No full refresh: each moved hand, switched digit and changed text has
     // scheduled the repaint of its own area.
 }
 
-void MultiClock::ComputeSidereal(double d) {
-    const SiderealResult r = SiderealOf(d, zoneTime_, longitude_);
-    lastJulianDate_ = r.jd;
-    lastSiderealTime_ = r.lst;
+void MultiClock::ComputeSidereal(double serial) {
+    const SiderealResult r = SiderealOf(serial, d_->zoneTime, d_->longitude);
+    d_->lastJulianDate = r.jd;
+    d_->lastSiderealTime = r.lst;
 }
 
 void MultiClock::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     DrawClock();
 }
+
+}  // namespace horadial
 
 #include "multiclock.moc"

@@ -1,11 +1,14 @@
-#include "clockctl/usersetting.h"
+#include "horadial/usersetting.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+namespace horadial {
 
 namespace {
 QRect twips(int x, int y, int w, int h) {
@@ -14,92 +17,115 @@ QRect twips(int x, int y, int w, int h) {
 }
 }  // namespace
 
-UserSetting::UserSetting(QWidget* parent) : QWidget(parent) {
+class UserSetting::Private {
+public:
+    QCheckBox* chkEnabled = nullptr;
+    QLabel* lblCustomPorp = nullptr;
+    QLineEdit* txtCustomPorp = nullptr;
+    QList<QPointer<QObject>> selection;
+    PropertyWriter writer;
+    bool changed = false;
+    bool loading = false;
+
+    QObject* firstControl() const {
+        for (const auto& c : selection)
+            if (c) return c;
+        return nullptr;
+    }
+};
+
+UserSetting::UserSetting(QWidget* parent) : QWidget(parent), d_(std::make_unique<Private>()) {
     setObjectName(QStringLiteral("UserSetting"));
     setWindowTitle(QStringLiteral("User Setting"));
     setFixedSize(twips(0, 0, 5925, 3495).size());
 
-    chkEnabled = new QCheckBox(QStringLiteral("Enabled"), this);
-    chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
-    chkEnabled->setGeometry(twips(90, 120, 2700, 285));
+    d_->chkEnabled = new QCheckBox(QStringLiteral("Enabled"), this);
+    d_->chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
+    d_->chkEnabled->setGeometry(twips(90, 120, 2700, 285));
 
-    lblCustomPorp = new QLabel(QStringLiteral("Custom Property:"), this);
-    lblCustomPorp->setObjectName(QStringLiteral("lblCustomPorp"));
-    lblCustomPorp->setGeometry(twips(90, 770, 2700, 240));
+    d_->lblCustomPorp = new QLabel(QStringLiteral("Custom Property:"), this);
+    d_->lblCustomPorp->setObjectName(QStringLiteral("lblCustomPorp"));
+    d_->lblCustomPorp->setGeometry(twips(90, 770, 2700, 240));
 
-    txtCustomPorp = new QLineEdit(this);
-    txtCustomPorp->setObjectName(QStringLiteral("txtCustomPorp"));
-    txtCustomPorp->setGeometry(twips(90, 1020, 2700, 330));
-    txtCustomPorp->setToolTip(QStringLiteral("Tooltip of the clock face"));
+    d_->txtCustomPorp = new QLineEdit(this);
+    d_->txtCustomPorp->setObjectName(QStringLiteral("txtCustomPorp"));
+    d_->txtCustomPorp->setGeometry(twips(90, 1020, 2700, 330));
+    d_->txtCustomPorp->setToolTip(QStringLiteral("Tooltip of the clock face"));
 
-    connect(chkEnabled, &QCheckBox::clicked, this, [this] { setChanged(true); });
-    connect(txtCustomPorp, &QLineEdit::textEdited, this, [this] { setChanged(true); });
-    writer_ = [](QObject* o, const char* name, const QVariant& v) { o->setProperty(name, v); };
+    connect(d_->chkEnabled, &QCheckBox::clicked, this, [this] { setChanged(true); });
+    connect(d_->txtCustomPorp, &QLineEdit::textEdited, this, [this] { setChanged(true); });
+    d_->writer = [](QObject* o, const char* name, const QVariant& v) { o->setProperty(name, v); };
     setEnabled(false);
 }
 
+UserSetting::~UserSetting() = default;
+
 void UserSetting::SetSelectedControls(const QList<QObject*>& controls) {
-    selection_.clear();
-    for (QObject* c : controls) selection_.append(c);
+    d_->selection.clear();
+    for (QObject* c : controls) d_->selection.append(c);
     SelectionChanged();
 }
 
 QList<QObject*> UserSetting::SelectedControls() const {
     QList<QObject*> out;
-    for (const auto& c : selection_)
+    for (const auto& c : d_->selection)
         if (c) out.append(c);
     return out;
 }
 
 void UserSetting::SetPropertyWriter(PropertyWriter writer) {
-    if (writer) writer_ = std::move(writer);
+    if (writer) d_->writer = std::move(writer);
 }
 
-QObject* UserSetting::firstControl() const {
-    for (const auto& c : selection_)
-        if (c) return c;
-    return nullptr;
-}
+bool UserSetting::Changed() const { return d_->changed; }
 
 void UserSetting::SelectionChanged() {
-    QObject* control = firstControl();
+    QObject* control = d_->firstControl();
     // With nothing selected the page has nothing to show or apply.
     setEnabled(control != nullptr);
-    loading_ = true;
+    d_->loading = true;
     if (control) {
-        txtCustomPorp->setText(control->property("CustomPorp").toString());
-        chkEnabled->setChecked((control->property("Enabled").toInt() & 1) != 0);
+        d_->txtCustomPorp->setText(control->property("CustomPorp").toString());
+        d_->chkEnabled->setChecked((control->property("Enabled").toInt() & 1) != 0);
     } else {
-        txtCustomPorp->clear();
-        chkEnabled->setChecked(false);
+        d_->txtCustomPorp->clear();
+        d_->chkEnabled->setChecked(false);
     }
-    loading_ = false;
+    d_->loading = false;
     setChanged(false);
 }
 
 void UserSetting::ApplyChanges() {
-    QObject* control = firstControl();
+    QObject* control = d_->firstControl();
     if (!control) return;
-    writer_(control, "CustomPorp", txtCustomPorp->text());
-    writer_(control, "Enabled", chkEnabled->isChecked());
+    d_->writer(control, "CustomPorp", d_->txtCustomPorp->text());
+    d_->writer(control, "Enabled", d_->chkEnabled->isChecked());
     setChanged(false);
 }
 
 void UserSetting::setChanged(bool changed) {
-    if (loading_) return;
-    changed_ = changed;
-    emit ChangedState(changed);
+    if (d_->loading) return;
+    d_->changed = changed;
+    Q_EMIT ChangedState(changed);
 }
 
-PropertyPageDialog::PropertyPageDialog(UserSetting* page, QWidget* parent) : QDialog(parent), page_(page) {
+class PropertyPageDialog::Private {
+public:
+    UserSetting* page = nullptr;
+    QPushButton* apply = nullptr;
+};
+
+PropertyPageDialog::PropertyPageDialog(UserSetting* page, QWidget* parent)
+    : QDialog(parent), d_(std::make_unique<Private>()) {
+    d_->page = page;
     setObjectName(QStringLiteral("PropertyPageDialog"));
     setWindowTitle(page->windowTitle());
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-    apply_ = buttons->button(QDialogButtonBox::Apply);
-    apply_->setEnabled(page->Changed());
-    connect(page, &UserSetting::ChangedState, apply_, &QPushButton::setEnabled);
-    connect(apply_, &QPushButton::clicked, page, &UserSetting::ApplyChanges);
+    d_->apply = buttons->button(QDialogButtonBox::Apply);
+    d_->apply->setEnabled(page->Changed());
+    connect(page, &UserSetting::ChangedState, d_->apply, &QPushButton::setEnabled);
+    connect(d_->apply, &QPushButton::clicked, page, &UserSetting::ApplyChanges);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -108,7 +134,13 @@ PropertyPageDialog::PropertyPageDialog(UserSetting* page, QWidget* parent) : QDi
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+PropertyPageDialog::~PropertyPageDialog() = default;
+
+UserSetting* PropertyPageDialog::page() const { return d_->page; }
+
 void PropertyPageDialog::accept() {
-    if (page_->Changed()) page_->ApplyChanges();
+    if (d_->page->Changed()) d_->page->ApplyChanges();
     QDialog::accept();
 }
+
+}  // namespace horadial

@@ -18,7 +18,7 @@
 
 #include <cstdio>
 
-#include "clockctl/loader.h"
+#include "horadial/loader.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -10,8 +10,10 @@
 #include <QtGui/QIcon>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-#include "clockctl/multiclock.h"
-#include "clockctl/usersetting.h"
+#include "horadial/multiclock.h"
+#include "horadial/usersetting.h"
+
+namespace horadial {
 
 namespace {
 
@@ -69,7 +71,7 @@ class MultiClockDesignerPlugin : public QObject, public QDesignerCustomWidgetInt
 public:
     explicit MultiClockDesignerPlugin(QObject* parent = nullptr) : QObject(parent) {}
 
-    QString name() const override { return QStringLiteral("MultiClock"); }
+    QString name() const override { return QStringLiteral("horadial::MultiClock"); }
     QString group() const override { return QStringLiteral("Dialwork"); }
     QString toolTip() const override { return QStringLiteral("Clock with universal and sidereal time"); }
     QString whatsThis() const override {
@@ -78,7 +80,7 @@ public:
             "sidereal time and the Julian Date. Set Longitude (degrees, west "
             "positive) and ZoneTime (hours ahead of UT).");
     }
-    QString includeFile() const override { return QStringLiteral("clockctl/multiclock.h"); }
+    QString includeFile() const override { return QStringLiteral("horadial/multiclock.h"); }
     QIcon icon() const override { return QIcon(QStringLiteral(":/horadial/icon.png")); }
     bool isContainer() const override { return false; }
     QWidget* createWidget(QWidget* parent) override { return new MultiClock(parent); }
@@ -94,7 +96,7 @@ public:
     QString domXml() const override {
         return QStringLiteral(
             "<ui language=\"c++\">\n"
-            " <widget class=\"MultiClock\" name=\"MultiClock1\">\n"
+            " <widget class=\"horadial::MultiClock\" name=\"MultiClock1\">\n"
             "  <property "
             "name=\"geometry\"><rect><x>0</x><y>0</y><width>249</width><height>349</height></rect></property>\n"
             " </widget>\n"
@@ -104,5 +106,7 @@ public:
 private:
     bool initialized_ = false;
 };
+
+}  // namespace horadial
 
 #include "designerplugin.moc"

@@ -3,11 +3,13 @@
 #include <QtCore/QObject>
 #include <QtWidgets/QDialog>
 
-#include "clockctl/controlfactory.h"
-#include "clockctl/multiclock.h"
-#include "clockctl/usersetting.h"
+#include "horadial/controlfactory.h"
+#include "horadial/multiclock.h"
+#include "horadial/usersetting.h"
 
-class HoradialFactory : public QObject, public horadial::ControlFactoryInterface {
+namespace horadial {
+
+class HoradialFactory : public QObject, public ControlFactoryInterface {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID HoradialControlFactory_iid FILE "factoryplugin.json")
     Q_INTERFACES(horadial::ControlFactoryInterface)
@@ -34,5 +36,7 @@ public:
         return new PropertyPageDialog(page, parent);
     }
 };
+
+}  // namespace horadial
 
 #include "factoryplugin.moc"

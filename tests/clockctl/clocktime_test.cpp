@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "clockctl/clocktime.h"
+#include "horadial/clocktime.h"
 
 using namespace horadial;
 

@@ -17,8 +17,8 @@
 
 #include <memory>
 
-#include "clockctl/controlfactory.h"
-#include "clockctl/loader.h"
+#include "horadial/controlfactory.h"
+#include "horadial/loader.h"
 
 #ifdef HORADIAL_DESIGNER_PLUGIN
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -46,7 +46,7 @@ TEST(ClockHost, CreatesTheControlByItsProgId) {
         auto clock = create(progId, &error);
         ASSERT_NE(clock, nullptr) << progId << ": " << error.toStdString();
         EXPECT_TRUE(error.isEmpty());
-        EXPECT_STREQ(clock->metaObject()->className(), "MultiClock");
+        EXPECT_STREQ(clock->metaObject()->className(), "horadial::MultiClock");
         EXPECT_EQ(clock->objectName(), "MultiClock1");
         EXPECT_EQ(clock->sizeHint(), QSize(249, 349));
     }
@@ -131,7 +131,7 @@ TEST(ClockHost, PropertyPageEditsTheControl) {
     EXPECT_FALSE(horadial::ShowPropertyPage(clock.get(), "NoSuchPage", nullptr, &error));
 }
 
-TEST(ClockHost, FactoryNamesThePropertyPagesInOrder) {
+TEST(ClockHost, FactoryNamesOnlyPropertyPagesItCanOpen) {
     horadial::ControlFactoryInterface* factory = nullptr;
     for (const QString& path : horadial::ControlSearchPaths())
         for (const QString& file : QDir(path).entryList(QDir::Files))
@@ -139,8 +139,13 @@ TEST(ClockHost, FactoryNamesThePropertyPagesInOrder) {
                 factory = qobject_cast<horadial::ControlFactoryInterface*>(
                     QPluginLoader(QDir(path).filePath(file)).instance());
     ASSERT_NE(factory, nullptr);
-    EXPECT_EQ(factory->PropertyPages("Dialwork.MultiClock"),
-              (QStringList{"StandardFont", "StandardColor", "UserSetting"}));
+    const QStringList pages = factory->PropertyPages("Dialwork.MultiClock");
+    EXPECT_EQ(pages, QStringList{"UserSetting"});
+    for (const QString& page : pages) {
+        std::unique_ptr<QDialog> dialog(factory->CreatePropertyPage(page, {}, nullptr));
+        EXPECT_NE(dialog, nullptr) << page.toStdString();
+    }
+    EXPECT_EQ(factory->CreatePropertyPage("StandardFont", {}, nullptr), nullptr);
 }
 
 #ifdef HORADIAL_DESIGNER_PLUGIN
@@ -148,13 +153,14 @@ TEST(ClockHost, DesignerPluginOffersMultiClock) {
     QPluginLoader loader(HORADIAL_DESIGNER_PLUGIN);
     auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(loader.instance());
     ASSERT_NE(plugin, nullptr) << loader.errorString().toStdString();
-    EXPECT_EQ(plugin->name(), "MultiClock");
+    EXPECT_EQ(plugin->name(), "horadial::MultiClock");
+    EXPECT_EQ(plugin->includeFile(), "horadial/multiclock.h");
     EXPECT_FALSE(plugin->icon().isNull());
     EXPECT_EQ(plugin->icon().availableSizes().value(0), QSize(16, 15));
-    EXPECT_TRUE(plugin->domXml().contains("class=\"MultiClock\""));
+    EXPECT_TRUE(plugin->domXml().contains("class=\"horadial::MultiClock\""));
     std::unique_ptr<QWidget> w(plugin->createWidget(nullptr));
     ASSERT_NE(w, nullptr);
-    EXPECT_STREQ(w->metaObject()->className(), "MultiClock");
+    EXPECT_STREQ(w->metaObject()->className(), "horadial::MultiClock");
     for (const char* name :
          {"BorderStyle", "BackStyle", "AutoRedraw", "ZoneTime", "Longitude", "Enabled", "CustomPorp"})
         EXPECT_GE(w->metaObject()->indexOfProperty(name), 0) << name;

@@ -14,7 +14,9 @@
 #include <type_traits>
 
 #include "clockctl/glyphgeometry.h"
-#include "clockctl/multiclock.h"
+#include "horadial/multiclock.h"
+
+using horadial::MultiClock;
 
 namespace {
 
@@ -257,6 +259,53 @@ TEST_F(ClockFixture, PersistenceWritesOnlyValuesOffTheirDefaults) {
     EXPECT_FALSE(fromText.Enabled());
 }
 
+// A stored entry is checked like the setter checks the value: one that does
+// not fit is refused and leaves the property as it was; an empty one reads as
+// the default.
+TEST(ClockPersistence, StoredEntriesAreCheckedLikeTheSetters) {
+    struct Case {
+        const char* key;
+        QVariant stored;
+        double expected;  // read back through the Qt property; booleans as 0 and 1
+    };
+    const Case cases[] = {
+        {"BorderStyle", 70000, 7},  // not wrapped to 4464
+        {"BorderStyle", QStringLiteral("70000"), 7},
+        {"BorderStyle", -40000, 7},
+        {"BorderStyle", 2.5, 7},
+        {"BorderStyle", -32768, -32768},
+        {"BorderStyle", QStringLiteral(" 12 "), 12},
+        {"BackStyle", QStringLiteral("wide"), 7},
+        {"BackStyle", QStringLiteral(""), 0},
+        {"Enabled", QStringLiteral(""), 1},
+        {"Enabled", QVariant(), 1},
+        {"Enabled", QStringLiteral("0"), 0},
+        {"Enabled", QStringLiteral("-1"), 1},
+        {"Enabled", QStringLiteral("maybe"), 0},
+        {"AutoRedraw", QStringLiteral(""), 0},
+        {"AutoRedraw", QStringLiteral("True"), 1},
+        {"ZoneTime", QStringLiteral(""), 0},
+        {"ZoneTime", QStringLiteral("east"), 2},
+        {"ZoneTime", 1e300, 2},  // beyond a 32-bit float
+        {"ZoneTime", QStringLiteral("9.5"), 9.5},
+        {"Longitude", -139.7, double(-139.7f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored.toString().toStdString());
+        MultiClock clock;
+        clock.SetBorderStyle(7);
+        clock.SetBackStyle(7);
+        clock.SetAutoRedraw(true);
+        clock.SetZoneTime(2);
+        clock.SetLongitude(10);
+        clock.SetEnabled(false);
+        horadial::MemoryPropertyBag bag;
+        bag.set(c.key, c.stored);
+        clock.ReadProperties(&bag);
+        EXPECT_EQ(clock.property(c.key).toDouble(), c.expected);
+    }
+}
+
 TEST_F(ClockFixture, SavedDisabledControlLoadsStoppedAndNeverTicks) {
     horadial::MemoryPropertyBag bag;
     clock->SetEnabled(false);
@@ -308,8 +357,9 @@ TEST_F(ClockFixture, OnlyAClickOnTheFaceRaisesClick) {
     QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(60, 60));
     EXPECT_EQ(clicks.size(), 2);
     EXPECT_TRUE(clock->Enabled());  // the control itself neither stops nor starts
-    EXPECT_EQ(face->toolTip(), "Click to stop/start");
-    EXPECT_EQ(clock->CustomPorp(), "Click to stop/start");
+    // The tooltip promises no action of the control's own on a click.
+    EXPECT_EQ(face->toolTip(), "Local time");
+    EXPECT_EQ(clock->CustomPorp(), "Local time");
     EXPECT_EQ(clock->findChild<QLabel*>("labTime")->toolTip(), "Universal Time (GMT)");
     EXPECT_EQ(clock->findChild<QLabel*>("LabSid")->toolTip(), "Sidereal Time (RA on meridian)");
     EXPECT_EQ(clock->findChild<QLabel*>("labJDT")->toolTip(), "Julian Date");

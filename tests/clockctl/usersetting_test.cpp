@@ -9,8 +9,12 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-#include "clockctl/multiclock.h"
-#include "clockctl/usersetting.h"
+#include "horadial/multiclock.h"
+#include "horadial/usersetting.h"
+
+using horadial::MultiClock;
+using horadial::PropertyPageDialog;
+using horadial::UserSetting;
 
 namespace {
 // Clicks a check box on its indicator.
@@ -64,7 +68,7 @@ TEST(UserSettingPage, SelectionChangedReadsAndApplyWritesTheFirstControl) {
     EXPECT_TRUE(page.Changed());
     page.ApplyChanges();
     EXPECT_EQ(first.CustomPorp(), "Click for nothing");
-    EXPECT_EQ(second.CustomPorp(), "Click to stop/start");  // only the first control
+    EXPECT_EQ(second.CustomPorp(), "Local time");  // only the first control
     EXPECT_TRUE(second.Enabled());
     EXPECT_FALSE(changed.isEmpty());
 }

@@ -1,17 +1,14 @@
 #pragma once
 // The property page UserSetting and the dialog frame that hosts it.
-#include <QtCore/QPointer>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 
-#include "clockctl/horadial_global.h"
+#include "horadial/global.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace horadial {
 
 // Edits Enabled and the text property CustomPorp of the first selected control.
 class HORADIAL_EXPORT UserSetting : public QWidget {
@@ -22,42 +19,41 @@ public:
     using PropertyWriter = std::function<void(QObject*, const char*, const QVariant&)>;
 
     explicit UserSetting(QWidget* parent = nullptr);
+    ~UserSetting() override;
 
     void SetSelectedControls(const QList<QObject*>& controls);  // then SelectionChanged
     QList<QObject*> SelectedControls() const;
     void SetPropertyWriter(PropertyWriter writer);
 
+    bool Changed() const;
+
+public Q_SLOTS:
     void SelectionChanged();
     void ApplyChanges();
 
-    bool Changed() const { return changed_; }
-
-signals:
+Q_SIGNALS:
     void ChangedState(bool changed);
 
 private:
     void setChanged(bool changed);
-    QObject* firstControl() const;
 
-    QCheckBox* chkEnabled;
-    QLabel* lblCustomPorp;
-    QLineEdit* txtCustomPorp;
-    QList<QPointer<QObject>> selection_;
-    PropertyWriter writer_;
-    bool changed_ = false;
-    bool loading_ = false;
+    class Private;
+    std::unique_ptr<Private> d_;
 };
 
 // A property frame around one page: OK, Cancel and Apply.
 class HORADIAL_EXPORT PropertyPageDialog : public QDialog {
     Q_OBJECT
 public:
-    PropertyPageDialog(UserSetting* page, QWidget* parent = nullptr);
-    UserSetting* page() const { return page_; }
+    explicit PropertyPageDialog(UserSetting* page, QWidget* parent = nullptr);
+    ~PropertyPageDialog() override;
+    UserSetting* page() const;
 
     void accept() override;
 
 private:
-    UserSetting* page_;
-    QPushButton* apply_;
+    class Private;
+    std::unique_ptr<Private> d_;
 };
+
+}  // namespace horadial
