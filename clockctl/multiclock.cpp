@@ -309,7 +309,7 @@ void MultiClock::SetBorderStyle(qint16 value) {
     Q_EMIT PropertyChanged(QStringLiteral("BorderStyle"));
 }
 
-void MultiClock::setBorderStyle(int value) {
+void MultiClock::setBorderStyleInt(int value) {
     if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
         SetBorderStyle(qint16(value));
 }
@@ -321,7 +321,7 @@ void MultiClock::SetBackStyle(qint16 value) {
     Q_EMIT PropertyChanged(QStringLiteral("BackStyle"));
 }
 
-void MultiClock::setBackStyle(int value) {
+void MultiClock::setBackStyleInt(int value) {
     if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
         SetBackStyle(qint16(value));
 }
@@ -363,11 +363,6 @@ void MultiClock::SetCustomPorp(const QString& text) {
     d_->Picture1->setToolTip(text);
     Q_EMIT PropertyChanged(QStringLiteral("CustomPorp"));
 }
-
-void MultiClock::setAutoRedraw(bool value) { SetAutoRedraw(value); }
-void MultiClock::setZoneTime(double hours) { SetZoneTime(float(hours)); }
-void MultiClock::setLongitude(double degreesWest) { SetLongitude(float(degreesWest)); }
-void MultiClock::setCustomPorp(const QString& text) { SetCustomPorp(text); }
 
 double MultiClock::LastJulianDate() const { return d_->lastJulianDate; }
 double MultiClock::LastSiderealTime() const { return d_->lastSiderealTime; }

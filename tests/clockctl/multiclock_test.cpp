@@ -187,6 +187,9 @@ TEST_F(ClockFixture, PropertiesAreQtPropertiesWithTheirTypesAndDefaults) {
         EXPECT_TRUE(prop.isWritable());
         EXPECT_TRUE(prop.isDesignable());
         EXPECT_TRUE(prop.hasNotifySignal());
+        // So Qt Designer saves it with stdset="0" and uic calls setProperty():
+        // a setter named setEnabled would be QWidget's.
+        EXPECT_FALSE(prop.hasStdCppSet());
         EXPECT_EQ(clock->property(c.name), c.initial);
     }
     // Values keep the fields' widths.

@@ -22,15 +22,19 @@ class HORADIAL_EXPORT MultiClock : public QWidget {
     // at that width; the Qt properties carry them as int and double, the types
     // Qt Designer's property editor can edit.
     // An int outside the 16-bit range is refused and leaves the property as it was.
-    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY PropertyChanged)
-    Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyle NOTIFY PropertyChanged)
-    Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE setAutoRedraw NOTIFY PropertyChanged)
-    Q_PROPERTY(double ZoneTime READ ZoneTime WRITE setZoneTime NOTIFY PropertyChanged)
-    Q_PROPERTY(double Longitude READ Longitude WRITE setLongitude NOTIFY PropertyChanged)
+    //
+    // No setter is named "set" + property name, so Qt Designer saves these
+    // properties with stdset="0" and uic sets them with setProperty(); for
+    // Enabled, uic's setEnabled() would be QWidget's.
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyleInt NOTIFY PropertyChanged)
+    Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyleInt NOTIFY PropertyChanged)
+    Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw NOTIFY PropertyChanged)
+    Q_PROPERTY(double ZoneTime READ ZoneTime WRITE SetZoneTime NOTIFY PropertyChanged)
+    Q_PROPERTY(double Longitude READ Longitude WRITE SetLongitude NOTIFY PropertyChanged)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled NOTIFY PropertyChanged)
     // The text the property page edits: the face's tooltip. Not persisted in
     // the property bag.
-    Q_PROPERTY(QString CustomPorp READ CustomPorp WRITE setCustomPorp NOTIFY PropertyChanged)
+    Q_PROPERTY(QString CustomPorp READ CustomPorp WRITE SetCustomPorp NOTIFY PropertyChanged)
 
 public:
     static constexpr const char* kProgId = "Dialwork.MultiClock";
@@ -52,17 +56,6 @@ public:
     void SetEnabled(bool value);
     QString CustomPorp() const;
     void SetCustomPorp(const QString& text);
-
-    // The setters under the names Qt Designer's form compiler (uic) calls for
-    // the properties of a form, with the Qt property types. The 16-bit ones
-    // refuse a value outside their range. Enabled has none: in a form, uic's
-    // setEnabled is QWidget's, so set Enabled in code.
-    void setBorderStyle(int value);
-    void setBackStyle(int value);
-    void setAutoRedraw(bool value);
-    void setZoneTime(double hours);
-    void setLongitude(double degreesWest);
-    void setCustomPorp(const QString& text);
 
     // A new instance's properties: all zero, AutoRedraw False; Timer1 unchanged.
     Q_INVOKABLE void InitProperties();
@@ -100,6 +93,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setBorderStyleInt(int value);
+    void setBackStyleInt(int value);
+
     class Private;
     std::unique_ptr<Private> d_;
 };
