@@ -226,7 +226,8 @@ CityList ReadCityList(const std::string& path) {
     if (read == FileRead::Missing) {
         out.error = "cannot open " + path;
     } else if (read == FileRead::Failed) {
-        out.error = why == "is a folder" ? path + " is a folder, not a city database" : "cannot read " + path + ": " + why;
+        out.error =
+            why == "is a folder" ? path + " is a folder, not a city database" : "cannot read " + path + ": " + why;
     } else if (bytes.size() > kMaxCityListBytes) {
         out.error = path + " is larger than " + std::to_string(kMaxCityListBytes / (1024 * 1024)) + " MB";
     } else {

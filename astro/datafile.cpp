@@ -98,8 +98,8 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-FileRead ReadFileHead(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
-                      std::string& error, std::uint64_t* size) {
+FileRead ReadFileHead(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out, std::string& error,
+                      std::uint64_t* size) {
     out.clear();
     if (size) *size = 0;
     FileRead state = FileRead::Failed;
@@ -156,8 +156,10 @@ std::string ToUtf8(std::string_view text) {
     out.reserve(text.size() + text.size() / 2);
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80 && c <= 0x9F) appendUtf8(out, kCp1252High[c - 0x80]);
-        else appendUtf8(out, c);
+        if (c >= 0x80 && c <= 0x9F)
+            appendUtf8(out, kCp1252High[c - 0x80]);
+        else
+            appendUtf8(out, c);
     }
     return out;
 }

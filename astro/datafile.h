@@ -16,8 +16,8 @@ enum class FileRead { Ok, Missing, Failed };
 // Failed at once, without waiting for a writer. `error` tells why on Missing
 // and Failed ("is a folder", "Permission denied", ...). `size` receives the
 // file's full size.
-FileRead ReadFileHead(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
-                      std::string& error, std::uint64_t* size = nullptr);
+FileRead ReadFileHead(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out, std::string& error,
+                      std::uint64_t* size = nullptr);
 
 // Reads `count` bytes at `offset` of the regular file at `path`; fewer when the
 // file ends before. Failed and Missing as for ReadFileHead.

@@ -7,8 +7,14 @@ namespace mainwin {
 
 bool RefuseSecondInstance(gui::SingleInstance& instance) {
     if (instance.acquire()) return true;
-    gui::Warn(nullptr, QStringLiteral("An instance is this program is already running."));
-    return false;
+    if (instance.status() == gui::SingleInstance::Status::HeldByAnother) {
+        gui::Warn(nullptr, QStringLiteral("An instance is this program is already running."));
+        return false;
+    }
+    gui::Warn(nullptr, QStringLiteral("The check for another running copy of this program failed, so it starts "
+                                      "without it.\r\n") +
+                           instance.errorString());
+    return true;
 }
 
 }  // namespace mainwin

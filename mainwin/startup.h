@@ -7,8 +7,10 @@ class SingleInstance;
 
 namespace mainwin {
 
-// True when this is the only running copy; otherwise shows the message and
-// returns false.
+// False, after showing the message, when another copy of the program holds
+// the lock. When the lock cannot be taken for another reason (the folder
+// belongs to another user, no permission) it tells the user why and returns
+// true: a fault of the check never keeps the program from starting.
 bool RefuseSecondInstance(gui::SingleInstance& instance);
 
 }  // namespace mainwin

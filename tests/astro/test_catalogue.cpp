@@ -199,7 +199,8 @@ TEST(Catalogue, FolderFifoOrDeviceLeavesTheIndexEmptyWithoutWaiting) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "folder.dat");
     ASSERT_EQ(mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
-    for (const std::string& path : {(dir / "folder.dat").string(), (dir / "fifo.dat").string(), std::string("/dev/zero")}) {
+    const std::string paths[] = {(dir / "folder.dat").string(), (dir / "fifo.dat").string(), "/dev/zero"};
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         auto st = std::make_unique<astro::State>();
         st->StarGrid[3][3] = 7;

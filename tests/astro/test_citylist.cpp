@@ -89,7 +89,10 @@ TEST(CityList, ByteOrderMarkLineEndsAndOldEncodingsAreAccepted) {
         const char* firstCity;
     };
     const Case cases[] = {
-        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "1\r\nA,B,1,2,3\r\n", "A, B"},
+        {"UTF-8 byte-order mark",
+         "\xEF\xBB\xBF"
+         "1\r\nA,B,1,2,3\r\n",
+         "A, B"},
         {"CR line ends", "1\rA,B,1,2,3\rC,D,1,2,3\r", "A, B"},
         {"mixed line ends", "1\r\nA,B,1,2,3\nC,D,1,2,3\r", "A, B"},
         {"Windows-1252", "1\nZ\xFCrich,Schweiz \x80,8.5,47.4,1\n", "Z\xC3\xBCrich, Schweiz \xE2\x82\xAC"},
