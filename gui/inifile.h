@@ -1,6 +1,8 @@
 // Sections and keys of an INI file, read and written one value at a time like
-// the profile-file functions. Every write rewrites the whole file atomically,
-// so a crash while saving leaves the previous file intact.
+// the profile-file functions. Each call reads the file; each write is one
+// atomic save of gui::Settings, so a failed write (a full disk) leaves the
+// previous file intact and a file that cannot be read is never replaced.
+// A window that reads at start and writes at its end uses gui::Settings.
 #pragma once
 
 #include <QString>
@@ -16,10 +18,10 @@ public:
     // or does not start with a number. Section and key ignore case.
     int getInt(const QString& section, const QString& key, int def) const;
     // The value, at most maxLen characters; def when the key is missing.
-    QString getString(const QString& section, const QString& key, const QString& def = {},
-                      int maxLen = 255) const;
+    QString getString(const QString& section, const QString& key, const QString& def = {}, int maxLen = 255) const;
     bool contains(const QString& section, const QString& key) const;
-    // Creates the file, the section or the key as needed; false on failure.
+    // Creates the file, the section or the key as needed; false on failure,
+    // with the file as it was.
     bool writeString(const QString& section, const QString& key, const QString& value) const;
 
 private:
