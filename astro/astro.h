@@ -14,3 +14,4 @@
 #include "astro/outer_planets.h"
 #include "astro/phases.h"
 #include "astro/galilean.h"
+#include "astro/observer.h"

@@ -11,8 +11,6 @@ namespace astro {
 
 namespace {
 
-double sinDeg(double degrees) { return std::sin(degrees / kDegPerRad); }
-double cosDeg(double degrees) { return std::cos(degrees / kDegPerRad); }
 
 }  // namespace
 
@@ -26,11 +24,11 @@ void GalileanMoons(State& s) {
     const double lj = 34.351484 + 3036.3027889 * t1 + 0.00022374 * t1 * t1 + 0.000000025 * t1 * t1 * t1;
     const double pj = 14.331309 + 1.6126668 * t1 + 0.00103127 * t1 * t1 - 0.000004569 * t1 * t1 * t1;
     const double n = lj - pj;                                      // Jupiter's mean anomaly
-    const double j = 66.115 + 0.9025179 * d - 0.329 * sinDeg(v);
-    const double a = 1.915 * sinDeg(m) + 0.020 * sinDeg(2 * m);
-    const double b = 5.555 * sinDeg(n) + 0.168 * sinDeg(2 * n);
+    const double j = 66.115 + 0.9025179 * d - 0.329 * SinDeg(v);
+    const double a = 1.915 * SinDeg(m) + 0.020 * SinDeg(2 * m);
+    const double b = 5.555 * SinDeg(n) + 0.168 * SinDeg(2 * n);
     const double k = j + a - b;
-    const double psi = ASin((s.SunDist / s.Dist) * sinDeg(k)) * kDegPerRad;  // phase angle, degrees
+    const double psi = ASin((s.SunDist / s.Dist) * SinDeg(k)) * kDegPerRad;  // phase angle, degrees
 
     const double u1 = 163.8067 + 203.4058643 * d + psi - b;
     const double u2 = 358.4108 + 101.2916334 * d + psi - b;
@@ -39,14 +37,14 @@ void GalileanMoons(State& s) {
     const double g = 331.18 + 50.310482 * d;
     const double h = 87.4 + 21.569231 * d;
 
-    s.SatU[1] = (u1 + 0.473 * sinDeg(2 * (u1 - u2))) / kDegPerRad;
-    s.SatR[1] = 5.9073 - 0.0244 * cosDeg(2 * (u1 - u2));
-    s.SatU[2] = (u2 + 1.065 * sinDeg(2 * (u2 - u3))) / kDegPerRad;
-    s.SatR[2] = 9.3991 - 0.0882 * cosDeg(2 * (u2 - u3));
-    s.SatU[3] = (u3 + 0.165 * sinDeg(g)) / kDegPerRad;
-    s.SatR[3] = 14.9924 - 0.0216 * cosDeg(g);
-    s.SatU[4] = (u4 + 0.841 * sinDeg(h)) / kDegPerRad;
-    s.SatR[4] = 26.3699 - 0.1935 * cosDeg(h);
+    s.SatU[1] = (u1 + 0.473 * SinDeg(2 * (u1 - u2))) / kDegPerRad;
+    s.SatR[1] = 5.9073 - 0.0244 * CosDeg(2 * (u1 - u2));
+    s.SatU[2] = (u2 + 1.065 * SinDeg(2 * (u2 - u3))) / kDegPerRad;
+    s.SatR[2] = 9.3991 - 0.0882 * CosDeg(2 * (u2 - u3));
+    s.SatU[3] = (u3 + 0.165 * SinDeg(g)) / kDegPerRad;
+    s.SatR[3] = 14.9924 - 0.0216 * CosDeg(g);
+    s.SatU[4] = (u4 + 0.841 * SinDeg(h)) / kDegPerRad;
+    s.SatR[4] = 26.3699 - 0.1935 * CosDeg(h);
 
     for (int i = 1; i <= 4; ++i) {
         s.SatY[i] = -s.SatR[i] * std::cos(s.SatU[i]) * std::sin(s.EarthDec);

@@ -12,7 +12,6 @@ namespace astro {
 
 namespace {
 
-constexpr double kJ1975 = 2442412.5;    // JD of 1975 January 0.0
 
 // Jupiter and Saturn: t in Julian years from 1975 January 0.0, degrees.
 // Mean-anomaly and latitude terms are sines, radius terms (log10 AU) cosines.
@@ -229,8 +228,6 @@ constexpr TimeTerm kNeptuneRadius[] = {
     {0.00012, 0, 5845, 111},
 };
 
-double sinDeg(double degrees) { return std::sin(degrees / kDegPerRad); }
-double cosDeg(double degrees) { return std::cos(degrees / kDegPerRad); }
 
 // Jupiter and Saturn share one scheme: perturbed mean anomaly, equation of
 // the centre, elliptic radius with a perturbation factor.
@@ -250,13 +247,13 @@ void giantPlanet(State& s, const GiantElements& p) {
     const double t = (s.JD - kJ1975 + kDeltaT) / 365.25;
     s.SemiDiam1AU = p.semiDiam1AU;
     const double m = Rev360(SumSin(p.m, t, p.m0 + p.mRate * t + p.mConst));
-    const double v = Rev360(m + p.c1 * sinDeg(m) + p.c2 * sinDeg(2 * m) + p.c3 * sinDeg(3 * m) + p.c4 * sinDeg(4 * m));
-    s.HelioLon = Rev360(v + p.lonC * sinDeg(2 * v + p.lonPhase) + p.lonOffset + 0.01396 * t) / kDegPerRad;
+    const double v = Rev360(m + p.c1 * SinDeg(m) + p.c2 * SinDeg(2 * m) + p.c3 * SinDeg(3 * m) + p.c4 * SinDeg(4 * m));
+    s.HelioLon = Rev360(v + p.lonC * SinDeg(2 * v + p.lonPhase) + p.lonOffset + 0.01396 * t) / kDegPerRad;
     const double b = SumSin(p.latitude, t,
-                            ASin(p.incl * sinDeg(v + p.node)) * kDegPerRad + (p.latC + p.latCt * t) * sinDeg(v + p.latPhase));
+                            ASin(p.incl * SinDeg(v + p.node)) * kDegPerRad + (p.latC + p.latCt * t) * SinDeg(v + p.latPhase));
     s.HelioLat = b / kDegPerRad;
     const double g = SumCos(p.radius, t, p.g0 + p.gT * t);
-    s.HelioDist = std::pow(10.0, g) * p.a / (1 + p.e * cosDeg(v));
+    s.HelioDist = std::pow(10.0, g) * p.a / (1 + p.e * CosDeg(v));
 }
 
 }  // namespace

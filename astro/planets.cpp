@@ -16,7 +16,6 @@ namespace astro {
 
 namespace {
 
-constexpr double kJ1975 = 2442412.5;     // JD of 1975 January 0.0
 
 // Mercury: c (+ cT * T) * cos(rate * T + phase), T in Julian centuries from
 // J2000, degrees.
@@ -164,7 +163,6 @@ constexpr RotationElements kMercuryRotation{329.71, 6.1385025, 1.145, 281.02, -0
 constexpr RotationElements kMarsRotation{176.655, 350.891983, 0.62, 317.681, -0.108, 0.786, 52.886, -0.061, 0.413};
 constexpr RotationElements kJupiterRotation{43.3, 870.27, 1.291, 268.05, -0.009, 0.116, 64.49, 0.003, -0.018};
 
-double sinDeg(double degrees) { return std::sin(degrees / kDegPerRad); }
 
 // Venus and Mars share one scheme: q from its sine terms, mean longitude L0
 // with the 2q term, latitude from one sine, radius as a power of ten.
@@ -181,9 +179,9 @@ void innerPlanet(State& s, const InnerElements& e) {
     const double t = (s.JD - kJ1975 + kDeltaT) / 365.25;
     const double q = SumSin(e.q, t);
     const double l0 =
-        SumSin(e.l0, t, e.lon0 + e.lonRate * t - e.twoQc * sinDeg(e.twoQPhase + e.twoQRate * t + 2 * q));
+        SumSin(e.l0, t, e.lon0 + e.lonRate * t - e.twoQc * SinDeg(e.twoQPhase + e.twoQRate * t + 2 * q));
     s.HelioLon = Rev360(Rev360(l0) + q) / kDegPerRad;
-    s.HelioLat = ASin(e.latC * sinDeg(e.latPhase + e.latRate * t + q));
+    s.HelioLat = ASin(e.latC * SinDeg(e.latPhase + e.latRate * t + q));
     const double g = SumCos(e.radius, t, e.g0);
     s.HelioDist = std::pow(10.0, g);
     s.SemiDiam1AU = e.semiDiam1AU;

@@ -11,15 +11,16 @@
 #include "astro/state.h"
 #include "astro/time.h"
 #include "gui/message.h"
+#include "gui/session.h"
 #include "mainwin/frmmain.h"
 
 namespace {
 
 const double kInstant = astro::DateSerial(2024, 12, 7) + astro::TimeSerial(22, 0, 0);
 
-std::unique_ptr<mainwin::frmMain> StartWindow(astro::State& st) {
-    auto w = std::make_unique<mainwin::frmMain>(st, QStringLiteral(NOX_PROGRAM_DIR));
-    w->setClock([](double) { return kInstant; });
+std::unique_ptr<mainwin::frmMain> StartWindow(gui::Session& session) {
+    session.setClock([](double) { return kInstant; });
+    auto w = std::make_unique<mainwin::frmMain>(session);
     if (!w->Load()) std::abort();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) std::abort();
@@ -37,7 +38,7 @@ double ResidentMB() {
 // The timer's update: computations, panels, panorama and Earth map, and the
 // window repainted.
 void BM_TimerUpdate(benchmark::State& state) {
-    astro::State st;
+    gui::Session st(QStringLiteral(NOX_PROGRAM_DIR));
     auto w = StartWindow(st);
     for (auto _ : state) {
         w->RunUpdate();
@@ -49,7 +50,7 @@ BENCHMARK(BM_TimerUpdate)->Unit(benchmark::kMillisecond);
 // A selection: the update plus the field of view and the sky chart, for the
 // Moon and Jupiter, and the window repainted.
 void BM_SelectObject(benchmark::State& state) {
-    astro::State st;
+    gui::Session st(QStringLiteral(NOX_PROGRAM_DIR));
     auto w = StartWindow(st);
     const int body = int(state.range(0));
     for (auto _ : state) {
@@ -61,7 +62,7 @@ BENCHMARK(BM_SelectObject)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_StartupToShownWindow(benchmark::State& state) {
     for (auto _ : state) {
-        astro::State st;
+        gui::Session st(QStringLiteral(NOX_PROGRAM_DIR));
         auto w = StartWindow(st);
         QApplication::processEvents();
         state.PauseTiming();
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     {
         QElapsedTimer t;
         t.start();
-        astro::State st;
+        gui::Session st(QStringLiteral(NOX_PROGRAM_DIR));
         auto w = StartWindow(st);
         QApplication::processEvents();
         std::printf("first start-up to a shown window: %.1f ms, resident memory after it: %.1f MB\n",

@@ -12,6 +12,7 @@
 #include "astro/astro.h"
 #include "astro/catalogue.h"
 #include "astro/citylist.h"
+#include "astro/cityfind.h"
 #include "cli/args.h"
 #include "cli/json.h"
 
@@ -20,7 +21,6 @@ using astro::State;
 namespace {
 
 constexpr int kBadArguments = 2;
-constexpr float kObserverHeight = 50;  // metres, as every location selection sets it
 
 // A state field under its own name, read after the body's computation.
 struct Field {
@@ -145,17 +145,18 @@ cli::ArgParser MakeParser(Options& o) {
 }
 
 Events ComputeEvents(State& s) {
+    const astro::DayEvents d = astro::ComputeDayEvents(s);
     Events e;
-    e.SunRiseText = astro::SunRiseSet(s, -1, 1);
-    e.SunSetText = astro::SunRiseSet(s, 1, 1);
-    e.SunRise = s.SunRise;
-    e.SunSet = s.SunSet;
-    e.SunTransit = s.SunTransit;
-    e.MoonRiseText = astro::MoonRiseSet(s, -1);
-    e.MoonSetText = astro::MoonRiseSet(s, 1);
-    e.MoonRise = s.MoonRise;
-    e.MoonSet = s.MoonSet;
-    e.MoonTransit = s.MoonTransit;
+    e.SunRiseText = d.SunRiseText;
+    e.SunSetText = d.SunSetText;
+    e.SunRise = d.SunRise;
+    e.SunSet = d.SunSet;
+    e.SunTransit = d.SunTransit;
+    e.MoonRiseText = d.MoonRiseText;
+    e.MoonSetText = d.MoonSetText;
+    e.MoonRise = d.MoonRise;
+    e.MoonSet = d.MoonSet;
+    e.MoonTransit = d.MoonTransit;
     return e;
 }
 
@@ -272,7 +273,7 @@ void PrintTable(State& s, double instant, const Options& o, const Events& e) {
         }
         const std::string mag = BodyIndex(b) >= 0 ? Fixed(s.Magnitude, 1) : "";
         // Culmination altitude in degrees, from the declination of the instant.
-        const double culm = 90 - std::abs(*o.lat - s.Dec * astro::kDegPerRad);
+        const double culm = astro::CulminationAltitude(*o.lat, s.Dec * astro::kDegPerRad);
         const double raDeg = s.RA * astro::kDegPerRad, decDeg = s.Dec * astro::kDegPerRad;
         const std::string ra = b.fullPrecisionText ? astro::FormatRA(raDeg) : astro::FormatRAShort(raDeg);
         const std::string dec = b.fullPrecisionText ? astro::FormatDec(decDeg) : astro::FormatDecShort(decDeg);
@@ -347,18 +348,10 @@ int PlaceAtCity(Options& o, const char* argv0) {
     const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
     const astro::CityList list = astro::ReadCityList(path);
     if (!list.ok()) return Fail(list.error.starts_with("line ") ? path + ": " + list.error : list.error);
-    const astro::City* found = nullptr;
-    int byName = 0;
-    for (const astro::City& c : list.cities) {
-        if (c.entry() == *o.city) {
-            found = &c;
-            byName = 1;
-            break;
-        }
-        if (c.name == *o.city && ++byName == 1) found = &c;
-    }
-    if (byName == 0) return Fail("no city \"" + *o.city + "\" in " + path);
-    if (byName > 1) return Fail("\"" + *o.city + "\" names " + std::to_string(byName) + " cities; give \"City, Country\"");
+    std::string why;
+    const int row = astro::FindCity(list, *o.city, &why);
+    if (row < 0) return Fail(why + " in " + path);
+    const astro::City* found = &list.cities[std::size_t(row)];
     o.lon = found->lon;
     o.lat = found->lat;
     o.zone = found->zone;
@@ -420,12 +413,7 @@ int main(int argc, char** argv) {
         return Fail("--body: no body \"" + *o.body + "\"; one of Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune");
 
     State s;
-    s.ObsLat = *o.lat / astro::kDegPerRad;
-    s.ObsLon = *o.lon / astro::kDegPerRad;
-    s.ObsElev = kObserverHeight;
-    s.ZoneHours = static_cast<float>(*o.zone);
-    s.DSTHours = static_cast<float>(*o.dst);
-    s.TimeZone = (s.ZoneHours + s.DSTHours) / 24;
+    astro::SetObserver(s, *o.lon, *o.lat, *o.zone, *o.dst);
 
     double dateSerial = 0;
     if (o.date) {

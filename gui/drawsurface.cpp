@@ -1,8 +1,10 @@
 #include "gui/drawsurface.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,27 +15,51 @@ DrawSurface::DrawSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DrawSurface::Scale(double x1, double y1, double x2, double y2) {
+void DrawSurface::Scale(double x1, double y1, double x2, double y2) { Scale(x1, y1, x2, y2, size()); }
+
+void DrawSurface::Scale(double x1, double y1, double x2, double y2, QSize pixels) {
     left_ = x1;
     top_ = y1;
     width_ = x2 - x1;
     height_ = y2 - y1;
+    pixels_ = pixels.expandedTo(QSize(1, 1));
     userScale_ = true;
+    curX_ = x1;
+    curY_ = y1;
+    ensureLayer();
 }
 
-QPointF DrawSurface::toPixel(double x, double y) const {
+QPointF DrawSurface::ToPixel(double x, double y) const {
     if (!userScale_) return {x, y};
-    return {(x - left_) * width() / width_, (y - top_) * height() / height_};
+    return {(x - left_) * pixels_.width() / width_, (y - top_) * pixels_.height() / height_};
 }
 
-QPointF DrawSurface::toUser(QPointF p) const {
+QPointF DrawSurface::ToUser(QPointF p) const {
     if (!userScale_) return p;
-    return {left_ + p.x() * width_ / width(), top_ + p.y() * height_ / height()};
+    return {left_ + p.x() * width_ / pixels_.width(), top_ + p.y() * height_ / pixels_.height()};
 }
 
-double DrawSurface::pixelsPerX() const { return userScale_ ? width() / std::abs(width_) : 1.0; }
+double DrawSurface::pixelsPerX() const { return userScale_ ? pixels_.width() / std::abs(width_) : 1.0; }
 
-void DrawSurface::setPicture(const QImage& picture) {
+double DrawSurface::TextWidth(const QString& text) const {
+    const double px = QFontMetricsF(font()).horizontalAdvance(text);
+    return userScale_ ? px * std::abs(width_) / pixels_.width() : px;
+}
+
+double DrawSurface::TextHeight(const QString& text) const {
+    const double px = QFontMetricsF(font()).boundingRect(text).height();
+    const double line = std::max(px, QFontMetricsF(font()).height());
+    return userScale_ ? line * std::abs(height_) / pixels_.height() : line;
+}
+
+QPen DrawSurface::pen(QColor color) const {
+    QPen p(color, drawWidth_);
+    if (drawStyle_ == Pen::Dot) p.setStyle(Qt::DotLine);
+    if (drawStyle_ == Pen::Dash) p.setStyle(Qt::DashLine);
+    return p;
+}
+
+void DrawSurface::SetPicture(const QImage& picture) {
     picture_ = picture;
     missing_.clear();
     update();
@@ -47,13 +73,14 @@ bool DrawSurface::LoadPicture(const QString& path) {
         update();
         return false;
     }
-    setPicture(img);
+    SetPicture(img);
     return true;
 }
 
 void DrawSurface::ensureLayer() {
-    if (layer_.size() != size()) {
-        QImage fresh(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    const QSize want = (userScale_ ? pixels_ : size()).expandedTo(QSize(1, 1));
+    if (layer_.size() != want) {
+        QImage fresh(want, QImage::Format_ARGB32_Premultiplied);
         fresh.fill(Qt::transparent);
         if (!layer_.isNull()) {
             QPainter p(&fresh);
@@ -63,7 +90,9 @@ void DrawSurface::ensureLayer() {
     }
 }
 
-void DrawSurface::resizeEvent(QResizeEvent*) { ensureLayer(); }
+void DrawSurface::resizeEvent(QResizeEvent*) {
+    if (!userScale_) ensureLayer();
+}
 
 void DrawSurface::Cls() {
     ensureLayer();
@@ -74,35 +103,43 @@ void DrawSurface::Cls() {
 void DrawSurface::Line(double x1, double y1, double x2, double y2, QColor color) {
     ensureLayer();
     QPainter p(&layer_);
-    p.setPen(QPen(color, drawWidth_));
-    p.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+    p.setPen(pen(color));
+    p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
+    curX_ = x2;
+    curY_ = y2;
     update();
 }
 
 void DrawSurface::Circle(double x, double y, double radius, QColor color) {
     ensureLayer();
     QPainter p(&layer_);
-    p.setPen(QPen(color, drawWidth_));
-    p.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fillColor_) : Qt::NoBrush);
+    p.setPen(pen(color));
+    p.setBrush(fillStyle_ == Fill::Solid ? QBrush(fillColor_) : Qt::NoBrush);
     const double r = std::abs(radius) * pixelsPerX();
-    p.drawEllipse(toPixel(x, y), r, r);
+    p.drawEllipse(ToPixel(x, y), r, r);
+    curX_ = x;
+    curY_ = y;
     update();
 }
 
 void DrawSurface::Box(double x1, double y1, double x2, double y2, QColor color, bool filled) {
     ensureLayer();
     QPainter p(&layer_);
-    p.setPen(QPen(color, drawWidth_));
+    p.setPen(pen(color));
     p.setBrush(filled ? QBrush(color) : Qt::NoBrush);
-    p.drawRect(QRectF(toPixel(x1, y1), toPixel(x2, y2)).normalized());
+    p.drawRect(QRectF(ToPixel(x1, y1), ToPixel(x2, y2)).normalized());
+    curX_ = x2;
+    curY_ = y2;
     update();
 }
 
 void DrawSurface::PSet(double x, double y, QColor color) {
     ensureLayer();
-    const QPointF px = toPixel(x, y);
+    const QPointF px = ToPixel(x, y);
     const int ix = int(std::floor(px.x())), iy = int(std::floor(px.y()));
     if (layer_.rect().contains(ix, iy)) layer_.setPixelColor(ix, iy, color);
+    curX_ = x;
+    curY_ = y;
     update();
 }
 
@@ -111,8 +148,10 @@ void DrawSurface::Print(double x, double y, const QString& text) {
     QPainter p(&layer_);
     p.setFont(font());
     p.setPen(fore_);
-    const QPointF px = toPixel(x, y);
+    const QPointF px = ToPixel(x, y);
     p.drawText(QPointF(px.x(), px.y() + p.fontMetrics().ascent()), text);
+    curX_ = x;
+    curY_ = y + (height_ < 0 ? -1 : 1) * TextHeight(text);
     update();
 }
 
@@ -120,15 +159,15 @@ void DrawSurface::PaintPicture(const QImage& picture, double x, double y, double
     ensureLayer();
     QPainter p(&layer_);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(toPixel(x, y), toPixel(x + w, y + h)).normalized(), picture);
+    p.drawImage(QRectF(ToPixel(x, y), ToPixel(x + w, y + h)).normalized(), picture);
     update();
 }
 
 bool DrawSurface::FloodFill(double x, double y, QColor border) {
     ensureLayer();
-    const QPointF start = toPixel(x, y);
+    const QPointF start = ToPixel(x, y);
     const int sx = int(std::floor(start.x())), sy = int(std::floor(start.y()));
-    QImage shown = image().convertToFormat(QImage::Format_RGB32);
+    QImage shown = Image().convertToFormat(QImage::Format_RGB32);
     if (!shown.rect().contains(sx, sy)) return false;
     const QRgb stop = border.rgb() & 0xffffff;
     auto isBorder = [&](int px, int py) { return (shown.pixel(px, py) & 0xffffff) == stop; };
@@ -167,7 +206,7 @@ void DrawSurface::compose(QPainter& p) const {
     if (!layer_.isNull()) p.drawImage(0, 0, layer_);
 }
 
-QImage DrawSurface::image() const {
+QImage DrawSurface::Image() const {
     QImage out(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&out);
     p.setFont(font());
@@ -182,19 +221,21 @@ void DrawSurface::paintEvent(QPaintEvent*) {
 
 void DrawSurface::mousePressEvent(QMouseEvent* e) {
     pressed_ = true;
-    const QPointF u = toUser(e->position());
-    emit mouseDown(e->button(), u.x(), u.y());
+    const QPointF u = ToUser(e->position());
+    emit mouseDown(e->button(), e->modifiers(), u.x(), u.y());
 }
 
 void DrawSurface::mouseReleaseEvent(QMouseEvent* e) {
     const bool wasPressed = pressed_;
     pressed_ = false;
+    const QPointF u = ToUser(e->position());
+    emit mouseUp(e->button(), e->modifiers(), u.x(), u.y());
     if (wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
 void DrawSurface::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF u = toUser(e->position());
-    emit mouseMove(e->buttons(), u.x(), u.y());
+    const QPointF u = ToUser(e->position());
+    emit mouseMove(e->buttons(), e->modifiers(), u.x(), u.y());
 }
 
 }  // namespace gui

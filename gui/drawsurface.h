@@ -1,5 +1,10 @@
 // A picture box with a user coordinate system: a background picture shown at
-// its own size, and a persistent drawing layer on top that Cls clears.
+// its own size, and a persistent drawing layer on top that Cls clears. Members
+// carry the picture box's own names: Scale, Cls, Line, Circle, PSet, Print, ...
+//
+// The mapping from user units to pixels is fixed by Scale from the surface's
+// size at that moment (or the size given to it); later resizing of the widget
+// changes neither the mapping nor the drawing layer.
 #pragma once
 
 #include <QColor>
@@ -12,45 +17,65 @@ namespace gui {
 class DrawSurface : public QWidget {
     Q_OBJECT
 public:
-    enum class FillStyle { Solid, Transparent };
+    enum class Fill { Solid, Transparent };
+    enum class Pen { Solid, Dash, Dot };
 
     explicit DrawSurface(QWidget* parent = nullptr);
 
-    // User coordinates of the top-left and bottom-right corners of the area.
+    // User coordinates of the top-left and bottom-right corners of the area,
+    // over the widget's present size or over `pixels`.
     void Scale(double x1, double y1, double x2, double y2);
+    void Scale(double x1, double y1, double x2, double y2, QSize pixels);
     double ScaleLeft() const { return left_; }
     double ScaleTop() const { return top_; }
     double ScaleWidth() const { return width_; }
     double ScaleHeight() const { return height_; }
-    QPointF toPixel(double x, double y) const;
-    QPointF toUser(QPointF pixel) const;
+    QSize PixelSize() const { return pixels_; }
+    QPointF ToPixel(double x, double y) const;
+    QPointF ToUser(QPointF pixel) const;
 
     // Background picture, drawn unscaled from the top-left corner.
-    void setPicture(const QImage& picture);
+    void SetPicture(const QImage& picture);
     // Loads a picture file; when it cannot be read the surface stays empty and
     // shows a short note instead. Returns whether the file was loaded.
     bool LoadPicture(const QString& path);
-    const QImage& picture() const { return picture_; }
-    QString missingNote() const { return missing_; }
+    const QImage& Picture() const { return picture_; }
+    QString MissingNote() const { return missing_; }
 
-    void setBackColor(QColor c) { back_ = c; update(); }
-    void setForeColor(QColor c) { fore_ = c; }
-    QColor foreColor() const { return fore_; }
-    void setFillColor(QColor c) { fillColor_ = c; }
-    void setFillStyle(FillStyle s) { fillStyle_ = s; }
-    FillStyle fillStyle() const { return fillStyle_; }
-    void setDrawWidth(int w) { drawWidth_ = w; }
+    void SetBackColor(QColor c) { back_ = c; update(); }
+    void SetForeColor(QColor c) { fore_ = c; }
+    QColor ForeColor() const { return fore_; }
+    void SetFillColor(QColor c) { fillColor_ = c; }
+    void SetFillStyle(Fill s) { fillStyle_ = s; }
+    Fill FillStyle() const { return fillStyle_; }
+    void SetDrawWidth(int w) { drawWidth_ = w; }
+    void SetDrawStyle(Pen s) { drawStyle_ = s; }
+
+    // The current drawing position: the end of the last Line, the centre of
+    // the last Circle, the last PSet point, the start of the line under the
+    // last Print.
+    double CurrentX() const { return curX_; }
+    double CurrentY() const { return curY_; }
+    void SetCurrent(double x, double y) { curX_ = x; curY_ = y; }
+
+    // Size of a text in the surface's font, in user units (positive).
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text = QStringLiteral("X")) const;
 
     // Drawing on the persistent layer, in user coordinates.
     void Cls();
     void Line(double x1, double y1, double x2, double y2, QColor color);
+    // A line from the current position.
+    void LineTo(double x2, double y2, QColor color) { Line(curX_, curY_, x2, y2, color); }
     // Radius in units of the x axis; filled with the fill colour when the fill
     // style is solid.
     void Circle(double x, double y, double radius, QColor color);
     void Box(double x1, double y1, double x2, double y2, QColor color, bool filled = false);
     void PSet(double x, double y, QColor color);
-    // Text in the fore colour with its top-left corner at (x, y).
+    // Text in the fore colour with its top-left corner at (x, y), or at the
+    // current position.
     void Print(double x, double y, const QString& text);
+    void Print(const QString& text) { Print(curX_, curY_, text); }
     void PaintPicture(const QImage& picture, double x, double y, double w, double h);
     // Fills with the fill colour the area around (x, y) bounded by pixels of
     // the border colour, as GDI's border flood fill. False when the start
@@ -58,12 +83,13 @@ public:
     bool FloodFill(double x, double y, QColor border);
 
     // What the surface shows: back colour, picture, note, drawing layer.
-    QImage image() const;
+    QImage Image() const;
 
 signals:
     void clicked();
-    void mouseDown(Qt::MouseButton button, double x, double y);
-    void mouseMove(Qt::MouseButtons buttons, double x, double y);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, double x, double y);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -76,14 +102,18 @@ private:
     void compose(QPainter& p) const;
     void ensureLayer();
     double pixelsPerX() const;
+    QPen pen(QColor color) const;
 
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+    QSize pixels_;  // pixel size the mapping was fixed for; empty: the widget's
     bool userScale_ = false;
     QImage picture_, layer_;
     QString missing_;
     QColor back_{Qt::black}, fore_{Qt::white}, fillColor_{Qt::black};
-    FillStyle fillStyle_ = FillStyle::Transparent;
+    Fill fillStyle_ = Fill::Transparent;
+    Pen drawStyle_ = Pen::Solid;
     int drawWidth_ = 1;
+    double curX_ = 0, curY_ = 0;
     bool pressed_ = false;
 };
 

@@ -26,6 +26,7 @@
 #include "astro/angles.h"
 #include "astro/catalogue.h"
 #include "astro/citylist.h"
+#include "astro/cityfind.h"
 #include "astro/galilean.h"
 #include "astro/moon.h"
 #include "astro/nametables.h"
@@ -37,12 +38,21 @@
 #include "gui/drawsurface.h"
 #include "gui/inifile.h"
 #include "gui/message.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/clockhost.h"
-#include "mainwin/pictures.h"
+#include "astro/observer.h"
+#include "gui/clicklabel.h"
+#include "gui/clockhost.h"
+#include "gui/pictures.h"
+#include "gui/session.h"
+#include "gui/texts.h"
+#include "gui/toolwindow.h"
+#include "gui/windowregistry.h"
 
 namespace mainwin {
 namespace {
+
+// The windows of the tool buttons cmdSelected(0..8).
+const char* const kToolWindow[] = {"frmMoonData", "frmMoonData", "frmMoonMap", "frmGalilean", "frmMoonDetails",
+                                   "frmVideo",    "frmBrowser",  "frmChart",   "frmSMClock"};
 
 constexpr double kDeg = 57.2957795130824;       // degrees per radian
 constexpr double kKmPerAu = 149597870.691;
@@ -54,10 +64,6 @@ const QColor kMeridian(0, 255, 0), kSun(255, 255, 0), kObject(255, 255, 255), kO
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QImage fitted(const QImage& img, QSize size) {
-    return img.isNull() ? img : img.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 // The locale's date separator, from its short date pattern.
 QString dateSeparator() {
     for (QChar c : QLocale().dateFormat(QLocale::ShortFormat))
@@ -65,21 +71,23 @@ QString dateSeparator() {
     return QStringLiteral("/");
 }
 
+// The years the date picker takes.
+bool InPickerYears(double serial) {
+    if (!std::isfinite(serial) || !astro::IsSerialInRange(serial)) return false;
+    const int year = astro::FromSerial(serial).year;
+    return year >= 1900 && year <= 2100;
+}
+
 }  // namespace
 
-double MaxElevation(double latDeg, double decDeg) {
-    return latDeg > 0 ? 90 - latDeg + decDeg : latDeg + 90 - decDeg;
-}
-
-frmMain::frmMain(astro::State& st, QString programFolder, QWidget* parent)
-    : QWidget(parent), st_(st), folder_(std::move(programFolder)), clock_(astro::PresentSerial) {
+frmMain::frmMain(gui::Session& session, QWidget* parent)
+    : QWidget(parent), session_(session), st_(session.st), folder_(session.folder()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(gui::kProgramTitle);
-    const QLocale locale;
-    decimalMark_ = locale.decimalPoint().toStdString();
-    groupMark_ = locale.groupSeparator().toStdString();
     buildUi();
 }
+
+astro::NumberMarks frmMain::marks() const { return session_.texts().marks(); }
 
 frmMain::~frmMain() = default;
 
@@ -145,7 +153,7 @@ void frmMain::buildUi() {
     clockView->setBackgroundBrush(palette().window());
     clockView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     auto* clockScene = new QGraphicsScene(clockView);
-    MultiClock1 = CreateMultiClock(nullptr);
+    MultiClock1 = gui::CreateMultiClock(nullptr);
     MultiClock1->setObjectName(QStringLiteral("MultiClock1"));
     QGraphicsProxyWidget* clockItem = clockScene->addWidget(MultiClock1);
     const QSizeF natural = MultiClock1->size();
@@ -194,7 +202,6 @@ void frmMain::buildUi() {
         cmdSelected[i] = button(Frame2, QStringLiteral("cmdSelected(%1)").arg(i), {8, 12 + i * 42, 234, 38},
                                 QString::fromLatin1(kToolCaptions[i]));
         if (i == 5) cmdSelected[i]->setGeometry(109, 12 + i * 42, 32, 32);
-        cmdSelected[i]->hide();  // their windows come with later versions
     }
     cmdMenu = button(this, QStringLiteral("cmdMenu"), {0, 534, 250, 33}, QStringLiteral("Menu"));
     cmdMenu->raise();
@@ -245,7 +252,6 @@ void frmMain::buildUi() {
     cmdSRS = button(Frame1, QStringLiteral("cmdSRS"), {126, 14, 68, 20}, QStringLiteral("Sun"));
     cmdMRS = button(Frame1, QStringLiteral("cmdMRS"), {126, 38, 68, 20}, QStringLiteral("Moon"));
     cmdSelected[8] = button(Frame1, QStringLiteral("cmdSelected(8)"), {126, 62, 68, 20}, QStringLiteral("Clock"));
-    cmdSelected[8]->hide();
     cmdSRS->setToolTip(tr("Sun rise and set times for 26 days"));
     cmdMRS->setToolTip(tr("Moon rise and set times for 26 days"));
 
@@ -301,12 +307,18 @@ void frmMain::buildUi() {
     connect(Timer1, &QTimer::timeout, this, &frmMain::RunUpdate);
     connect(cmdRealTime, &QPushButton::clicked, this, &frmMain::cmdRealTime_Click);
     connect(DatePK, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!restoringDate_) DatePK_Change();
+        if (restoringDate_) return;
+        if (!applyingStart_) dateFromCommandLine_ = false;
+        DatePK_Change();
     });
     connect(cmbLocation, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!applyingStart_) cityFromCommandLine_ = false;
         if (i >= 0) ApplyLocation();
     });
-    connect(cmbDST, &QComboBox::currentIndexChanged, this, [this] { ApplyLocation(); });
+    connect(cmbDST, &QComboBox::currentIndexChanged, this, [this] {
+        if (!applyingStart_) dstFromCommandLine_ = false;
+        ApplyLocation();
+    });
     connect(cmbDeepSky, &QComboBox::activated, this, &frmMain::cmbDeepSky_Click);
     connect(cmdNOX, &QPushButton::clicked, this, &frmMain::cmdNOX_Click);
     connect(cmdMenu, &QPushButton::clicked, this, &frmMain::cmdMenu_Click);
@@ -319,11 +331,47 @@ void frmMain::buildUi() {
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { picB->move(picB->x(), -v); });
     connect(picB, &gui::DrawSurface::clicked, this, &frmMain::DrawSkyChart);
     connect(picB, &gui::DrawSurface::mouseDown, this,
-            [this](Qt::MouseButton b, double, double) { picB_MouseDown(b); });
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, double, double) { picB_MouseDown(b); });
     connect(picB, &gui::DrawSurface::mouseMove, this,
-            [this](Qt::MouseButtons, double x, double y) { picB_MouseMove(x, y); });
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { picB_MouseMove(x, y); });
     connect(cmdcenter, &QPushButton::clicked, this, &frmMain::cmdcenter_Click);
     connect(picHorizon, &gui::DrawSurface::clicked, this, &frmMain::picHorizon_Click);
+
+    // Tool windows: each button shows only when its window exists.
+    for (int i = 0; i <= 8; ++i) {
+        const QString name = QString::fromLatin1(kToolWindow[i]);
+        cmdSelected[i]->setVisible(session_.windows().contains(name));
+        connect(cmdSelected[i], &QPushButton::clicked, this, [this, i] { cmdSelected_Click(i); });
+    }
+    cmdMenu->setVisible(std::any_of(cmdSelected.begin(), cmdSelected.begin() + 8,
+                                    [](QPushButton* b) { return !b->isHidden(); }));
+    connect(Picture1, &ClickLabel::clicked, this, [this] {
+        if (session_.windows().contains(QStringLiteral("frmAbout"))) OpenWindow(QStringLiteral("frmAbout"));
+    });
+    if (session_.windows().contains(QStringLiteral("frmWorld"))) picEarthMap->setCursor(Qt::PointingHandCursor);
+    connect(picEarthMap, &gui::DrawSurface::clicked, this, [this] {
+        if (session_.windows().contains(QStringLiteral("frmWorld"))) OpenWindow(QStringLiteral("frmWorld"));
+    });
+}
+
+void frmMain::cmdSelected_Click(int index) {
+    Timer1->stop();
+    if (index == 0) st_.MoonSimMode = false;
+    if (index == 1) st_.MoonSimMode = true;
+    if (index == 5) QApplication::setOverrideCursor(Qt::WaitCursor);
+    OpenWindow(QString::fromLatin1(kToolWindow[index]));
+    if (index == 5) QApplication::restoreOverrideCursor();
+}
+
+void frmMain::OpenWindow(const QString& name) {
+    QWidget* w = session_.windows().create(name, session_, this);
+    if (!w) return;
+    if (name == QLatin1String("frmWorld")) {
+        gui::ToolWindow::OpenModeless(w, this);
+        return;
+    }
+    Timer1->stop();
+    gui::ToolWindow::OpenModal(w, this);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -358,36 +406,27 @@ bool frmMain::Load() {
 }
 
 void frmMain::loadPictures() {
-    const QDir dir(folder_);
-    Pictures pics(folder_);
-    chartPicture_ = pics.load(Pictures::kSkyChart);
-    if (chartPicture_.isNull()) picB->LoadPicture(dir.filePath(Pictures::kSkyChart));
-    else picB->setPicture(chartPicture_);
-    picHorizon->LoadPicture(dir.filePath(Pictures::kDay));
-    earthPicture_ = pics.load(Pictures::kEarthMap);
-    if (earthPicture_.isNull()) picEarthMap->LoadPicture(dir.filePath(Pictures::kEarthMap));
-    else picEarthMap->setPicture(earthPicture_.scaled(picEarthMap->size(), Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation));
-    for (int k = 1; k <= 30; ++k) {
-        phases0_[k] = pics.load(Pictures::phase(k, false));
-        phases180_[k] = pics.load(Pictures::phase(k, true));
-        if (phases180_[k].isNull() && !phases0_[k].isNull()) phases180_[k] = phases0_[k].mirrored(true, true);
-    }
+    using gui::Pictures;
+    gui::PictureStore& pics = session_.pictures();
+    const QImage& chart = pics.get(Pictures::kSkyChart);
+    if (chart.isNull()) picB->LoadPicture(pics.path(Pictures::kSkyChart));
+    else picB->SetPicture(chart);
+    picHorizon->LoadPicture(pics.path(Pictures::kDay));
+    const QImage& earth = pics.get(Pictures::kEarthMap);
+    if (earth.isNull()) picEarthMap->LoadPicture(pics.path(Pictures::kEarthMap));
+    else picEarthMap->SetPicture(earth.scaled(picEarthMap->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     for (int k = 0; k < 6; ++k) {
-        bodyPictures_[k] = pics.load(Pictures::selected(k));
-        const QImage button = pics.load(Pictures::button(k));
+        const QImage& button = pics.get(Pictures::button(k));
         if (!button.isNull()) {
             cmdObject[k]->setIcon(QIcon(QPixmap::fromImage(button)));
             cmdObject[k]->setIconSize(button.size());
             cmdObject[k]->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
     }
-    for (int k = 0; k < 5; ++k) deepSkyPictures_[k] = pics.load(Pictures::deepSky(k));
-    const QImage telescope = pics.load(Pictures::kTelescope);
+    const QImage& telescope = pics.get(Pictures::kTelescope);
     if (telescope.isNull()) Picture1->setText(QStringLiteral("Starglass Companion"));
-    else Picture1->setPixmap(QPixmap::fromImage(telescope.scaled(Picture1->size(), Qt::KeepAspectRatio,
-                                                                 Qt::SmoothTransformation)));
-    const QImage camera = pics.load(Pictures::kCamera);
+    else Picture1->setPixmap(QPixmap::fromImage(gui::Fitted(telescope, Picture1->size())));
+    const QImage& camera = pics.get(Pictures::kCamera);
     if (!camera.isNull()) cmdSelected[5]->setIcon(QIcon(QPixmap::fromImage(camera)));
 }
 
@@ -415,6 +454,7 @@ bool frmMain::LoadCitiesAndSettings() {
     const gui::IniFile ini(settingsPath());
     int city = ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
     if (city < 0 || city >= cmbLocation->count()) city = 0;
+    savedCity_ = city;
     {
         const QSignalBlocker block(cmbLocation);
         cmbLocation->setCurrentIndex(city);
@@ -424,20 +464,88 @@ bool frmMain::LoadCitiesAndSettings() {
 
     int dst = ini.getInt(QStringLiteral("Location"), QStringLiteral("DST"), 0);
     if (dst < 0 || dst > 1) dst = 0;
+    savedDst_ = dst;
     // The present moment in the restored city's zone.
     const double zone = (dst + st_.CityData[city][2]) / 24.0;
+    savedLast_ = ini.getString(QStringLiteral("Settime"), QStringLiteral("Last"), {}, 255).trimmed();
     bool ok = false;
-    const double last =
-        ini.getString(QStringLiteral("Settime"), QStringLiteral("Last"), {}, 255).trimmed().toDouble(&ok);
-    setDatePK(ok && astro::IsSerialInRange(last) ? last : clock_(zone));
-    st_.CurDate = clock_(zone);
+    const double last = savedLast_.toDouble(&ok);
+    // A date outside the picker's years (an old or edited file) gives way to the present.
+    setDatePK(ok && InPickerYears(last) ? last : session_.NowIn(zone));
+    st_.CurDate = session_.NowIn(zone);
 
     {
         const QSignalBlocker block(cmbDST);
         cmbDST->setCurrentIndex(dst);
     }
+    // The clock shows the window's instant in either mode.
+    gui::SetClockTime(MultiClock1, [this] { return gui::Session::ToDateTime(session_.Instant()); });
     ApplyLocation();
     astro::FillNameTables(st_);
+    return true;
+}
+
+bool frmMain::ApplyStartOptions(QString* error) {
+    const gui::StartOptions& o = session_.start;
+    applyingStart_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{applyingStart_};
+    if (!o.city.isEmpty()) {
+        astro::CityList list;
+        for (int i = 0; i < cmbLocation->count(); ++i) {
+            const QString entry = cmbLocation->itemText(i);
+            const int comma = entry.indexOf(QStringLiteral(", "));
+            astro::City c;
+            c.name = entry.left(comma).toStdString();
+            c.second = comma < 0 ? std::string() : entry.mid(comma + 2).toStdString();
+            list.cities.push_back(std::move(c));
+        }
+        std::string why;
+        const int row = astro::FindCity(list, o.city.toStdString(), &why);
+        if (row < 0) {
+            *error = QStringLiteral("--city: ") + gui::q(why);
+            return false;
+        }
+        cityFromCommandLine_ = true;
+        const QSignalBlocker block(cmbLocation);
+        cmbLocation->setCurrentIndex(row);
+    }
+    if (o.dst) {
+        dstFromCommandLine_ = true;
+        const QSignalBlocker block(cmbDST);
+        cmbDST->setCurrentIndex(*o.dst);
+    }
+    if (!o.city.isEmpty() || o.dst) ApplyLocation();
+    if (o.date) {
+        dateFromCommandLine_ = true;
+        setDatePK(*o.date);
+        if (st_.RealTime) cmdRealTime_Click();
+        else DatePK_Change();
+    }
+    if (!o.body.isEmpty()) {
+        static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+        for (int k = 0; k < 6; ++k)
+            if (o.body.compare(QLatin1String(kBodies[k]), Qt::CaseInsensitive) == 0) {
+                SelectObject(k);
+                return true;
+            }
+        for (int row = 0; row <= 4; ++row) {
+            const astro::DeepSkyObject& d = st_.DeepSky[row];
+            if (o.body.compare(gui::q(d.designation), Qt::CaseInsensitive) == 0 ||
+                o.body.compare(gui::q(d.name), Qt::CaseInsensitive) == 0) {
+                cmbDeepSky->setCurrentIndex(row);
+                cmbDeepSky_Click(row);
+                return true;
+            }
+        }
+        QStringList names;
+        for (const char* b : kBodies) names << QString::fromLatin1(b);
+        for (int row = 0; row <= 4; ++row) names << gui::q(st_.DeepSky[row].designation);
+        *error = QStringLiteral("--body: no body \"%1\"; one of %2").arg(o.body, names.join(QStringLiteral(", ")));
+        return false;
+    }
     return true;
 }
 
@@ -445,32 +553,29 @@ void frmMain::ApplyLocation() {
     if (CityLoading) return;
     const int i = std::max(0, cmbLocation->currentIndex());
     if (i >= int(st_.CityData.size())) return;
-    st_.ObsLon = st_.CityData[i][0] / kDeg;
-    st_.ObsLat = st_.CityData[i][1] / kDeg;
-    st_.ViewRotation = 180;
-    if (st_.ObsLat >= 0) st_.ViewRotation = 0;
-    st_.DSTHours = float(std::max(0, cmbDST->currentIndex()));
-    st_.ZoneHours = float(st_.CityData[i][2]);
-    st_.TimeZone = (st_.DSTHours + st_.ZoneHours) / 24;
-    st_.ObsElev = 50;
-    SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);
+    const std::array<double, 3>& c = st_.CityData[i];
+    astro::SetObserver(st_, c[0], c[1], c[2], std::max(0, cmbDST->currentIndex()));
+    // The day of the searches is the present day in the new zone.
+    if (st_.RealTime) st_.CurDate = now();
+    gui::SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);
     SelectObject(st_.SelectedObject);
 }
 
-QString frmMain::settingsPath() const { return gui::SettingsPath(folder_); }
+QString frmMain::settingsPath() const { return session_.settingsPath(); }
 
 void frmMain::SaveSettings() {
     const gui::IniFile ini(settingsPath());
-    ini.writeString(QStringLiteral("Location"), QStringLiteral("City"),
-                    QString::number(std::max(0, cmbLocation->currentIndex())));
-    ini.writeString(QStringLiteral("Location"), QStringLiteral("DST"),
-                    QString::number(std::max(0, cmbDST->currentIndex())));
-    ini.writeString(QStringLiteral("Settime"), QStringLiteral("Last"), QString::number(datePKSerial(), 'g', 15));
+    const int city = cityFromCommandLine_ ? savedCity_ : std::max(0, cmbLocation->currentIndex());
+    const int dst = dstFromCommandLine_ ? savedDst_ : std::max(0, cmbDST->currentIndex());
+    ini.writeString(QStringLiteral("Location"), QStringLiteral("City"), QString::number(city));
+    ini.writeString(QStringLiteral("Location"), QStringLiteral("DST"), QString::number(dst));
+    const QString last = dateFromCommandLine_ ? savedLast_ : QString::number(datePKSerial(), 'g', 15);
+    if (!last.isEmpty()) ini.writeString(QStringLiteral("Settime"), QStringLiteral("Last"), last);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
     Timer1->stop();
-    SaveSettings();
+    if (saveOnClose_) SaveSettings();
     e->accept();
 }
 
@@ -495,7 +600,7 @@ void frmMain::changeEvent(QEvent* e) {
 
 // ---------------------------------------------------------------- the update
 
-double frmMain::now() const { return clock_(st_.TimeZone); }
+double frmMain::now() const { return session_.Now(); }
 
 QString frmMain::num(double v, int intDigits, int decimals) const {
     return q(astro::FormatNumber(v, intDigits, decimals, marks()));
@@ -551,7 +656,7 @@ void frmMain::RunUpdate() {
         labTransit->setText(q(astro::FormatClock(st_.TransitTime)));
     }
 
-    st_.MaxElev = float(MaxElevation(st_.ObsLat * kDeg, st_.Dec * kDeg));
+    st_.MaxElev = float(astro::CulminationAltitude(st_.ObsLat * kDeg, st_.Dec * kDeg));
     labMag->setText(num(st_.MaxElev, 1, 1));
     labAlt->setText(num(st_.Alt * kDeg, 1, 1));
     labAzm->setText(num(st_.Azm * kDeg, 1, 1));
@@ -627,9 +732,9 @@ double frmMain::datePKSerial() const {
 }
 
 void frmMain::DatePK_Change() {
-    const int year = DatePK->date().year();
-    if (year < 1900 || year > 2100) {
+    if (!InPickerYears(datePKSerial())) {
         gui::Warn(this, QStringLiteral("For best accuracy please select a year between 1900 and 2100."));
+        setDatePK(st_.CurDate);  // the refused date is not kept
         return;
     }
     st_.CurDate = datePKSerial();
@@ -642,22 +747,23 @@ void frmMain::SelectObject(int k) {
     DeepSkyMode = false;
     st_.SelectedObject = std::int16_t(k);
     RunUpdate();
-    picSelected->setPicture(fitted(bodyPictures_[std::clamp(k, 0, 5)], picSelected->size()));
+    gui::RedrawClock(MultiClock1);
+    const QImage& pic = session_.pictures().get(gui::Pictures::selected(std::clamp(k, 0, 5)));
+    picSelected->SetPicture(gui::Fitted(pic, picSelected->size()));
     drawField();
     DrawSkyChart();
 }
 
 void frmMain::drawField() {
     gui::DrawSurface& fov = *picFOV;
-    fov.setPicture(QImage());
+    fov.SetPicture(QImage());
     fov.Cls();
-    fov.setFillStyle(gui::DrawSurface::FillStyle::Solid);
-    fov.setFillColor(Qt::white);
+    fov.SetFillStyle(gui::DrawSurface::Fill::Solid);
+    fov.SetFillColor(Qt::white);
     const double c = FovCentre, d = st_.Diameter;
     switch (st_.SelectedObject) {
     case 0: {
-        const int n = std::clamp(int(std::floor(st_.MoonAge + 1)), 1, 30);
-        const QImage& pic = st_.ViewRotation != 0 ? phases0_[n] : phases180_[n];
+        const QImage& pic = session_.pictures().phase(st_.MoonAge, st_.ViewRotation);
         if (!pic.isNull()) fov.PaintPicture(pic, c - d / 2, c - d / 2, d, d);
         break;
     }
@@ -679,19 +785,19 @@ void frmMain::drawField() {
         fov.Circle(c, c, d / 2 + 20, Qt::white);
         break;
     }
-    fov.setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     fov.Circle(c, c, c, kFieldEdge);
 }
 
 void frmMain::cmbDeepSky_Click(int row) {
     if (row < 0 || row > 4) return;
     DeepSkyMode = true;
-    const QImage& pic = deepSkyPictures_[row];
-    picSelected->setPicture(fitted(pic, picSelected->size()));
+    const QImage& pic = session_.pictures().get(gui::Pictures::deepSky(row));
+    picSelected->SetPicture(gui::Fitted(pic, picSelected->size()));
     picFOV->Cls();
-    if (pic.isNull()) picFOV->LoadPicture(QDir(folder_).filePath(Pictures::deepSky(row)));
-    else picFOV->setPicture(pic);
-    picFOV->setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    if (pic.isNull()) picFOV->LoadPicture(session_.pictures().path(gui::Pictures::deepSky(row)));
+    else picFOV->SetPicture(pic);
+    picFOV->SetFillStyle(gui::DrawSurface::Fill::Transparent);
     picFOV->Circle(FovCentre, FovCentre, FovCentre, kFieldEdge);
     RunUpdate();
     DrawSkyChart();
@@ -757,20 +863,20 @@ void frmMain::DrawSkyChart() {
     b.Cls();
     const double lst = st_.LST * kDeg;
     b.Line(lst, 70, lst, -70, kMeridian);
-    b.setFillStyle(gui::DrawSurface::FillStyle::Solid);
-    b.setFillColor(kSun);
+    b.SetFillStyle(gui::DrawSurface::Fill::Solid);
+    b.SetFillColor(kSun);
     b.Circle(st_.SunRA * kDeg, st_.SunDec * kDeg, 2, kSun);
     const double ra = st_.RA * kDeg, dec = st_.Dec * kDeg;
-    b.setFillColor(kObject);
-    b.setFillStyle(DeepSkyMode ? gui::DrawSurface::FillStyle::Transparent : gui::DrawSurface::FillStyle::Solid);
+    b.SetFillColor(kObject);
+    b.SetFillStyle(DeepSkyMode ? gui::DrawSurface::Fill::Transparent : gui::DrawSurface::Fill::Solid);
     if (st_.SelectedObject == 0 || DeepSkyMode) {
         b.Circle(ra, dec, 2, kObject);
     } else {
         b.Circle(ra, dec, 1, kObject);
-        b.setForeColor(kObject);
+        b.SetForeColor(kObject);
         b.Print(ra + 5, dec + 5, q(st_.PlanetName[st_.SelectedObject]));
     }
-    b.setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    b.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     CentreChartOn(ra);
 }
 
@@ -812,17 +918,17 @@ void frmMain::picB_MouseMove(double x, double y) {
 void frmMain::DrawHorizon() {
     gui::DrawSurface& h = *picHorizon;
     h.Cls();
-    h.setFillStyle(gui::DrawSurface::FillStyle::Solid);
-    h.setFillColor(kSun);
+    h.SetFillStyle(gui::DrawSurface::Fill::Solid);
+    h.SetFillColor(kSun);
     h.Circle(astro::Rev360(st_.SunAzm * kDeg + st_.ViewRotation), st_.SunAlt * kDeg, 2, kSun);
-    h.setFillColor(kObject);
+    h.SetFillColor(kObject);
     h.Circle(astro::Rev360(st_.Azm * kDeg + st_.ViewRotation), st_.Alt * kDeg, st_.SelectedObject == 0 ? 2 : 1,
              kObject);
-    h.setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    h.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     labElev->setText(st_.Alt >= 0 ? QStringLiteral("above horizon") : QStringLiteral("below horizon"));
     static const char* const kNorth[] = {"E", "SE", "S", "SW", "W"};
     static const char* const kSouth[] = {"W", "NW", "N", "NE", "E"};
-    h.setForeColor(Qt::white);
+    h.SetForeColor(Qt::white);
     for (int i = 0; i < 5; ++i)
         h.Print(90 + 45 * i, 90, QString::fromLatin1(st_.ViewRotation == 0 ? kNorth[i] : kSouth[i]));
 }
@@ -830,8 +936,8 @@ void frmMain::DrawHorizon() {
 void frmMain::DrawEarthMap() {
     gui::DrawSurface& m = *picEarthMap;
     m.Cls();
-    m.setFillStyle(gui::DrawSurface::FillStyle::Solid);
-    m.setFillColor(kObserver);
+    m.SetFillStyle(gui::DrawSurface::Fill::Solid);
+    m.SetFillColor(kObserver);
     m.Circle(st_.ObsLon * kDeg, st_.ObsLat * kDeg, 3, kObserver);
     auto greenwichHourAngle = [this](double ra) {
         double h = astro::Rev2Pi(st_.LST - ra - st_.ObsLon) * kDeg;
@@ -839,17 +945,17 @@ void frmMain::DrawEarthMap() {
         if (h < -180) h += 360;
         return h;
     };
-    m.setFillColor(kSun);
+    m.SetFillColor(kSun);
     m.Circle(-greenwichHourAngle(st_.SunRA), st_.SunDec * kDeg, 5, kSun);
-    m.setFillColor(kObject);
+    m.SetFillColor(kObject);
     m.Circle(-greenwichHourAngle(st_.RA), st_.Dec * kDeg, 4, kObject);
-    m.setFillStyle(gui::DrawSurface::FillStyle::Transparent);
+    m.SetFillStyle(gui::DrawSurface::Fill::Transparent);
 }
 
 void frmMain::picHorizon_Click() {
     const bool wasNight = NightView;
     NightView = !NightView;
-    picHorizon->LoadPicture(QDir(folder_).filePath(wasNight ? Pictures::kDay : Pictures::kNight));
+    picHorizon->LoadPicture(session_.pictures().path(wasNight ? gui::Pictures::kDay : gui::Pictures::kNight));
     DrawHorizon();
 }
 

@@ -25,32 +25,34 @@ class QToolButton;
 class QVariantAnimation;
 
 namespace gui {
+class ClickLabel;
 class DrawSurface;
-}
+class Session;
+}  // namespace gui
 
 namespace mainwin {
 
-class ClickLabel;
-
-// Culmination altitude in degrees of a declination at a latitude (degrees).
-// Above 90 for culminations north of the zenith, as shown.
-double MaxElevation(double latDeg, double decDeg);
+using gui::ClickLabel;
 
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    // The state belongs to the caller; programFolder holds the data files and
-    // pictures, and nox.ini when it is writable.
-    frmMain(astro::State& st, QString programFolder, QWidget* parent = nullptr);
+    // The session belongs to the caller: its program folder holds the data
+    // files and pictures, and nox.ini when it is writable.
+    explicit frmMain(gui::Session& session, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The load sequence. False when the program cannot run (city database
     // missing or unreadable); the message has then been shown.
     bool Load();
 
-    // The present moment as a local serial for a zone in days; replaceable so
-    // that a run can be pinned to a fixed instant.
-    void setClock(std::function<double(double)> clock) { clock_ = std::move(clock); }
+    // The command line's place, instant and body (the session's start
+    // options); false with the reason for a name that matches nothing.
+    bool ApplyStartOptions(QString* error);
+    // Opens a tool window by its name: modal, with the main window's timer
+    // stopped until it is active again; the world map without waiting.
+    void OpenWindow(const QString& name);
+    void setSaveOnClose(bool save) { saveOnClose_ = save; }
 
     void ApplyLocation();
     void SaveSettings();
@@ -70,7 +72,6 @@ public:
     bool CityLoading = false;
 
     QString settingsPath() const;
-    const QString& programFolder() const { return folder_; }
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -90,6 +91,7 @@ private:
     double datePKSerial() const;
     void drawField();
 
+    void cmdSelected_Click(int index);
     void cmdRealTime_Click();
     void DatePK_Change();
     void cmbDeepSky_Click(int row);
@@ -102,22 +104,22 @@ private:
     void picHorizon_Click();
     void cmdcenter_Click();
 
+    gui::Session& session_;
     astro::State& st_;
     QString folder_;
-    std::function<double(double)> clock_;
-    std::string decimalMark_, groupMark_;
-    astro::NumberMarks marks() const { return {decimalMark_, groupMark_}; }
+    astro::NumberMarks marks() const;
     bool restoringDate_ = false;
-
-    // Pictures
-    QImage chartPicture_, earthPicture_;
-    std::array<QImage, 31> phases0_{}, phases180_{};  // 1..30
-    std::array<QImage, 6> bodyPictures_{};
-    std::array<QImage, 5> deepSkyPictures_{};
+    bool saveOnClose_ = true;
+    // Settings as read at start; the command line's choices are kept out of
+    // the file until the user changes them.
+    int savedCity_ = 0, savedDst_ = 0;
+    QString savedLast_;
+    bool cityFromCommandLine_ = false, dstFromCommandLine_ = false, dateFromCommandLine_ = false;
+    bool applyingStart_ = false;
 
 public:
     // Controls, named as their objectName.
-    QLabel* Picture1 = nullptr;
+    ClickLabel* Picture1 = nullptr;
     QPushButton* cmdRealTime = nullptr;
     QDateTimeEdit* DatePK = nullptr;
     QWidget* MultiClock1 = nullptr;

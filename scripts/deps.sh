@@ -9,6 +9,8 @@ packages=(
   libgl-dev libegl-dev libxkbcommon-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev libnova-dev
   clang libclang-rt-14-dev
+  qt6-webengine-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core xvfb xauth
 )
 

@@ -1,13 +1,5 @@
-# The main window, offscreen, on a small fixture program folder.
-if(TARGET noxmain)
-  file(GLOB MAINWIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/mainwin/*.cpp)
-  add_executable(mainwin_tests ${MAINWIN_TEST_SOURCES})
-  target_link_libraries(mainwin_tests PRIVATE noxmain Qt6::Test GTest::gtest)
-  target_compile_definitions(mainwin_tests PRIVATE
-    NOX_MAINWIN_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/mainwin/fixture")
-  if(TARGET horadial_loader)
-    target_compile_definitions(mainwin_tests PRIVATE NOX_HAVE_HORADIAL)
-  endif()
-  gtest_discover_tests(mainwin_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "mainwin."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-endif()
+# The main window and the program's command line, offscreen, on a small
+# fixture program folder.
+file(GLOB MAINWIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/mainwin/*.cpp)
+nox_test(mainwin_tests mainwin QT SOURCES ${MAINWIN_TEST_SOURCES}
+  LIBS noxmain nox_window_fixture Qt6::Test GTest::gtest)

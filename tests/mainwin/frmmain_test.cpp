@@ -25,6 +25,7 @@
 
 #include "astro/angles.h"
 #include "astro/format.h"
+#include "astro/observer.h"
 #include "astro/moon.h"
 #include "astro/planets.h"
 #include "astro/riseset.h"
@@ -33,7 +34,8 @@
 #include "gui/drawsurface.h"
 #include "gui/message.h"
 #include "gui/singleinstance.h"
-#include "mainwin/pictures.h"
+#include "gui/pictures.h"
+#include "tests/common/windowfixture.h"
 #include "mainwin/startup.h"
 
 using mainwin::frmMain;
@@ -47,47 +49,25 @@ struct Message {
 };
 std::vector<Message> g_messages;
 
-// A program folder: the fixture city list and simple Moon phase pictures, lit
-// on the right (north up, waxing) and their turned copies.
-struct ProgramFolder {
-    QTemporaryDir dir;
-    ProgramFolder(const char* cityFile = "citylist.txt") {
-        QFile::copy(QStringLiteral(NOX_MAINWIN_FIXTURE "/") + cityFile, dir.filePath("citylist.txt"));
-        QDir(dir.path()).mkpath("images/moon");
-        for (int k = 1; k <= 30; ++k) {
-            QImage north(100, 100, QImage::Format_RGB32);
-            north.fill(Qt::black);
-            QPainter(&north).fillRect(50, 0, 50, 100, Qt::white);
-            north.save(dir.filePath(mainwin::Pictures::phase(k, false)));
-            north.mirrored(true, true).save(dir.filePath(mainwin::Pictures::phase(k, true)));
-        }
-    }
-    QString path() const { return dir.path(); }
-};
+using ProgramFolder = noxtest::FixtureFolder;
+using noxtest::Serial;
 
 // A window pinned to a fixed local instant.
 struct Window {
-    astro::State st;
+    noxtest::PinnedSession session;
+    astro::State& st;
     frmMain w;
-    Window(const QString& folder, double serial) : w(st, folder) {
-        w.setClock([serial](double) { return serial; });
-    }
+    Window(const QString& folder, double serial) : session(folder, serial), st(session.st), w(session) {}
     template <class T>
     T* find(const char* name) {
-        T* t = w.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(t, nullptr) << name;
-        return t;
+        return noxtest::Find<T>(w, QString::fromLatin1(name));
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
 };
 
-double Serial(int y, int mo, int d, int h = 0, int mi = 0) {
-    return astro::DateSerial(y, mo, d) + astro::TimeSerial(h, mi, 0);
-}
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QImage shown(gui::DrawSurface* s) { return s->image(); }
+QImage shown(gui::DrawSurface* s) { return s->Image(); }
 
 bool isColour(QColor c, int r, int g, int b) { return c.red() == r && c.green() == g && c.blue() == b; }
 
@@ -228,7 +208,7 @@ TEST_F(Panels, ShowTheCoreValuesForTheMoonAPlanetAndM42) {
                   q(astro::FormatDuration(ref.LightTime * 24)));
     EXPECT_EQ(win.text("labAlt"), q(astro::FormatNumber(ref.Alt * kDeg, 1, 1)));
     EXPECT_EQ(win.text("labMag"),
-              q(astro::FormatNumber(mainwin::MaxElevation(41.9028, ref.Dec * kDeg), 1, 1)));
+              q(astro::FormatNumber(astro::CulminationAltitude(41.9028, ref.Dec * kDeg), 1, 1)));
     // Moon field: "10,064 km"-style, and half of it in the narrow field.
     const QString wide = "Field: 1.5\u00B0 = " + q(astro::FormatGrouped(1.5 * ref.Dist / kDeg, 4)) + " km";
     EXPECT_EQ(win.find<QPushButton>("cmdNOX")->text(), wide);
@@ -270,7 +250,7 @@ TEST_F(Panels, ShowTheCoreValuesForTheMoonAPlanetAndM42) {
 TEST(Culmination, FollowsTheLatitudeRule) {
     struct Case { double lat, dec, want; };
     for (auto c : {Case{35, 20, 75.0}, Case{-35, 20, 35.0}, Case{35, 60, 115.0}, Case{0, 10, 80.0}})
-        EXPECT_DOUBLE_EQ(mainwin::MaxElevation(c.lat, c.dec), c.want) << c.lat << " " << c.dec;
+        EXPECT_DOUBLE_EQ(astro::CulminationAltitude(c.lat, c.dec), c.want) << c.lat << " " << c.dec;
 }
 
 TEST_F(Panels, LocaleMarksAreUsed) {
@@ -372,7 +352,7 @@ TEST_F(Pixels, SunOnThePanoramaAndTheSubSolarPointOnTheMap) {
     win.find<QComboBox>("cmbLocation")->setCurrentIndex(2);
 
     auto* pano = win.find<gui::DrawSurface>("picHorizon");
-    const QPointF sun = pano->toPixel(astro::Rev360(win.st.SunAzm * kDeg), win.st.SunAlt * kDeg);
+    const QPointF sun = pano->ToPixel(astro::Rev360(win.st.SunAzm * kDeg), win.st.SunAlt * kDeg);
     EXPECT_NEAR(sun.x(), 325.5, 8);   // the middle: azimuth 180
     EXPECT_NEAR(sun.y(), 180 * (1 - 38.5 / 90), 6);
     EXPECT_TRUE(isColour(shown(pano).pixelColor(sun.toPoint()), 255, 255, 0));
@@ -386,7 +366,7 @@ TEST_F(Pixels, SunOnThePanoramaAndTheSubSolarPointOnTheMap) {
         for (int x = 0; x < map.width(); ++x)
             if (isColour(map.pixelColor(x, y), 255, 255, 0)) sx += x, sy += y, ++n;
     ASSERT_GT(n, 20);
-    const QPointF lonLat = win.find<gui::DrawSurface>("picEarthMap")->toUser({sx / n + 0.5, sy / n + 0.5});
+    const QPointF lonLat = win.find<gui::DrawSurface>("picEarthMap")->ToUser({sx / n + 0.5, sy / n + 0.5});
     EXPECT_NEAR(lonLat.x(), 0, 3);
     EXPECT_NEAR(lonLat.y(), 0, 2);
 }
@@ -402,9 +382,9 @@ TEST_F(Pixels, MeridianOnTheChartAndTheChartCentredOnTheObject) {
     for (int x = 0; x < img.width(); ++x)
         if (isColour(img.pixelColor(x, y), 0, 255, 0)) green.push_back(x);
     ASSERT_FALSE(green.empty());
-    EXPECT_NEAR(chart->toUser({green[0] + 0.5, double(y)}).x(), win.st.LST * kDeg, 0.5);
+    EXPECT_NEAR(chart->ToUser({green[0] + 0.5, double(y)}).x(), win.st.LST * kDeg, 0.5);
     // The object (the Moon) lies inside the viewport after the selection.
-    const QPointF moon = chart->toPixel(win.st.RA * kDeg, win.st.Dec * kDeg);
+    const QPointF moon = chart->ToPixel(win.st.RA * kDeg, win.st.Dec * kDeg);
     const int hs = win.find<QScrollBar>("HScroll1")->value();
     EXPECT_EQ(win.find<QScrollBar>("VScroll1")->value(), 117);
     EXPECT_EQ(chart->x(), -hs);
@@ -431,7 +411,7 @@ TEST_F(Pixels, JupiterDiscHasItsApparentRadiusInTheField) {
     QTest::mouseClick(win.find<QToolButton>("cmdObject(4)"), Qt::LeftButton);
     auto* fov = win.find<gui::DrawSurface>("picFOV");
     const QImage img = shown(fov);
-    const QPoint c = fov->toPixel(1350, 1350).toPoint();
+    const QPoint c = fov->ToPixel(1350, 1350).toPoint();
     int top = c.y(), bottom = c.y();
     while (top > 0 && isColour(img.pixelColor(c.x(), top - 1), 255, 255, 255)) --top;
     while (bottom < img.height() - 1 && isColour(img.pixelColor(c.x(), bottom + 1), 255, 255, 255)) ++bottom;
@@ -459,7 +439,7 @@ TEST_F(Pixels, MoonPhasePictureIsTurnedForNorthernObservers) {
         win.find<QComboBox>("cmbLocation")->setCurrentIndex(c.city);
         auto* fov = win.find<gui::DrawSurface>("picFOV");
         const QImage img = shown(fov);
-        const QPointF centre = fov->toPixel(2700, 2700);
+        const QPointF centre = fov->ToPixel(2700, 2700);
         const double r = win.st.Diameter / 2 * fov->width() / 5400.0;
         ASSERT_GT(r, 30);
         const QColor left = img.pixelColor(int(centre.x() - r / 2), int(centre.y()));
@@ -505,7 +485,7 @@ TEST_F(Panels, ChartReadOutFollowsThePointerOnlyAfterARightClick) {
     ASSERT_TRUE(win.w.Load());
     auto* chart = win.find<gui::DrawSurface>("picB");
     auto* frame = win.find<QFrame>("Frame3");
-    const QPoint at = chart->toPixel(83.82, -5.39).toPoint();
+    const QPoint at = chart->ToPixel(83.82, -5.39).toPoint();
     QTest::mouseMove(chart, at);
     EXPECT_FALSE(frame->isVisibleTo(&win.w));
     EXPECT_TRUE(win.text("labRAZ").isEmpty());
@@ -513,7 +493,7 @@ TEST_F(Panels, ChartReadOutFollowsThePointerOnlyAfterARightClick) {
     QTest::mousePress(chart, Qt::RightButton, {}, at);
     QTest::mouseRelease(chart, Qt::RightButton, {}, at);
     EXPECT_TRUE(frame->isVisibleTo(&win.w));
-    const QPointF exact = chart->toPixel(83.82, -5.39);
+    const QPointF exact = chart->ToPixel(83.82, -5.39);
     QMouseEvent move(QEvent::MouseMove, exact, chart->mapToGlobal(exact),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart, &move);
@@ -575,13 +555,13 @@ TEST_F(Pixels, PanoramaSwitchesToNightAndShowsANoteForAMissingPicture) {
     Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
     ASSERT_TRUE(win.w.Load());
     auto* pano = win.find<gui::DrawSurface>("picHorizon");
-    EXPECT_TRUE(pano->missingNote().contains("day.jpg"));
+    EXPECT_TRUE(pano->MissingNote().contains("day.jpg"));
     QTest::mouseClick(pano, Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_TRUE(win.w.NightView);
-    EXPECT_TRUE(pano->missingNote().contains("night.jpg"));
+    EXPECT_TRUE(pano->MissingNote().contains("night.jpg"));
     QTest::mouseClick(pano, Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_FALSE(win.w.NightView);
-    EXPECT_TRUE(pano->missingNote().contains("day.jpg"));
+    EXPECT_TRUE(pano->MissingNote().contains("day.jpg"));
     EXPECT_EQ(win.text("labElev"), win.st.Alt >= 0 ? "above horizon" : "below horizon");
 }
 

@@ -1,12 +1,13 @@
-// Names of the pictures in the program folder, as the picture generator
-// writes them.
+// The program's pictures: their names in the program folder, as the picture
+// generator writes them, and a store that loads each once.
 #pragma once
 
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <map>
 
-namespace mainwin {
+namespace gui {
 
 struct Pictures {
     static inline const QString kSkyChart = QStringLiteral("images/skychart.png");
@@ -27,10 +28,30 @@ struct Pictures {
     static QString selected(int k) { return QStringLiteral("images/bodies/selected_%1.png").arg(k); }
     // Picture of deep-sky row 0..4, 255 x 255.
     static QString deepSky(int row) { return QStringLiteral("images/deepsky/deepsky_%1.png").arg(row + 1); }
-
-    explicit Pictures(const QString& folder) : dir(folder) {}
-    QImage load(const QString& rel) const { return QImage(dir.filePath(rel)); }
-    QDir dir;
 };
 
-}  // namespace mainwin
+// Number (1..30) of the phase picture for a Moon age in days: age 0.2 shows
+// picture 1, age 29.9 picture 30.
+int PhaseNumber(double moonAge);
+
+// Pictures of one program folder, each read once; a missing or unreadable file
+// gives a null image, which callers show as an empty picture.
+class PictureStore {
+public:
+    explicit PictureStore(QString folder) : dir_(std::move(folder)) {}
+    const QImage& get(const QString& relativePath);
+    // The phase picture for an age, as seen from a hemisphere: the north-up set
+    // when viewRotation is not 0, the turned set otherwise (the turned picture
+    // is made from the north-up one when its file is missing).
+    const QImage& phase(double moonAge, int viewRotation);
+    QString path(const QString& relativePath) const { return dir_.filePath(relativePath); }
+
+private:
+    QDir dir_;
+    std::map<QString, QImage> cache_;  // references stay valid as it grows
+};
+
+// A picture scaled into a size, keeping its proportions.
+QImage Fitted(const QImage& img, QSize size);
+
+}  // namespace gui

@@ -1,4 +1,4 @@
-#include "mainwin/clockhost.h"
+#include "gui/clockhost.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include "clockctl/loader.h"
 #endif
 
-namespace mainwin {
+namespace gui {
 
 QWidget* CreateMultiClock(QWidget* parent) {
     QString error = QStringLiteral("Clock control not available");
@@ -37,4 +37,21 @@ void SetClockLocation(QWidget* clock, double longitudeWest, double zoneHours) {
     clock->setProperty("ZoneTime", float(zoneHours));
 }
 
-}  // namespace mainwin
+void SetClockTime(QWidget* clock, std::function<QDateTime()> source) {
+#ifdef NOX_HAVE_HORADIAL
+    if (horadial::SetTimeSource(clock, std::move(source))) horadial::Redraw(clock);
+#else
+    (void)clock;
+    (void)source;
+#endif
+}
+
+void RedrawClock(QWidget* clock) {
+#ifdef NOX_HAVE_HORADIAL
+    horadial::Redraw(clock);
+#else
+    (void)clock;
+#endif
+}
+
+}  // namespace gui

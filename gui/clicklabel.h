@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace mainwin {
+namespace gui {
 
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -22,4 +22,4 @@ protected:
     }
 };
 
-}  // namespace mainwin
+}  // namespace gui

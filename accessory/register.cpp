@@ -1,0 +1,9 @@
+#include "accessory/register.h"
+
+#include "gui/windowregistry.h"
+
+namespace accessory {
+
+void RegisterWindows(gui::WindowRegistry& registry) { (void)registry; }
+
+}  // namespace accessory

@@ -1,0 +1,49 @@
+#include "astro/observer.h"
+
+#include "astro/angles.h"
+#include "astro/format.h"
+#include "astro/riseset.h"
+
+namespace astro {
+
+void SetObserver(State& s, double lonDeg, double latDeg, double zoneHours, double dstHours) {
+    s.ObsLon = lonDeg / kDegPerRad;
+    s.ObsLat = latDeg / kDegPerRad;
+    s.ViewRotation = s.ObsLat >= 0 ? 0 : 180;
+    s.DSTHours = float(dstHours);
+    s.ZoneHours = float(zoneHours);
+    s.TimeZone = (s.DSTHours + s.ZoneHours) / 24;
+    s.ObsElev = kObserverElevation;
+}
+
+double CulminationAltitude(double latDeg, double decDeg) {
+    return latDeg > 0 ? 90 - latDeg + decDeg : latDeg + 90 - decDeg;
+}
+
+bool DayEvents::sunUp() const { return SunRiseText != kNoEventText && SunSetText != kNoEventText; }
+bool DayEvents::moonUp() const { return MoonRiseText != kNoEventText && MoonSetText != kNoEventText; }
+
+DayEvents ComputeDayEvents(State& s) {
+    DayEvents e;
+    e.SunRiseText = SunRiseSet(s, -1, 1);
+    e.SunSetText = SunRiseSet(s, 1, 1);
+    e.SunRise = s.SunRise;
+    e.SunSet = s.SunSet;
+    e.SunTransit = s.SunTransit;
+    e.MoonRiseText = MoonRiseSet(s, -1);
+    e.MoonRiseAzm = s.RiseAzm;
+    e.MoonSetText = MoonRiseSet(s, 1);
+    e.MoonSetAzm = s.SetAzm;
+    e.MoonRise = s.MoonRise;
+    e.MoonSet = s.MoonSet;
+    e.MoonTransit = s.MoonTransit;
+    return e;
+}
+
+double GreenwichHourAngle(const State& s, double ra) {
+    double h = Rev2Pi(s.LST - ra - s.ObsLon) * kDegPerRad;
+    if (h > 180) h -= 360;
+    return h;
+}
+
+}  // namespace astro

@@ -1,0 +1,39 @@
+// The observer's place, and what every front end derives from it the same way:
+// the day's Sun and Moon events, culmination altitudes and sub-points.
+#pragma once
+
+#include <string>
+
+#include "astro/state.h"
+
+namespace astro {
+
+inline constexpr float kObserverElevation = 50;  // metres, set with every place
+
+// Observer fields of the state for a place: longitude (degrees, east
+// positive), latitude (degrees), standard zone and daylight-saving hours.
+// ViewRotation is 180 south of the equator.
+void SetObserver(State& s, double lonDeg, double latDeg, double zoneHours, double dstHours);
+
+// Altitude in degrees at which a declination culminates at a latitude (both
+// degrees). Above 90 when the culmination lies beyond the zenith, as shown.
+double CulminationAltitude(double latDeg, double decDeg);
+
+// Sunrise, sunset (corrected event altitude, a = 1) and moonrise, moonset of
+// the day of CurDate + DayOffset, with their texts.
+struct DayEvents {
+    std::string SunRiseText, SunSetText, MoonRiseText, MoonSetText;
+    double SunRise = 0, SunSet = 0, SunTransit = 0;  // hours; 0 with "--/--"
+    double MoonRise = 0, MoonSet = 0, MoonTransit = 0;
+    double MoonRiseAzm = 0, MoonSetAzm = 0;  // degrees, -999 when missing
+    bool sunUp() const;    // both Sun events exist
+    bool moonUp() const;   // both Moon events exist
+};
+// Leaves the state at the searches' last trial instant.
+DayEvents ComputeDayEvents(State& s);
+
+// Greenwich hour angle of right ascension ra (radians) at the state's LST and
+// ObsLon, degrees in (-180, 180]. The sub-point lies at longitude -GHA.
+double GreenwichHourAngle(const State& s, double ra);
+
+}  // namespace astro

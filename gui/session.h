@@ -1,0 +1,72 @@
+// What every window of the program shares: the astronomical state, the clock,
+// the program folder with its pictures and settings file, the locale's number
+// texts and the table of windows. Built once in main and handed to each window.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "astro/state.h"
+#include "gui/pictures.h"
+#include "gui/texts.h"
+
+namespace gui {
+
+class WindowRegistry;
+
+// What the command line asks for; nothing of it is saved unless the user
+// changes it in a window.
+struct StartOptions {
+    QString city;                // "City, Country" or a city name found once
+    std::optional<int> dst;      // 0 or 1
+    std::optional<double> date;  // local serial: selected-date mode at this instant
+    QString body;                // a body's name or a deep-sky designation or name
+    QString camera;              // "test": the test picture source
+};
+
+class Session {
+public:
+    // The present moment as a local serial for a zone offset in days.
+    using Clock = std::function<double(double zoneDays)>;
+
+    explicit Session(QString programFolder, const QLocale& locale = QLocale());
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    astro::State st;  // the shared astronomical state
+    StartOptions start;
+
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // The present moment in the observer's zone (TimeZone of the state).
+    double Now() const { return clock_(st.TimeZone); }
+    // The present moment in another zone (days).
+    double NowIn(double zoneDays) const { return clock_(zoneDays); }
+    // The instant the windows show: the present in real-time mode, else CurDate.
+    double Instant() const { return st.RealTime ? Now() : st.CurDate; }
+    // A local serial as a date-time without zone rules (no daylight-saving gaps).
+    static QDateTime ToDateTime(double serial);
+    static double FromDateTime(const QDateTime& dt);
+
+    const QString& folder() const { return folder_; }
+    QString filePath(const QString& relative) const;
+    // nox.ini: in the program folder when it is writable, else the user's
+    // configuration folder.
+    QString settingsPath() const;
+    PictureStore& pictures() { return pictures_; }
+    const NumberTexts& texts() const { return texts_; }
+
+    WindowRegistry& windows() { return *windows_; }
+
+private:
+    QString folder_;
+    Clock clock_;
+    PictureStore pictures_;
+    NumberTexts texts_;
+    std::unique_ptr<WindowRegistry> windows_;
+};
+
+}  // namespace gui

@@ -1,0 +1,44 @@
+#include "gui/texts.h"
+
+#include "astro/time.h"
+
+namespace gui {
+
+NumberTexts::NumberTexts(const QLocale& locale)
+    : locale_(locale),
+      decimal_(locale.decimalPoint().toStdString()),
+      group_(locale.groupSeparator().toStdString()) {
+    dateSep_ = QStringLiteral("/");
+    for (QChar c : locale.dateFormat(QLocale::ShortFormat))
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\'')) {
+            dateSep_ = QString(c);
+            break;
+        }
+}
+
+QString NumberTexts::num(double v, int intDigits, int decimals) const {
+    return q(astro::FormatNumber(v, intDigits, decimals, marks()));
+}
+
+QString NumberTexts::grouped(double v, int minDigits) const { return q(astro::FormatGrouped(v, minDigits, marks())); }
+
+QString NumberTexts::plain(double v) const {
+    QLocale l = locale_;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 15);
+}
+
+QString NumberTexts::date(double serial) const {
+    const astro::CivilTime t = astro::FromSerial(serial);
+    return QStringLiteral("%1%4%2%4%3")
+        .arg(t.year)
+        .arg(t.month, 2, 10, QLatin1Char('0'))
+        .arg(t.day, 2, 10, QLatin1Char('0'))
+        .arg(dateSep_);
+}
+
+QString ClockOrNone(double hours, bool none) {
+    return none ? q(astro::kOtherDayText) : q(astro::FormatClock(hours));
+}
+
+}  // namespace gui

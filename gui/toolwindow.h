@@ -1,0 +1,69 @@
+// The base of every tool window: the program's look, a fixed outer size,
+// Escape to close, modal opening from the main window and a refresh timer that
+// runs only in real-time mode.
+#pragma once
+
+#include <QWidget>
+
+#include "astro/state.h"
+
+class QTimer;
+
+namespace gui {
+
+class Session;
+
+// The program's palette (light text on a dark blue-grey) and 11-pixel font.
+void ApplyProgramLook(QWidget* w);
+
+// Fixes a top-level window's size so that, with the frame the window manager
+// adds, it is `outer` pixels; without a frame (offscreen) the client area is `outer`.
+void FixOuterSize(QWidget* w, QSize outer);
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolWindow(Session& session, QWidget* parent = nullptr);
+
+    Session& session() { return session_; }
+    astro::State& st();
+    // The instant the window shows (the session's).
+    double Instant() const;
+
+    // Opens a window from `opener` as an application-modal window that is
+    // deleted when closed; returns at once.
+    static void OpenModal(QWidget* window, QWidget* opener);
+    // Opens a window without blocking its opener.
+    static void OpenModeless(QWidget* window, QWidget* opener);
+
+    QTimer* refreshTimer() const { return refreshTimer_; }
+
+signals:
+    void closed();
+
+protected:
+    // The window's outer size, fixed once it is shown.
+    void setOuterSize(int width, int height);
+    // Calls refresh() every `ms` milliseconds while the window is shown and the
+    // session is in real-time mode.
+    void setRefreshInterval(int ms);
+    virtual void refresh() {}
+    // Escape closes the window unless this returns true (handled, stay open).
+    virtual bool escapePressed() { return false; }
+    // Whether the window may close now (a recording refuses).
+    virtual bool mayClose() { return true; }
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void armRefresh();
+
+    Session& session_;
+    QTimer* refreshTimer_ = nullptr;
+    QSize outer_;
+};
+
+}  // namespace gui

@@ -1,0 +1,30 @@
+// Every window of the program by its name ("frmMoonData", ...): the tool
+// panel, the map and picture clicks and the command line open windows here.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+class QWidget;
+
+namespace gui {
+
+class Session;
+
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget*(Session&, QWidget* parent)>;
+
+    void add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+    bool contains(const QString& name) const { return factories_.count(name) != 0; }
+    QStringList names() const;
+    // A new window of that name with its objectName set; nullptr for an unknown name.
+    QWidget* create(const QString& name, Session& session, QWidget* parent) const;
+
+private:
+    std::map<QString, Factory> factories_;
+};
+
+}  // namespace gui

@@ -1,0 +1,103 @@
+#include "mainwin/commandline.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include "astro/time.h"
+
+namespace mainwin {
+namespace {
+
+CommandLine Fail(const QString& why) {
+    CommandLine c;
+    c.done = true;
+    c.exitCode = 2;
+    c.output = QStringLiteral("nox: ") + why + QStringLiteral("\nTry 'nox --help'.\n");
+    return c;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& windows) {
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("A sky companion for the Starglass refractor."));
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    const QCommandLineOption city(QStringLiteral("city"),
+                                  QStringLiteral("The place: \"City, Country\" or a city name that is unique."),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption dst(QStringLiteral("dst"), QStringLiteral("Daylight saving off (0) or on (1)."),
+                                 QStringLiteral("0|1"));
+    const QCommandLineOption date(QStringLiteral("date"),
+                                  QStringLiteral("Show this date (1900 to 2100) instead of the present."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption time(QStringLiteral("time"), QStringLiteral("Local time of --date (00:00 when left out)."),
+                                  QStringLiteral("HH:MM"));
+    const QCommandLineOption body(QStringLiteral("body"),
+                                  QStringLiteral("Moon, Mercury, Venus, Mars, Jupiter, Saturn, or a deep-sky object "
+                                                 "(M42, Pleiades, ...)."),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption open(QStringLiteral("open"),
+                                  QStringLiteral("Open a window (repeatable): ") + windows.join(QStringLiteral(", ")),
+                                  QStringLiteral("WINDOW"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Write DIR/<window>.png of every open window and exit."),
+                                        QStringLiteral("DIR"));
+    const QCommandLineOption camera(QStringLiteral("camera"),
+                                    QStringLiteral("Camera of the webcam monitor; \"test\" for a test picture."),
+                                    QStringLiteral("NAME"));
+    p.addOptions({help, version, city, dst, date, time, body, open, screenshot, camera});
+
+    if (!p.parse(arguments)) return Fail(p.errorText());
+    if (!p.positionalArguments().isEmpty())
+        return Fail(QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments().first()));
+
+    CommandLine c;
+    if (p.isSet(help)) {
+        c.done = true;
+        c.output = p.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("nox"));
+        return c;
+    }
+    if (p.isSet(version)) {
+        c.done = true;
+        c.output = QStringLiteral("nox " NOX_VERSION_TEXT "\n");
+        return c;
+    }
+    c.start.city = p.value(city);
+    if (p.isSet(city) && c.start.city.trimmed().isEmpty()) return Fail(QStringLiteral("--city: empty name"));
+    if (p.isSet(dst)) {
+        const QString v = p.value(dst);
+        if (v != QLatin1String("0") && v != QLatin1String("1")) return Fail(QStringLiteral("--dst takes 0 or 1"));
+        c.start.dst = v.toInt();
+    }
+    if (p.isSet(time) && !p.isSet(date)) return Fail(QStringLiteral("--time needs --date"));
+    if (p.isSet(date)) {
+        const auto m = QRegularExpression(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$")).match(p.value(date));
+        if (!m.hasMatch()) return Fail(QStringLiteral("--date: \"%1\" is not YYYY-MM-DD").arg(p.value(date)));
+        const int y = m.captured(1).toInt(), mo = m.captured(2).toInt(), d = m.captured(3).toInt();
+        if (!QDate::isValid(y, mo, d)) return Fail(QStringLiteral("--date: no such day \"%1\"").arg(p.value(date)));
+        if (y < 1900 || y > 2100) return Fail(QStringLiteral("--date: the year must lie between 1900 and 2100"));
+        double serial = astro::DateSerial(y, mo, d);
+        if (p.isSet(time)) {
+            const auto t = QRegularExpression(QStringLiteral("^(\\d{2}):(\\d{2})$")).match(p.value(time));
+            const int h = t.hasMatch() ? t.captured(1).toInt() : -1, mi = t.hasMatch() ? t.captured(2).toInt() : -1;
+            if (h < 0 || h > 23 || mi < 0 || mi > 59)
+                return Fail(QStringLiteral("--time: \"%1\" is not HH:MM").arg(p.value(time)));
+            serial += astro::TimeSerial(h, mi, 0);
+        }
+        c.start.date = serial;
+    }
+    c.start.body = p.value(body);
+    for (const QString& w : p.values(open)) {
+        if (!windows.contains(w))
+            return Fail(QStringLiteral("--open: no window \"%1\"; one of %2").arg(w, windows.join(QStringLiteral(", "))));
+        if (!c.open.contains(w)) c.open << w;
+    }
+    c.screenshotDir = p.value(screenshot);
+    if (p.isSet(screenshot) && c.screenshotDir.isEmpty()) return Fail(QStringLiteral("--screenshot: empty folder"));
+    c.start.camera = p.value(camera);
+    return c;
+}
+
+}  // namespace mainwin
