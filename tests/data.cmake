@@ -10,9 +10,9 @@ if(TARGET citygen AND TARGET stargen)
   set(regen_dir ${CMAKE_CURRENT_BINARY_DIR}/regenerated)
   file(MAKE_DIRECTORY ${regen_dir})
   add_test(NAME data_citylist_regenerates
-    COMMAND sh -c "\"$1\" \"$2\" \"$3\" && cmp \"$3\" \"$4\"" sh
-      $<TARGET_FILE:citygen> ${NOX_SHARED_DIR}/cities/cities.csv ${regen_dir}/citylist.txt
-      ${CMAKE_SOURCE_DIR}/assets/data/citylist.txt)
+    COMMAND sh -c "\"$1\" \"$2\" \"$3\" \"$4\" && cmp \"$3\" \"$5\" && cmp \"$4\" \"$6\"" sh
+      $<TARGET_FILE:citygen> ${NOX_SHARED_DIR} ${regen_dir}/citylist.txt ${regen_dir}/zonecities.txt
+      ${CMAKE_SOURCE_DIR}/assets/data/citylist.txt ${CMAKE_SOURCE_DIR}/assets/data/zonecities.txt)
   add_test(NAME data_noxdata_regenerates
     COMMAND sh -c "\"$1\" \"$2\" \"$3\" && cmp \"$3\" \"$4\"" sh
       $<TARGET_FILE:stargen> ${NOX_SHARED_DIR} ${regen_dir}/noxdata.dat

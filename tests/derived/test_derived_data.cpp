@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "astro/catalogue.h"
 #include "astro/citylist.h"
+#include "astro/startcity.h"
 
 namespace {
 
@@ -17,11 +19,11 @@ const std::string kCatalogue = NOX_PROGRAM_DIR "/noxdata.dat";
 
 }  // namespace
 
-TEST(DerivedCityList, ReadsCleanlyWithKnownCities) {
+TEST(DerivedCityList, LandmarksHaveTheirPlaceAndZoneAndNoEntryRepeats) {
     const astro::CityList list = astro::ReadCityList(NOX_PROGRAM_DIR "/citylist.txt");
     ASSERT_TRUE(list.ok()) << list.error;
-    EXPECT_EQ(list.count, 3426);
     EXPECT_EQ(static_cast<int>(list.cities.size()), list.count);
+    EXPECT_GT(list.count, 20000);
     std::map<std::string, astro::City> byEntry;
     for (const astro::City& c : list.cities) EXPECT_TRUE(byEntry.emplace(c.entry(), c).second) << c.entry();
 
@@ -29,25 +31,60 @@ TEST(DerivedCityList, ReadsCleanlyWithKnownCities) {
         const char* entry;
         double lon, lat, zone;
     };
-    for (const Case& c : {Case{"Tokyo, Japan", 139.733056, 35.683056, 9}, Case{"London, United Kingdom", -0.116667, 51.5, 0},
-                          Case{"Sydney, Australia", 151.283056, -33.916389, 10},
-                          Case{"La Habana, Cuba", -82.4, 22.9, -5},  // zone mended from +5
-                          Case{"Slocum, USA", -95.772778, 32.053611, -6}}) {
+    for (const Case& c : {
+             Case{"Willemstad, Curaçao", -68.93354, 12.1084, -4},  // was stored with latitude and longitude swapped
+             Case{"Istanbul, Türkiye", 28.94966, 41.01384, 3},
+             Case{"Colombo, Sri Lanka", 79.84868, 6.93548, 5.5},
+             Case{"Kathmandu, Nepal", 85.3206, 27.70169, 5.75},
+             Case{"Honolulu, United States", -157.85833, 21.30694, -10},
+             Case{"Reykjavík, Iceland", -21.89541, 64.13548, 0},
+             Case{"Adelaide, Australia", 138.59863, -34.92866, 9.5},
+             Case{"San Juan, Puerto Rico", -66.10572, 18.46633, -4},
+             Case{"Springfield (Illinois), United States", -89.64371, 39.80172, -6},
+             // Observatories keep their place and take their zone's offset.
+             Case{"Mauna Kea Obs., United States", -155.470556, 19.818611, -10},
+             Case{"Yerkes Obs., United States", -88.558056, 42.567222, -6},
+         }) {
         ASSERT_TRUE(byEntry.count(c.entry)) << c.entry;
         const astro::City& city = byEntry[c.entry];
-        EXPECT_DOUBLE_EQ(city.lon, c.lon) << c.entry;
-        EXPECT_DOUBLE_EQ(city.lat, c.lat) << c.entry;
+        EXPECT_NEAR(city.lon, c.lon, 1e-6) << c.entry;
+        EXPECT_NEAR(city.lat, c.lat, 1e-6) << c.entry;
         EXPECT_DOUBLE_EQ(city.zone, c.zone) << c.entry;
     }
-    EXPECT_EQ(byEntry.count("Lusaka, Zambia"), 1u);
-    EXPECT_DOUBLE_EQ(byEntry["Lusaka, Zambia"].lat, -15.332778);
-    EXPECT_EQ(list.cities.front().entry(), "100 Mile House, Canada");
-    EXPECT_EQ(list.cities.back().entry(), "Zwickau, Germany");
+    ASSERT_TRUE(byEntry.count("Hong Kong, Hong Kong"));
+    EXPECT_NEAR(byEntry["Hong Kong, Hong Kong"].lat, 22.28, 0.05);
+    EXPECT_NEAR(byEntry["Hong Kong, Hong Kong"].lon, 114.17, 0.05);
+    for (const char* gone : {"Peking, China", "Djakarta, Indonesia"}) EXPECT_EQ(byEntry.count(gone), 0u) << gone;
+    EXPECT_EQ(list.cities.front().entry(), "'Ali Sabieh, Djibouti");
+}
+
+TEST(DerivedCityList, EveryZoneStartsInItsLargestPlace) {
+    const astro::CityList list = astro::ReadCityList(NOX_PROGRAM_DIR "/citylist.txt");
+    ASSERT_TRUE(list.ok()) << list.error;
+    const astro::ZoneCities zones = astro::ReadZoneCities(NOX_PROGRAM_DIR "/zonecities.txt");
+    EXPECT_GT(zones.size(), 300u);
+    std::map<std::string, int> rowOf;
+    for (std::size_t i = 0; i < list.cities.size(); ++i) rowOf[list.cities[i].entry()] = static_cast<int>(i);
+    for (const auto& [zone, entry] : zones) EXPECT_TRUE(rowOf.count(entry)) << zone << " -> " << entry;
+
+    struct Case {
+        const char* zone;
+        const char* entry;
+    };
+    for (const Case& c :
+         {Case{"Europe/Istanbul", "Istanbul, Türkiye"}, Case{"Asia/Kolkata", "Mumbai, India"},
+          Case{"Asia/Calcutta", "Mumbai, India"}, Case{"America/Curacao", "Willemstad, Curaçao"},
+          Case{"Europe/Berlin", "Berlin, Germany"}, Case{"America/New_York", "New York City, United States"}}) {
+        ASSERT_TRUE(rowOf.count(c.entry)) << c.entry;
+        EXPECT_EQ(astro::StartCityIndex(list, zones, c.zone), rowOf[c.entry]) << c.zone;
+    }
+    EXPECT_EQ(astro::StartCityIndex(list, zones, "Etc/UTC"), 0);
 }
 
 TEST(DerivedCatalogue, HoldsTheBrightStarsWithSaneValues) {
     ASSERT_EQ(std::filesystem::file_size(kCatalogue), 2343u * astro::kStarRecordBytes);
     std::map<std::string, astro::StarRecord> byName;
+    std::set<std::string> designations;
     int noDistance = 0;
     double lastMag = 99;
     for (int k = 1; k <= astro::kCatalogueStars; ++k) {
@@ -61,11 +98,15 @@ TEST(DerivedCatalogue, HoldsTheBrightStarsWithSaneValues) {
         EXPECT_LE(r[3].number, 5.32);
         EXPECT_LE(r[3].number, lastMag + 1e-9) << "records run from faint to bright";
         lastMag = r[3].number;
-        if (r[2].isEmpty()) ++noDistance;
-        else EXPECT_GT(r[2].number, 0);
-        byName[r[12].text] = r;
+        // A parallax under 1 mas gives no distance; 1 mas is 3,262 ly.
+        if (r[2].isEmpty())
+            ++noDistance;
+        else
+            EXPECT_TRUE(r[2].number > 0 && r[2].number <= 3262) << r[12].text << " " << r[2].number;
+        EXPECT_TRUE(byName.emplace(r[12].text, r).second) << "two stars named " << r[12].text;
+        EXPECT_TRUE(designations.insert(r[11].text).second) << "two stars designated " << r[11].text;
     }
-    EXPECT_EQ(noDistance, 4);
+    EXPECT_EQ(noDistance, 42);  // 4 without a parallax, 38 under 1 mas
 
     struct Case {
         const char* name;
@@ -89,6 +130,54 @@ TEST(DerivedCatalogue, HoldsTheBrightStarsWithSaneValues) {
         EXPECT_DOUBLE_EQ(r[4].number, c.bv) << c.name;
         EXPECT_EQ(r[11].text, c.designation);
         EXPECT_EQ(r[9].text, c.constellation);
+    }
+}
+
+TEST(DerivedCatalogue, ClassesAgreeWithColoursAndNamesNameOneStar) {
+    std::map<int, astro::StarRecord> byHip;
+    for (int k = 1; k <= astro::kCatalogueStars; ++k) {
+        astro::StarRecord r;
+        ASSERT_EQ(astro::ReadStarRecord(kCatalogue, k, r), astro::StarRead::Ok) << k;
+        byHip[static_cast<int>(r[10].number)] = r;
+    }
+    struct Case {
+        int hip;
+        const char* spectral;
+        const char* designation;
+        const char* name;
+    };
+    for (const Case& c : {
+             // Composite entries of the source: the class of the B-V (Capella's source class was M1).
+             Case{24608, "G3", "Alpha Aur", "Capella"},
+             Case{54061, "K1", "Alpha UMa", "Dubhe"},
+             Case{72105, "G9", "Epsilon Boo", "Izar"},
+             Case{9640, "K4", "Gamma1 And", "Almach"},
+             Case{32246, "K4", "Epsilon Gem", "Mebsuta"},
+             Case{100345, "G3", "Beta Cap", "Dabih"},
+             // Reddened hot stars keep their class.
+             Case{81377, "O9", "Zeta Oph", "Saik"},
+             Case{22783, "O9", "Alpha Cam", "Alpha Cam"},
+             // A name repeated by the name source stays with the star the text catalogue names so.
+             Case{14135, "M2", "Alpha Cet", "Menkar"},
+             Case{13954, "B6", "Lambda Cet", "Lambda Cet"},
+             Case{68002, "B2", "Zeta Cen", "Zeta Cen"},
+             Case{97804, "F6", "Eta Aql", "Eta Aql"},
+             Case{37229, "B5", "Kappa1 Pup", "Kappa1 Pup"},
+             Case{29655, "M3", "Eta Gem", "Propus"},
+             Case{36046, "G9", "Iota Gem", "Iota Gem"},
+             Case{28734, "G7", "1 Gem", "1 Gem"},
+             // A repeated designation moves to the star's next one.
+             Case{53261, "K3", "44 UMa", "44 UMa"},
+             Case{47965, "M3", "CS UMa", "CS UMa"},
+             // Descriptions are no names.
+             Case{100044, "B2", "P Cyg", "P Cyg"},
+             Case{62763, "G0", "31 Com", "31 Com"},
+         }) {
+        ASSERT_TRUE(byHip.count(c.hip)) << c.hip;
+        const astro::StarRecord& r = byHip[c.hip];
+        EXPECT_EQ(r[5].text, c.spectral) << c.hip;
+        EXPECT_EQ(r[11].text, c.designation) << c.hip;
+        EXPECT_EQ(r[12].text, c.name) << c.hip;
     }
 }
 

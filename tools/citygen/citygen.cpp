@@ -1,70 +1,94 @@
-// citygen: derives the program's city database citylist.txt from cities.csv.
+// citygen: derives the program's city database citylist.txt, and the table of
+// the largest place of each time zone zonecities.txt, from GeoNames.
 //
-//   citygen cities.csv citylist.txt
+//   citygen SOURCE_DIR citylist.txt zonecities.txt
 //
-// Output: the count N, then one record per line: "City","Country",longitude
-// (east positive), latitude, standard zone in hours; sorted by the list entry
-// "City, Country", compared without case and accents. The source's known
-// errors are mended here (see kMends); a row that repeats an earlier one
-// (same name, province and country) is dropped, as are the rows of kDrops.
+// SOURCE_DIR holds cities-geonames/geonames-cities.tsv (GeoNames places with
+// the IANA zone at each point and its standard offset),
+// cities-geonames/iso_3166-1.json (English country names) and the older
+// cities/cities.csv, from which only the observatory and dark-sky sites are
+// taken.
+//
+// Kept: every place of population >= 15,000, every capital (PPLC) and every
+// first-level seat (PPLA); a city section (PPLX) only where no other place of
+// its country carries its name. Each sits in its IANA zone's standard offset.
+//
+// citylist.txt: the count N, then one record per line: "City","Country",
+// longitude (east positive), latitude, standard zone in hours; sorted by the
+// list entry "City, Country", compared without case and accents. Where two
+// places of a country share a name, the region is added ("Springfield
+// (Illinois)"); where that is still not enough, the smaller places get a
+// number in population order ("Name (Region, 2)").
+//
+// zonecities.txt: one line per IANA zone, sorted by zone: the zone, a tab and
+// the list entry of the zone's most populous place.
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <optional>
+#include <limits>
 
 namespace {
 
-struct Row {
-    QString name, province, country;
+constexpr qint64 kMinPopulation = 15000;
+
+struct Place {
+    qint64 id = 0;
+    QString name, country, code, feature, region, zoneId;
+    qint64 population = 0;
     double lat = 0, lon = 0, zone = 0;
-    int line = 0;
+    bool site = false;  // an observatory or dark-sky site of the older list
+    QString text;  // city name as listed
 };
 
-enum class Field { Zone, Longitude };
-
-// A correction of one source row; the old value must match, so that a changed
-// source is noticed instead of silently "corrected".
-struct Mend {
+// Country names that read badly after "City, " because ISO puts a comma in them.
+struct CountryName {
+    const char* code;
     const char* name;
-    const char* province;
-    const char* country;
-    Field field;
-    double from, to;
-    const char* why;
+};
+const CountryName kCountryNames[] = {
+    {"CD", "Democratic Republic of the Congo"}, {"FM", "Micronesia"},          {"PS", "Palestine"},
+    {"VG", "British Virgin Islands"},           {"VI", "U.S. Virgin Islands"}, {"XK", "Kosovo"},  // not in ISO 3166-1
 };
 
-const Mend kMends[] = {
-    {"La Habana", "", "Cuba", Field::Zone, 5, -5, "Cuba is UTC-5"},
-    {"Miquelon Island", "St-Pierre and Miquelon", "France", Field::Zone, 1, -3, "St Pierre and Miquelon is UTC-3"},
-    {"Quezon", "", "Philippines", Field::Zone, 1, 8, "the Philippines are UTC+8"},
-    {"Arches National Park (IDS)", "Utah", "USA", Field::Zone, -6, -7, "Utah is UTC-7"},
-    {"Bryce Canyon National Park (Tropic) IDS", "Utah", "USA", Field::Zone, -6, -7, "Utah is UTC-7"},
-    {"Lost Maples State Natural Area (Vanderpool)", "Texas", "USA", Field::Zone, -5, -6, "Texas is UTC-6"},
-    // -85.77 lies in Alabama; -95.77 puts Slocum beside its neighbours Elkhart and Neches.
-    {"Slocum", "Texas", "USA", Field::Longitude, -85.772778, -95.772778, "digit error, Slocum lies in Anderson County"},
-};
-
-// Rows dropped although their name differs from the row they repeat.
-struct Drop {
+// Where the older list's country names differ from the ISO ones, and the
+// territories whose places count as that country's for the sites' zones.
+struct OldCountry {
     const char* name;
-    const char* province;
-    const char* country;
-    const char* why;
+    QStringList codes;
 };
-
-const Drop kDrops[] = {
-    {"Windhoek", "", "Namibia", "repeats Windhoek (Khomas Hochland) with a position 12 degrees too far east"},
+const OldCountry kOldCountries[] = {
+    {"USA", {"US", "PR", "VI", "GU", "AS", "MP"}},
 };
 
 [[noreturn]] void die(const QString& what) {
     std::fprintf(stderr, "citygen: %s\n", qPrintable(what));
     std::exit(1);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) die("cannot open " + path);
+    return f.readAll();
+}
+
+double number(const QString& text, const QString& where, const char* what) {
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) die(QString("%1: %2 \"%3\" is not a number").arg(where, what, text));
+    return v;
 }
 
 // Splits one CSV line; quotes protect commas, a doubled quote is a quote.
@@ -96,13 +120,6 @@ QStringList splitCsv(const QString& line) {
     return out;
 }
 
-double number(const QString& text, int line, const char* what) {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok) die(QString("line %1: %2 \"%3\" is not a number").arg(line).arg(what, text));
-    return v;
-}
-
 // Sort key: accents removed, case folded.
 QString sortKey(const QString& s) {
     const QString d = s.normalized(QString::NormalizationForm_D);
@@ -113,108 +130,211 @@ QString sortKey(const QString& s) {
 }
 
 QByteArray quotedItem(const QString& text) {
-    if (text.contains('"')) die("a name holds a double quote, which the file cannot carry: " + text);
+    if (text.contains('"') || text.contains('\n')) die("a name holds a quote or line break: " + text);
     return '"' + text.toUtf8() + '"';
+}
+
+double distanceKm(double lat1, double lon1, double lat2, double lon2) {
+    constexpr double r = 3.14159265358979 / 180;
+    const double x = std::sin((lat2 - lat1) * r / 2), y = std::sin((lon2 - lon1) * r / 2);
+    return 2 * 6371 * std::asin(std::sqrt(x * x + std::cos(lat1 * r) * std::cos(lat2 * r) * y * y));
+}
+
+QHash<QString, QString> countryNames(const QString& path) {
+    const QJsonDocument doc = QJsonDocument::fromJson(readFile(path));
+    const QJsonArray list = doc.object().value("3166-1").toArray();
+    if (list.isEmpty()) die(path + ": no countries");
+    QHash<QString, QString> names;
+    for (const QJsonValue& v : list) {
+        const QJsonObject o = v.toObject();
+        const QString common = o.value("common_name").toString();
+        names.insert(o.value("alpha_2").toString(), common.isEmpty() ? o.value("name").toString() : common);
+    }
+    for (const CountryName& c : kCountryNames) names.insert(c.code, c.name);
+    return names;
+}
+
+QList<Place> readGeoNames(const QString& path, const QHash<QString, QString>& countries) {
+    const QStringList lines = QString::fromUtf8(readFile(path)).split('\n');
+    const QString header =
+        "geonameid\tname\tcountry\tfeature_code\tadmin_code\tpopulation\tlatitude\tlongitude\ttimezone\tregion\t"
+        "std_offset_hours\tobserves_dst";
+    if (lines.isEmpty() || lines[0] != header) die(path + ": unexpected header line");
+    QList<Place> all;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) continue;
+        const QStringList f = lines[i].split('\t');
+        const QString where = QString("%1 line %2").arg(path).arg(i + 1);
+        if (f.size() != 12) die(where + QString(": %1 columns, expected 12").arg(f.size()));
+        Place p;
+        p.id = static_cast<qint64>(number(f[0], where, "geonameid"));
+        p.name = f[1].simplified();
+        p.code = f[2];
+        p.feature = f[3];
+        p.population = static_cast<qint64>(number(f[5], where, "population"));
+        p.lat = number(f[6], where, "latitude");
+        p.lon = number(f[7], where, "longitude");
+        p.zoneId = f[8];
+        p.region = f[9].simplified();
+        p.zone = number(f[10], where, "standard offset");
+        if (!countries.contains(p.code)) die(where + ": unknown country code " + p.code);
+        p.country = countries[p.code];
+        if (p.name.isEmpty() || p.zoneId.isEmpty()) die(where + ": no name or no zone");
+        all << p;
+    }
+    return all;
+}
+
+// The places the list keeps, in the source's order.
+QList<Place> selectPlaces(const QList<Place>& all) {
+    QSet<QString> named;  // country|name of every place that is not a city section
+    for (const Place& p : all)
+        if (p.feature != "PPLX") named.insert(p.code + '|' + p.name);
+    QList<Place> kept;
+    for (const Place& p : all) {
+        const bool wanted = p.population >= kMinPopulation || p.feature == "PPLC" || p.feature == "PPLA";
+        if (!wanted) continue;
+        if (p.feature == "PPLX" && named.contains(p.code + '|' + p.name)) continue;
+        kept << p;
+    }
+    return kept;
+}
+
+// The observatory and dark-sky sites of the older list, with its coordinates
+// and the zone of the nearest GeoNames place of the same country.
+QList<Place> readSites(const QString& path, const QList<Place>& all, const QHash<QString, QString>& countries) {
+    static const QRegularExpression kSite(R"(Obs\.|[Oo]bservatory|National Park|National Preserve|\bIDS\b)");
+    QHash<QString, QStringList> codesOf;  // older country name -> ISO codes
+    for (auto it = countries.begin(); it != countries.end(); ++it) codesOf[it.value()] << it.key();
+    for (const OldCountry& c : kOldCountries) codesOf[c.name] = c.codes;
+
+    const QStringList lines = QString::fromUtf8(readFile(path)).split('\n');
+    if (lines.isEmpty() || !lines[0].startsWith("name,province,country,latitude_deg,longitude_deg,"))
+        die(path + ": unexpected header line");
+    QList<Place> sites;
+    QSet<QString> seen;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = splitCsv(lines[i]);
+        if (f.size() < 5 || !kSite.match(f[0]).hasMatch()) continue;
+        const QString where = QString("%1 line %2").arg(path).arg(i + 1);
+        Place s;
+        s.site = true;
+        s.name = f[0].simplified();
+        s.lat = number(f[3], where, "latitude");
+        s.lon = number(f[4], where, "longitude");
+        if (seen.contains(s.name)) continue;
+        seen.insert(s.name);
+        const QStringList codes = codesOf.value(f[2].simplified());
+        if (codes.isEmpty()) die(where + ": unknown country " + f[2]);
+        const Place* nearest = nullptr;
+        double best = std::numeric_limits<double>::max();
+        for (const Place& p : all) {
+            if (!codes.contains(p.code)) continue;
+            const double d = distanceKm(s.lat, s.lon, p.lat, p.lon);
+            if (d < best) best = d, nearest = &p;
+        }
+        if (!nearest || best > 200) die(where + ": no place of the same country within 200 km of " + s.name);
+        s.code = nearest->code;
+        s.country = nearest->country;
+        s.zoneId = nearest->zoneId;
+        s.zone = nearest->zone;
+        sites << s;
+    }
+    if (sites.isEmpty()) die(path + ": no observatory sites");
+    return sites;
+}
+
+// Gives every place its listed name; a name that a country uses more than
+// once gets the region, and then a number in population order.
+void nameEntries(QList<Place>& places) {
+    QHash<QString, QList<Place*>> byName;
+    for (Place& p : places) byName[p.code + '|' + p.name] << &p;
+    for (auto& group : byName) {
+        if (group.size() == 1) {
+            group[0]->text = group[0]->name;
+            continue;
+        }
+        QHash<QString, QList<Place*>> byRegion;
+        for (Place* p : group) byRegion[p->region] << p;
+        for (auto& same : byRegion) {
+            std::sort(same.begin(), same.end(), [](const Place* a, const Place* b) {
+                return a->population != b->population ? a->population > b->population : a->id < b->id;
+            });
+            for (int k = 0; k < same.size(); ++k) {
+                Place* p = same[k];
+                QStringList parts;
+                if (!p->region.isEmpty()) parts << p->region;
+                if (k > 0) parts << QString::number(k + 1);
+                p->text = parts.isEmpty() ? p->name : p->name + " (" + parts.join(", ") + ")";
+            }
+        }
+    }
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
+        die("cannot write " + path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: citygen cities.csv citylist.txt\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: citygen SOURCE_DIR citylist.txt zonecities.txt\n");
         return 2;
     }
-    QFile in(QString::fromLocal8Bit(argv[1]));
-    if (!in.open(QIODevice::ReadOnly)) die(QString("cannot open ") + argv[1]);
-    const QStringList lines = QString::fromUtf8(in.readAll()).split('\n');
-    if (lines.isEmpty() ||
-        lines[0] != "name,province,country,latitude_deg,longitude_deg,tz_hours,tz_rule,elevation_m")
-        die("unexpected header line");
+    const QString src = QString::fromLocal8Bit(argv[1]);
+    const QHash<QString, QString> countries = countryNames(src + "/cities-geonames/iso_3166-1.json");
+    const QList<Place> all = readGeoNames(src + "/cities-geonames/geonames-cities.tsv", countries);
+    QList<Place> places = selectPlaces(all);
+    const qsizetype cityCount = places.size();
+    places << readSites(src + "/cities/cities.csv", all, countries);
+    nameEntries(places);
 
-    QList<Row> rows;
-    QHash<QString, int> seen;  // name|province|country -> first line
-    int dropped = 0;
-    for (int i = 1; i < lines.size(); ++i) {
-        if (lines[i].isEmpty()) continue;
-        const QStringList f = splitCsv(lines[i]);
-        if (f.size() != 8) die(QString("line %1: %2 columns, expected 8").arg(i + 1).arg(f.size()));
-        Row r;
-        r.line = i + 1;
-        r.name = f[0].simplified();
-        r.province = f[1].simplified();
-        r.country = f[2].simplified();
-        r.lat = number(f[3], r.line, "latitude");
-        r.lon = number(f[4], r.line, "longitude");
-        r.zone = number(f[5], r.line, "zone");
-        // Elevation (f[7], partly in feet in the source) is not part of the city database.
-        const QString id = r.name + '|' + r.province + '|' + r.country;
-        const bool listed = std::any_of(std::begin(kDrops), std::end(kDrops), [&](const Drop& d) {
-            return r.name == d.name && r.province == d.province && r.country == d.country;
-        });
-        if (listed) {
-            ++dropped;
-            continue;
-        }
-        if (seen.contains(id)) {
-            std::fprintf(stderr, "citygen: line %d repeats %s of line %d; dropped\n", r.line, qPrintable(r.name),
-                         seen[id]);
-            ++dropped;
-            continue;
-        }
-        seen.insert(id, r.line);
-        rows << r;
-    }
-
-    for (const Mend& m : kMends) {
-        auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
-            return r.name == m.name && r.province == m.province && r.country == m.country;
-        });
-        if (it == rows.end()) die(QString("no row for the correction of ") + m.name);
-        double& v = m.field == Field::Zone ? it->zone : it->lon;
-        if (v != m.from) die(QString("%1: expected %2, found %3").arg(m.name).arg(m.from).arg(v));
-        v = m.to;
-    }
-
-    // "City, Country" must name one place: where it would not, the province is added.
-    QHash<QString, int> uses;
-    for (const Row& r : rows) ++uses[r.name + '|' + r.country];
     struct Out {
-        QString name, country, key;
-        const Row* row;
+        QString entry, key;
+        const Place* place;
     };
     QList<Out> out;
-    for (const Row& r : rows) {
-        QString name = r.name;
-        if (uses[r.name + '|' + r.country] > 1) {
-            if (r.province.isEmpty()) die("line " + QString::number(r.line) + ": ambiguous city without province");
-            name += " (" + r.province + ")";
-        }
-        out << Out{name, r.country, {}, &r};
+    QSet<QString> entries;
+    for (const Place& p : places) {
+        const QString entry = p.text + ", " + p.country;
+        if (entries.contains(entry)) die("two places with the list entry " + entry);
+        entries.insert(entry);
+        if (std::abs(p.lon) > 180 || std::abs(p.lat) > 90 || std::abs(p.zone) > 14)
+            die("a value of " + entry + " is out of range");
+        out << Out{entry, sortKey(entry), &p};
     }
-    QHash<QString, int> entries;
-    for (Out& o : out) {
-        const QString entry = o.name + ", " + o.country;
-        if (entries.contains(entry)) die("two cities with the list entry " + entry);
-        entries.insert(entry, 1);
-        o.key = sortKey(entry);
-    }
-    std::sort(out.begin(), out.end(), [](const Out& a, const Out& b) {
-        if (a.key != b.key) return a.key < b.key;
-        return (a.name + ", " + a.country) < (b.name + ", " + b.country);
-    });
+    std::sort(out.begin(), out.end(),
+              [](const Out& a, const Out& b) { return a.key != b.key ? a.key < b.key : a.entry < b.entry; });
 
-    QByteArray text = QByteArray::number(out.size()) + '\n';
+    QByteArray list = QByteArray::number(out.size()) + '\n';
     for (const Out& o : out) {
-        const Row& r = *o.row;
-        if (std::abs(r.lon) > 180 || std::abs(r.lat) > 90 || std::abs(r.zone) > 14)
-            die("line " + QString::number(r.line) + ": a value is out of range");
-        text += quotedItem(o.name) + ',' + quotedItem(o.country) + ',' + QByteArray::number(r.lon, 'f', 6) + ',' +
-                QByteArray::number(r.lat, 'f', 6) + ',' + QByteArray::number(r.zone) + '\n';
+        const Place& p = *o.place;
+        list += quotedItem(p.text) + ',' + quotedItem(p.country) + ',' + QByteArray::number(p.lon, 'f', 6) + ',' +
+                QByteArray::number(p.lat, 'f', 6) + ',' + QByteArray::number(p.zone) + '\n';
     }
-    QFile outFile(QString::fromLocal8Bit(argv[2]));
-    if (!outFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || outFile.write(text) != text.size())
-        die(QString("cannot write ") + argv[2]);
-    std::fprintf(stderr, "citygen: %lld cities written, %d repeated rows dropped, %zu values corrected\n",
-                 static_cast<long long>(out.size()), dropped, std::size(kMends));
+    writeFile(QString::fromLocal8Bit(argv[2]), list);
+
+    QMap<QString, const Out*> largest;  // zone -> its most populous place
+    for (const Out& o : out) {
+        if (o.place->site) continue;
+        const Out*& best = largest[o.place->zoneId];
+        if (!best || o.place->population > best->place->population ||
+            (o.place->population == best->place->population && o.place->id < best->place->id))
+            best = &o;
+    }
+    QByteArray zones;
+    for (auto it = largest.begin(); it != largest.end(); ++it)
+        zones += it.key().toUtf8() + '\t' + it.value()->entry.toUtf8() + '\n';
+    writeFile(QString::fromLocal8Bit(argv[3]), zones);
+
+    QSet<QString> used;
+    for (const Place& p : places) used.insert(p.code);
+    std::fprintf(stderr, "citygen: %lld entries (%lld places, %lld sites) in %lld countries, %lld zones\n",
+                 static_cast<long long>(out.size()), static_cast<long long>(cityCount),
+                 static_cast<long long>(places.size() - cityCount), static_cast<long long>(used.size()),
+                 static_cast<long long>(largest.size()));
     return 0;
 }

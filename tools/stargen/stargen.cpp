@@ -15,24 +15,36 @@
 //
 // Values: 0/1 RA and Dec (radians, J2000 equinox, epoch 1991.25: the J2000.0
 // positions of the text catalogue moved back 8.75 years along the proper
-// motion), 2 distance in light years from the parallax (empty without one),
-// 3 V magnitude, 4 B-V (d3-celestial, else the text catalogue), 5 spectral
-// class, 6/7 proper motion in RA (great circle, mu-alpha times cos dec) and
-// Dec in arc seconds per year, 8 radial velocity (empty: no source gives it),
-// 9 constellation name, 10 HIP number, 11 designation (Bayer, Flamsteed or
-// variable-star name of d3-celestial, else that of the text catalogue, else
+// motion), 2 distance in light years from the parallax (empty without one and
+// for a parallax under 1 mas, which is no measurement), 3 V magnitude, 4 B-V
+// (d3-celestial, else the text catalogue), 5 spectral class (the text
+// catalogue's, or the one the B-V implies where the two disagree, see
+// colourClass), 6/7 proper motion in RA (great circle, mu-alpha times cos dec)
+// and Dec in arc seconds per year, 8 radial velocity (empty: no source gives
+// it), 9 constellation name, 10 HIP number, 11 designation (Bayer, Flamsteed
+// or variable-star name of d3-celestial, else that of the text catalogue, else
 // HD or HIP number), 12 proper name (d3-celestial, else the text catalogue) or
 // the designation. Numbers are doubles, HIP an int32, texts ASCII.
+//
+// A name and a designation belong to one star: where several stars would
+// carry the same one, the star the text catalogue names so keeps it (else the
+// brightest); the others lose the name, or take their next designation. Names
+// of kNotStarNames are dropped.
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "astro/catalogue.h"
@@ -43,8 +55,36 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180;
 constexpr double kLightYearsPerParsec = 3.26156;
 constexpr double kYearsBack = 1991.25 - 2000.0;  // Julian years from the text catalogue's epoch
-constexpr double kMatchRadius = 1.0 / 60;        // degrees
+constexpr double kMatchRadius = 1.0 / 60;  // degrees
 constexpr double kMatchMag = 0.1;
+constexpr double kMinParallax = 1.0;  // mas; smaller parallaxes give no distance
+
+// Spectral class for a B-V colour: luminosity class V from O to F, class III
+// from G to M, where the bright stars of those classes are mostly giants
+// (Schmidt-Kaler 1982). Between two rows the subclass is interpolated.
+struct ColourClass {
+    const char* spectral;
+    double bv;
+};
+constexpr ColourClass kColourClasses[] = {
+    {"O5", -0.33}, {"B0", -0.30}, {"B5", -0.17}, {"A0", -0.02}, {"A5", 0.15}, {"F0", 0.30}, {"F5", 0.44},
+    {"G0", 0.65},  {"G5", 0.86},  {"K0", 1.00},  {"K5", 1.50},  {"M0", 1.56}, {"M5", 1.63},
+};
+constexpr const char* kClassLetters = "OBAFGKM";
+// Interstellar reddening a star's distance allows: E(B-V) per kiloparsec, and
+// at most (also for stars without a distance).
+constexpr double kReddeningPerKpc = 1.5;
+constexpr double kMaxReddening = 0.8;
+
+// Names of the name source that name no single star.
+constexpr const char* kNotStarNames[] = {
+    "Becklin's Star",  // an infrared source in the Orion Nebula, not theta1 Ori
+    "Bidelman's Helium Variable Star",  // a description
+    "Double Double",  // the four stars of epsilon Lyr
+    "Polaris Galacticus Borealis",  // the north galactic pole
+    "Revenant of the Swan",  // a description of P Cyg
+    "Trapezium",  // the cluster around theta1 Ori
+};
 
 [[noreturn]] void die(const QString& what) {
     std::fprintf(stderr, "stargen: %s\n", qPrintable(what));
@@ -81,9 +121,9 @@ struct D3Star {
 };
 
 struct TextStar {
-    double ra, dec;    // degrees, J2000.0
+    double ra, dec;  // degrees, J2000.0
     double pmRA, pmDec;  // mas/yr, pmRA includes cos dec
-    double plx;        // mas, 0: none
+    double plx;  // mas, 0: none
     double mag, bv;
     QString spectral, genitive, common;
     Vec v;
@@ -107,7 +147,8 @@ std::vector<TextStar> readTextCatalogue(const QString& path) {
         TextStar s;
         const double h = field(line, 0, 2, lineNo), m = field(line, 2, 4, lineNo), sec = field(line, 4, 9, lineNo);
         s.ra = 15 * (h + m / 60 + sec / 3600);
-        const double dd = field(line, 11, 13, lineNo), dm = field(line, 13, 15, lineNo), ds = field(line, 15, 19, lineNo);
+        const double dd = field(line, 11, 13, lineNo), dm = field(line, 13, 15, lineNo),
+                     ds = field(line, 15, 19, lineNo);
         s.dec = (line[10] == '-' ? -1 : 1) * (dd + dm / 60 + ds / 3600);
         s.pmRA = field(line, 20, 29, lineNo);
         s.pmDec = field(line, 29, 38, lineNo);
@@ -152,10 +193,10 @@ std::string ascii(const QString& s) {
 
 const QMap<QString, QString>& greekNames() {
     static const QMap<QString, QString> names = {
-        {"α", "Alpha"}, {"β", "Beta"},   {"γ", "Gamma"}, {"δ", "Delta"},   {"ε", "Epsilon"}, {"ζ", "Zeta"},
-        {"η", "Eta"},   {"θ", "Theta"},  {"ι", "Iota"},  {"κ", "Kappa"},   {"λ", "Lambda"},  {"μ", "Mu"},
-        {"ν", "Nu"},    {"ξ", "Xi"},     {"ο", "Omicron"}, {"π", "Pi"},    {"ρ", "Rho"},     {"σ", "Sigma"},
-        {"τ", "Tau"},   {"υ", "Upsilon"}, {"φ", "Phi"},  {"χ", "Chi"},     {"ψ", "Psi"},     {"ω", "Omega"}};
+        {"α", "Alpha"}, {"β", "Beta"},    {"γ", "Gamma"},   {"δ", "Delta"}, {"ε", "Epsilon"}, {"ζ", "Zeta"},
+        {"η", "Eta"},   {"θ", "Theta"},   {"ι", "Iota"},    {"κ", "Kappa"}, {"λ", "Lambda"},  {"μ", "Mu"},
+        {"ν", "Nu"},    {"ξ", "Xi"},      {"ο", "Omicron"}, {"π", "Pi"},    {"ρ", "Rho"},     {"σ", "Sigma"},
+        {"τ", "Tau"},   {"υ", "Upsilon"}, {"φ", "Phi"},     {"χ", "Chi"},   {"ψ", "Psi"},     {"ω", "Omega"}};
     return names;
 }
 
@@ -171,10 +212,11 @@ QString bayerText(const QString& bayer) {
 // there is none or it is one of the odd entries that begin with a period.
 QString genitiveText(const QString& g) {
     static const QMap<QString, QString> greek = {
-        {"alp", "Alpha"}, {"bet", "Beta"}, {"gam", "Gamma"}, {"del", "Delta"}, {"eps", "Epsilon"}, {"zet", "Zeta"},
-        {"eta", "Eta"}, {"the", "Theta"}, {"iot", "Iota"}, {"kap", "Kappa"}, {"lam", "Lambda"}, {"mu", "Mu"},
-        {"nu", "Nu"}, {"xi", "Xi"}, {"omi", "Omicron"}, {"pi", "Pi"}, {"rho", "Rho"}, {"sig", "Sigma"},
-        {"tau", "Tau"}, {"ups", "Upsilon"}, {"phi", "Phi"}, {"chi", "Chi"}, {"psi", "Psi"}, {"ome", "Omega"}};
+        {"alp", "Alpha"},  {"bet", "Beta"}, {"gam", "Gamma"}, {"del", "Delta"}, {"eps", "Epsilon"},
+        {"zet", "Zeta"},   {"eta", "Eta"},  {"the", "Theta"}, {"iot", "Iota"},  {"kap", "Kappa"},
+        {"lam", "Lambda"}, {"mu", "Mu"},    {"nu", "Nu"},     {"xi", "Xi"},     {"omi", "Omicron"},
+        {"pi", "Pi"},      {"rho", "Rho"},  {"sig", "Sigma"}, {"tau", "Tau"},   {"ups", "Upsilon"},
+        {"phi", "Phi"},    {"chi", "Chi"},  {"psi", "Psi"},   {"ome", "Omega"}};
     if (g.size() != 7 || g.trimmed().isEmpty() || g.startsWith('.')) return {};
     QString letter = g.left(3).trimmed();
     const QString component = g.mid(3, 1).trimmed();
@@ -182,6 +224,124 @@ QString genitiveText(const QString& g) {
     if (letter.isEmpty()) return {};
     letter = greek.value(letter, letter);
     return letter + component + ' ' + constellation;
+}
+
+int classIndex(QChar letter) {
+    const char* p = std::strchr(kClassLetters, letter.toLatin1());
+    return letter.isNull() || !p || !*p ? -1 : static_cast<int>(p - kClassLetters);
+}
+
+// The spectral class a B-V implies ("K3"), by kColourClasses.
+QString colourClass(double bv) {
+    auto pos = [](const char* c) { return classIndex(QChar(c[0])) * 10 + (c[1] - '0'); };
+    const auto& t = kColourClasses;
+    int p = pos(t[0].spectral);
+    if (bv >= std::end(t)[-1].bv) p = pos(std::end(t)[-1].spectral);
+    for (std::size_t i = 0; i + 1 < std::size(t); ++i)
+        if (bv >= t[i].bv && bv < t[i + 1].bv)
+            p = static_cast<int>(std::lround(pos(t[i].spectral) + (pos(t[i + 1].spectral) - pos(t[i].spectral)) *
+                                                                      (bv - t[i].bv) / (t[i + 1].bv - t[i].bv)));
+    return QString(QChar(kClassLetters[p / 10])) + QChar('0' + p % 10);
+}
+
+// The class to store: the source's, unless it lies more than one class off
+// the colour. A star may look redder than its class by the reddening its
+// distance allows (none is known to make it bluer), so O and B stars behind
+// dust keep their class; composite entries (a hot companion's class with a
+// red giant's colour) and misprints do not.
+QString checkedClass(const QString& source, double bv, double lightYears) {
+    const int given = source.isEmpty() ? -1 : classIndex(source[0]);
+    if (given < 0) return source;  // carbon, S and Wolf-Rayet classes have no colour row
+    const double reddening = lightYears > 0
+                                 ? std::min(kMaxReddening, kReddeningPerKpc * lightYears / kLightYearsPerParsec / 1000)
+                                 : kMaxReddening;
+    const QString implied = colourClass(bv);
+    const int cooler = classIndex(implied[0]), hotter = classIndex(colourClass(bv - reddening)[0]);
+    return given > cooler + 1 || given < hotter - 1 ? implied : source;
+}
+
+// Names compared without case, blanks, hyphens and apostrophes ("Zuben El Genubi" is "Zubenelgenubi").
+QString nameKey(const QString& s) {
+    QString k;
+    for (QChar c : s.toCaseFolded())
+        if (c.isLetterOrNumber()) k += c;
+    return k;
+}
+
+struct Star {
+    const D3Star* d3;
+    const TextStar* text;
+    QString abbr;
+    QStringList designations;  // in order of preference
+    int designation;  // the one taken
+    QString name;  // of the name source
+    QString common;  // of the text catalogue
+};
+
+// Gives each key (a name, a designation) to one star: the one of highest
+// claim, among equal claims the brightest (`stars` runs from the brightest).
+// The others are handed to `next`, until no key repeats.
+template <typename Key, typename Claim, typename Next>
+int keepOnce(std::vector<Star>& stars, Key key, Claim claim, Next next) {
+    int changed = 0;
+    for (bool again = true; again;) {
+        again = false;
+        QHash<QString, Star*> holder;
+        for (Star& s : stars) {
+            const QString k = key(s);
+            if (k.isEmpty()) continue;
+            Star*& h = holder[k];
+            if (!h) {
+                h = &s;
+                continue;
+            }
+            Star* loser = claim(s) > claim(*h) ? std::exchange(h, &s) : &s;
+            next(*loser);
+            ++changed;
+            again = true;
+        }
+    }
+    return changed;
+}
+
+// A proper name stays with one star, the one the text catalogue names so;
+// a text catalogue name is used only where no name of the name source has it.
+int uniqueNames(std::vector<Star>& stars) {
+    int dropped = keepOnce(
+        stars, [](const Star& s) { return nameKey(s.name); },
+        [](const Star& s) { return !s.common.isEmpty() && nameKey(s.common) == nameKey(s.name) ? 1 : 0; },
+        [](Star& s) { s.name.clear(); });
+    QSet<QString> taken;
+    for (const Star& s : stars)
+        if (!s.name.isEmpty()) taken.insert(nameKey(s.name));
+    for (Star& s : stars)
+        if (!s.common.isEmpty() && taken.contains(nameKey(s.common)) && nameKey(s.common) != nameKey(s.name))
+            s.common.clear(), ++dropped;
+    dropped += keepOnce(
+        stars, [](const Star& s) { return s.name.isEmpty() ? nameKey(s.common) : QString(); },
+        [](const Star&) { return 0; }, [](Star& s) { s.common.clear(); });
+    return dropped;
+}
+
+// A designation stays with one star: the one the text catalogue designates
+// so, else one that has no other Bayer, Flamsteed or variable-star
+// designation to move to. The others take their next one.
+int uniqueDesignations(std::vector<Star>& stars) {
+    auto catalogueNames = [](const Star& s) {  // designations before the HD and HIP numbers
+        int n = 0;
+        for (const QString& d : s.designations) n += !d.startsWith("HD") && !d.startsWith("HIP ");
+        return n;
+    };
+    return keepOnce(
+        stars, [](const Star& s) { return s.designations[s.designation]; },
+        [&](const Star& s) {
+            if (s.designations[s.designation] == genitiveText(s.text->genitive)) return 2;
+            return s.designation + 1 >= catalogueNames(s) ? 1 : 0;
+        },
+        [](Star& s) {
+            if (s.designation + 1 >= s.designations.size()) die("no designation left for a star");
+            ++s.designation;
+        });
 }
 
 struct Boundary {
@@ -202,7 +362,8 @@ QString constellationAt(const std::vector<Boundary>& bounds, double ra, double d
         bool inside = false;
         double px = near(ra);
         std::vector<double> xs;
-        for (const auto& p : b.poly) xs.push_back(xs.empty() ? near(p.first) : xs.back() + std::remainder(p.first - xs.back(), 360.0));
+        for (const auto& p : b.poly)
+            xs.push_back(xs.empty() ? near(p.first) : xs.back() + std::remainder(p.first - xs.back(), 360.0));
         const double span = std::abs(xs.back() + std::remainder(xs.front() - xs.back(), 360.0) - xs.front());
         if (span > 180) continue;  // a polygon around a pole
         for (std::size_t i = 0, j = xs.size() - 1; i < xs.size(); j = i++) {
@@ -231,9 +392,8 @@ int main(int argc, char** argv) {
         d3.push_back({f["id"].toInt(), f["properties"]["mag"].toDouble(), f["properties"]["bv"].toString(), ra,
                       c[1].toDouble()});
     }
-    std::sort(d3.begin(), d3.end(), [](const D3Star& a, const D3Star& b) {
-        return a.mag != b.mag ? a.mag < b.mag : a.hip < b.hip;
-    });
+    std::sort(d3.begin(), d3.end(),
+              [](const D3Star& a, const D3Star& b) { return a.mag != b.mag ? a.mag < b.mag : a.hip < b.hip; });
     if (d3.size() < astro::kCatalogueStars) die("fewer stars than the catalogue needs");
     d3.resize(astro::kCatalogueStars);
 
@@ -255,7 +415,7 @@ int main(int argc, char** argv) {
 
     const double cosRadius = std::cos(kMatchRadius * kRad);
     int byBounds = 0, boundsDisagree = 0;
-    std::vector<astro::StarRecordBytes> records;
+    std::vector<Star> stars;
     for (const D3Star& s : d3) {
         const Vec v = unit(s.ra, s.dec);
         TextStar* best = nullptr;
@@ -278,16 +438,38 @@ int main(int argc, char** argv) {
         }
         if (!constellationName.contains(abbr)) die(QString("HIP %1: unknown constellation %2").arg(s.hip).arg(abbr));
 
-        QString desig;
-        if (!n["bayer"].toString().isEmpty()) desig = bayerText(n["bayer"].toString()) + ' ' + abbr;
-        else if (!n["flam"].toString().isEmpty()) desig = n["flam"].toString() + ' ' + abbr;
-        else if (!n["var"].toString().isEmpty()) desig = n["var"].toString() + ' ' + abbr;
-        else if (!genitiveText(best->genitive).isEmpty()) desig = genitiveText(best->genitive);
-        else if (!n["hd"].toString().isEmpty()) desig = n["hd"].toString();
-        else desig = QString("HIP %1").arg(s.hip);
-        QString name = n["name"].toString();
-        if (name.isEmpty()) name = best->common;
+        Star star{&s, best, abbr, {}, 0, n["name"].toString(), best->common};
+        auto add = [&star](const QString& d) {
+            if (!d.isEmpty() && !star.designations.contains(d)) star.designations << d;
+        };
+        // The name source writes "undefined3" for one Greek letter it lost.
+        const QString bayer = n["bayer"].toString();
+        if (!bayer.isEmpty() && !bayer.startsWith("undefined")) add(bayerText(bayer) + ' ' + abbr);
+        if (!n["flam"].toString().isEmpty()) add(n["flam"].toString() + ' ' + abbr);
+        if (!n["var"].toString().isEmpty()) add(n["var"].toString() + ' ' + abbr);
+        add(genitiveText(best->genitive));
+        add(n["hd"].toString());
+        add(QString("HIP %1").arg(s.hip));
+        for (const char* bad : kNotStarNames) {
+            if (star.name == bad) star.name.clear();
+            if (star.common == bad) star.common.clear();
+        }
+        stars.push_back(star);
+    }
+    const int namesDropped = uniqueNames(stars);
+    const int designationsMoved = uniqueDesignations(stars);
+
+    std::vector<astro::StarRecordBytes> records;
+    QStringList reclassed;
+    QSet<QString> titles;
+    for (const Star& star : stars) {
+        const D3Star& s = *star.d3;
+        const TextStar* best = star.text;
+        const QString desig = star.designations[star.designation];
+        QString name = star.name.isEmpty() ? star.common : star.name;
         if (name.isEmpty()) name = desig;
+        if (titles.contains(name)) die("two stars named " + name);
+        titles.insert(name);
 
         astro::StarRecord rec;
         auto number = [](double x) { return astro::StarValue{astro::StarValue::Double, x, {}}; };
@@ -296,16 +478,26 @@ int main(int argc, char** argv) {
         propagate(best->ra, best->dec, best->pmRA, best->pmDec, kYearsBack, ra, dec);
         rec[0] = number(ra);
         rec[1] = number(dec);
-        if (best->plx > 0) {
-            const double ly = kLightYearsPerParsec * 1000 / best->plx;
-            rec[2] = number(ly < 100 ? std::round(ly * 10) / 10 : std::round(ly));
+        double ly = 0;
+        if (best->plx >= kMinParallax) {
+            ly = kLightYearsPerParsec * 1000 / best->plx;
+            ly = ly < 100 ? std::round(ly * 10) / 10 : std::round(ly);
+            rec[2] = number(ly);
         }
+        const double bv = s.bv.isEmpty() ? best->bv : s.bv.toDouble();
+        const QString spectral = checkedClass(best->spectral, bv, ly);
+        if (spectral != best->spectral)
+            reclassed << QString("%1 (%2, HIP %3): %4 -> %5, B-V %6")
+                             .arg(name, desig)
+                             .arg(s.hip)
+                             .arg(best->spectral, spectral)
+                             .arg(bv, 0, 'f', 3);
         rec[3] = number(s.mag);
-        rec[4] = number(s.bv.isEmpty() ? best->bv : s.bv.toDouble());
-        rec[5] = textValue(best->spectral);
+        rec[4] = number(bv);
+        rec[5] = textValue(spectral);
         rec[6] = number(best->pmRA / 1000);
         rec[7] = number(best->pmDec / 1000);
-        rec[9] = textValue(constellationName[abbr]);
+        rec[9] = textValue(constellationName[star.abbr]);
         rec[10] = astro::StarValue{astro::StarValue::Int32, static_cast<double>(s.hip), {}};
         rec[11] = textValue(desig);
         rec[12] = textValue(name);
@@ -322,7 +514,10 @@ int main(int argc, char** argv) {
             die(QString("cannot write ") + argv[2]);
     std::fprintf(stderr,
                  "stargen: %zu stars written; %d constellations taken from the boundaries "
-                 "(the boundaries disagree with the star names for %d others)\n",
-                 records.size(), byBounds, boundsDisagree);
+                 "(the boundaries disagree with the star names for %d others); %d repeated names dropped, "
+                 "%d repeated designations replaced; %lld spectral classes taken from B-V:\n",
+                 records.size(), byBounds, boundsDisagree, namesDropped, designationsMoved,
+                 static_cast<long long>(reclassed.size()));
+    for (const QString& r : reclassed) std::fprintf(stderr, "  %s\n", qPrintable(r));
     return 0;
 }
