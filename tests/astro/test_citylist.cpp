@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -132,5 +133,10 @@ TEST(CityList, FolderFifoAndDeviceAreErrorsWithoutWaiting) {
     EXPECT_EQ(astro::ReadCityList((dir / "fifo.txt").string()).error,
               "cannot read " + (dir / "fifo.txt").string() + ": is not a regular file");
     EXPECT_EQ(astro::ReadCityList("/dev/zero").error, "cannot read /dev/zero: is not a regular file");
+    // A file past the size limit is refused before it is parsed (sparse: no disk used).
+    const std::filesystem::path huge = dir / "huge.txt";
+    { std::ofstream(huge) << "1\nA,B,1,2,3\n"; }
+    std::filesystem::resize_file(huge, astro::kMaxCityListBytes + 1);
+    EXPECT_EQ(astro::ReadCityList(huge.string()).error, huge.string() + " is larger than 64 MB");
     std::filesystem::remove_all(dir);
 }
