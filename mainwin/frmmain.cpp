@@ -36,7 +36,7 @@
 #include "astro/time.h"
 #include "astro/transforms.h"
 #include "gui/drawsurface.h"
-#include "gui/inifile.h"
+#include "gui/settings.h"
 #include "gui/message.h"
 #include "astro/observer.h"
 #include "gui/clicklabel.h"
@@ -451,7 +451,7 @@ bool frmMain::LoadCitiesAndSettings() {
         for (const astro::City& c : list.cities) cmbLocation->addItem(q(c.entry()));
     }
 
-    const gui::IniFile ini(settingsPath());
+    const gui::Settings ini(settingsPath());
     int city = ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
     if (city < 0 || city >= cmbLocation->count()) city = 0;
     savedCity_ = city;
@@ -564,13 +564,17 @@ void frmMain::ApplyLocation() {
 QString frmMain::settingsPath() const { return session_.settingsPath(); }
 
 void frmMain::SaveSettings() {
-    const gui::IniFile ini(settingsPath());
+    // All three keys in one atomic save; when it fails (a full disk, a file
+    // that cannot be read) the file stays as it was and the user is told.
+    gui::Settings ini(settingsPath());
     const int city = cityFromCommandLine_ ? savedCity_ : std::max(0, cmbLocation->currentIndex());
     const int dst = dstFromCommandLine_ ? savedDst_ : std::max(0, cmbDST->currentIndex());
-    ini.writeString(QStringLiteral("Location"), QStringLiteral("City"), QString::number(city));
-    ini.writeString(QStringLiteral("Location"), QStringLiteral("DST"), QString::number(dst));
+    ini.set(QStringLiteral("Location"), QStringLiteral("City"), QString::number(city));
+    ini.set(QStringLiteral("Location"), QStringLiteral("DST"), QString::number(dst));
     const QString last = dateFromCommandLine_ ? savedLast_ : QString::number(datePKSerial(), 'g', 15);
-    if (!last.isEmpty()) ini.writeString(QStringLiteral("Settime"), QStringLiteral("Last"), last);
+    if (!last.isEmpty()) ini.set(QStringLiteral("Settime"), QStringLiteral("Last"), last);
+    QString error;
+    if (!ini.save(&error)) gui::Warn(this, gui::Settings::SaveFailedText(ini.path(), error));
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
