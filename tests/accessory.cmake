@@ -1,0 +1,5 @@
+# The webcam monitor, the monthly sky page and the About box, offscreen. The
+# test program starts the web engine without its sandbox (tests may run as root).
+file(GLOB ACCESSORY_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/accessory/*.cpp)
+nox_test(accessory_tests accessory QT SOURCES ${ACCESSORY_TEST_SOURCES}
+  LIBS noxaccessory nox_window_fixture Qt6::Test GTest::gtest)
