@@ -6,6 +6,14 @@
 
 namespace gui {
 
+// The folder of the data files and pictures for a program in `exeDir`: `exeDir`
+// itself when it holds citylist.txt (a build tree), else the installed data
+// folder found relative to `exeDir` (<prefix>/bin -> <prefix>/share/nox), so an
+// installed tree works under any prefix, DESTDIR or after being moved. Falls
+// back to `exeDir` when neither exists.
+QString ProgramFolderOf(const QString& exeDir);
+
+// ProgramFolderOf() for the running program.
 QString ProgramFolder();
 
 }  // namespace gui

@@ -1,0 +1,119 @@
+# Installs BUILD_DIR with `cmake --install --prefix /opt/nox-test` and DESTDIR
+# under WORK, checks that every file landed under the prefix, then starts the
+# installed nox and horadial-demo offscreen with nothing pointing into the
+# build tree (no LD_LIBRARY_PATH, no QT_PLUGIN_PATH): each must find its
+# libraries, the clock plugin and nox its data folder inside the installed
+# tree, and none may write into that tree.
+set(prefix /opt/nox-test)
+set(root ${WORK}/root)
+set(tree ${root}${prefix})
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/home)
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
+          ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}\n${err}")
+endif()
+
+# DESTDIR holds the prefix and nothing else: no absolute destinations.
+file(GLOB_RECURSE everything LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+foreach(f ${everything})
+  if(NOT f MATCHES "^opt/nox-test/")
+    message(FATAL_ERROR "installed outside the prefix: /${f}")
+  endif()
+endforeach()
+
+set(expected
+  ${BINDIR}/nox
+  ${BINDIR}/horadial-demo
+  ${DATADIR}/nox/citylist.txt
+  ${DATADIR}/nox/noxdata.dat
+  ${DATADIR}/nox/CREDITS.txt
+  ${DATADIR}/nox/images/logo.png
+  ${DATADIR}/nox/images/day.jpg
+  ${DATADIR}/nox/planets/p5.bmp
+  ${DATADIR}/applications/nox.desktop
+  ${DATADIR}/metainfo/io.github.noxsky.nox.metainfo.xml
+  ${DATADIR}/doc/nox/copyright
+  ${LIBDIR}/libHoradial.so.1
+  ${PLUGINDIR}/horadial/libhoradial_factory.so)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/nox.png)
+endforeach()
+foreach(f ${expected})
+  if(NOT EXISTS ${tree}/${f})
+    message(FATAL_ERROR "not installed: ${prefix}/${f}")
+  endif()
+endforeach()
+# Each program-folder file the build made is installed.
+foreach(f zonecities.txt nitesky.html)
+  if(EXISTS ${BUILD_DIR}/bin/${f} AND NOT EXISTS ${tree}/${DATADIR}/nox/${f})
+    message(FATAL_ERROR "${f} is in the program folder but was not installed")
+  endif()
+endforeach()
+
+# The installed programs run in a clean environment whose home is WORK/home;
+# the dynamic loader lists each file it loads, so nothing may come from the
+# build tree.
+set(clean_env ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=QT_PLUGIN_PATH --unset=DESTDIR
+              QT_QPA_PLATFORM=offscreen HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/.config
+              XDG_CACHE_HOME=${WORK}/home/.cache XDG_RUNTIME_DIR=${WORK}/home/run LD_DEBUG=files)
+file(MAKE_DIRECTORY ${WORK}/home/run)
+file(CHMOD ${WORK}/home/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+function(run_installed what)
+  execute_process(COMMAND ${clean_env} ${ARGN} TIMEOUT 40
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
+  endif()
+  string(REGEX MATCHALL "file=[^ ]+" loaded "${err}")
+  foreach(l ${loaded})
+    if(l MATCHES "${BUILD_DIR}/")
+      message(FATAL_ERROR "${what} loaded ${l} from the build tree")
+    endif()
+  endforeach()
+  set(output "${out}" PARENT_SCOPE)
+  set(loaded "${loaded}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE before LIST_DIRECTORIES true ${root}/*)
+
+run_installed("nox --version" ${tree}/${BINDIR}/nox --version)
+if(NOT output MATCHES "${VERSION}")
+  message(FATAL_ERROR "nox --version printed \"${output}\", not ${VERSION}")
+endif()
+
+# The demo creates its clock through the installed plugin, which reaches
+# libHoradial through its RUNPATH.
+run_installed("horadial-demo" ${tree}/${BINDIR}/horadial-demo --screenshot ${WORK}/demo.png)
+if(NOT EXISTS ${WORK}/demo.png)
+  message(FATAL_ERROR "horadial-demo wrote no picture")
+endif()
+foreach(lib ${PLUGINDIR}/horadial/libhoradial_factory.so ${LIBDIR}/libHoradial.so.1)
+  if(NOT loaded MATCHES "file=${tree}/${lib}")
+    message(FATAL_ERROR "horadial-demo did not load ${prefix}/${lib}:\n${loaded}")
+  endif()
+endforeach()
+
+# The main window needs the city list and pictures of the data folder and
+# creates its clock from the plugin of the same prefix.
+run_installed("nox --screenshot"
+  ${tree}/${BINDIR}/nox --city "London, United Kingdom" --dst 0 --date 2024-06-21 --time 21:00
+  --screenshot ${WORK}/shots)
+if(NOT EXISTS ${WORK}/shots/frmMain.png)
+  message(FATAL_ERROR "nox wrote no frmMain.png")
+endif()
+if(NOT loaded MATCHES "file=${tree}/${PLUGINDIR}/horadial/libhoradial_factory.so")
+  message(FATAL_ERROR "nox did not load the clock plugin of its prefix:\n${loaded}")
+endif()
+
+# Nothing was written into the installed tree.
+file(GLOB_RECURSE after LIST_DIRECTORIES true ${root}/*)
+if(NOT before STREQUAL after)
+  list(REMOVE_ITEM after ${before})
+  message(FATAL_ERROR "the programs wrote into the installed tree: ${after}")
+endif()
