@@ -6,5 +6,6 @@ if(PICTURE_TEST_SOURCES AND TARGET pictures)
   target_link_libraries(pictures_tests PRIVATE Qt6::Gui GTest::gtest)
   target_compile_definitions(pictures_tests PRIVATE NOX_PROGRAM_DIR="${NOX_PROGRAM_DIR}")
   add_dependencies(pictures_tests pictures)
-  gtest_discover_tests(pictures_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  gtest_discover_tests(pictures_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "pictures."
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endif()
