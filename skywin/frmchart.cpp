@@ -1,0 +1,129 @@
+#include "skywin/frmchart.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/nametables.h"
+#include "astro/planetschart.h"
+#include "astro/planets.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "gui/drawsurface.h"
+#include "gui/session.h"
+#include "gui/texts.h"
+#include "gui/windowregistry.h"
+#include "skywin/skytexts.h"
+
+namespace skywin {
+
+namespace {
+
+const QColor kMeridian(0, 255, 0), kHorizon(0, 255, 255), kYellow(255, 255, 0), kWhite(255, 255, 255);
+constexpr int kMapWidth = 1022, kMapHeight = 548;  // pixels
+constexpr double kTop = 96.74, kBottom = -96.04;  // declination at the edges, degrees
+
+}  // namespace
+
+frmChart::frmChart(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
+    setObjectName(QStringLiteral("frmChart"));
+    buildUi();
+    setOuterSize(1024, 600);
+    if (st().PlanetName[1].empty()) astro::FillNameTables(st());
+
+    connect(picS, &gui::DrawSurface::mouseMove, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { picS_MouseMove(x, y); });
+    connect(picS, &gui::DrawSurface::mouseDown, this, &frmChart::picS_MouseDown);
+    connect(Timer1, &QTimer::timeout, this, [this] { DrawPlanetsChart(); });
+
+    DrawPlanetsChart();
+    if (st().RealTime) Timer1->start();
+}
+
+void frmChart::buildUi() {
+    picS = new gui::DrawSurface(this);
+    picS->setObjectName(QStringLiteral("picS"));
+    picS->setGeometry(0, 0, kMapWidth, kMapHeight);
+    picS->SetPicture(session().pictures().get(QStringLiteral("images/planetschart.png")));
+    picS->Scale(360, kTop, 0, kBottom, QSize(kMapWidth, kMapHeight));
+    picS->SetForeColor(kWhite);
+    picS->SetFillStyle(gui::DrawSurface::Fill::Solid);
+
+    auto label = [&](const char* name, QRect r, const char* colour) {
+        auto* l = new QLabel(picS);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(r);
+        l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(QString::fromLatin1(colour)));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    LabCoo = label("LabCoo", {11, 13, 320, 30}, "rgb(255, 0, 0)");
+    LabHor = label("LabHor", {343, 13, 300, 18}, "rgb(0, 255, 255)");
+    LabEcl = label("LabEcl", {14, 514, 400, 18}, "rgb(255, 255, 0)");
+    LabDate = label("LabDate", {834, 522, 186, 18}, "rgb(0, 255, 0)");
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(60000);
+}
+
+void frmChart::DrawPlanetsChart() {
+    astro::State& s = st();
+    picS->Cls();
+    // The instant first: the meridian and the horizon need its sidereal time.
+    ChartInstant = Instant();
+    astro::CalcJD(s, ChartInstant);
+    LabDate->setText(GeneralDate(session(), ChartInstant));
+
+    const double m = s.LST * astro::kDegPerRad;
+    picS->Line(m, 70, m, -70, kMeridian);
+    for (const astro::ChartSegment& g : astro::HorizonSegments(s)) picS->Line(g.x1, g.y1, g.x2, g.y2, kHorizon);
+
+    astro::SunPosition(s);
+    picS->SetFillColor(kYellow);
+    picS->Circle(s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2, kWhite);
+    picS->SetFillColor(kWhite);
+
+    picS->SetForeColor(kWhite);
+    for (std::int16_t i = 0; i <= 5; ++i) {
+        astro::BodyPosition(s, i);
+        const double ra = s.RA * astro::kDegPerRad, dec = s.Dec * astro::kDegPerRad;
+        picS->Circle(ra, dec, i == 0 ? 2 : 1, kWhite);
+        picS->Print(astro::ChartLabelX(ra), dec + 6, gui::q(s.PlanetName[i]));
+    }
+}
+
+void frmChart::picS_MouseMove(double x, double y) {
+    astro::State& s = st();
+    // Azimuth and altitude for the sidereal time of the map drawn.
+    astro::CalcJD(s, ChartInstant);
+    const astro::ChartReadout r = astro::PlanetsChartReadout(s, x, y, session().texts().marks());
+    LabCoo->setText(gui::q(r.coo));
+    LabHor->setText(gui::q(r.hor));
+    LabEcl->setText(gui::q(r.ecl));
+}
+
+void frmChart::picS_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y) {
+    if (button == Qt::LeftButton && keys == Qt::ShiftModifier) {
+        picS->Line(0, y, 360, y, kWhite);
+        Timer1->stop();
+        return;
+    }
+    if (button == Qt::RightButton) {
+        DrawPlanetsChart();
+        Timer1->start();
+        return;
+    }
+    const int star = astro::PickStar(st(), x, y);
+    if (star < 1) return;
+    st().SelectedStar = std::int16_t(star);
+    picS->SetFillStyle(gui::DrawSurface::Fill::Transparent);
+    picS->Circle(x, y, 2, kWhite);
+    picS->SetFillStyle(gui::DrawSurface::Fill::Solid);
+    if (QWidget* w = session().windows().create(QStringLiteral("frmStarData"), session(), this))
+        gui::ToolWindow::OpenModal(w, this);
+}
+
+}  // namespace skywin

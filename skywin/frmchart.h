@@ -1,0 +1,36 @@
+// The whole sky as a map of right ascension and declination with the
+// meridian, the horizon, the Sun, the Moon and the planets Mercury to Saturn;
+// read-outs of the mouse position, and a click on a star opens its data.
+#pragma once
+
+#include "gui/toolwindow.h"
+
+class QLabel;
+class QTimer;
+
+namespace gui {
+class DrawSurface;
+}
+
+namespace skywin {
+
+class frmChart : public gui::ToolWindow {
+    Q_OBJECT
+public:
+    explicit frmChart(gui::Session& session, QWidget* parent = nullptr);
+
+    double ChartInstant = 0;  // local serial drawn
+
+    void DrawPlanetsChart();
+    void picS_MouseMove(double x, double y);
+    void picS_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y);
+
+    gui::DrawSurface* picS = nullptr;
+    QLabel *LabCoo = nullptr, *LabHor = nullptr, *LabEcl = nullptr, *LabDate = nullptr;
+    QTimer* Timer1 = nullptr;
+
+private:
+    void buildUi();
+};
+
+}  // namespace skywin

@@ -1,0 +1,353 @@
+#include "skywin/frmgalilean.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/galilean.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "gui/clicklabel.h"
+#include "gui/drawsurface.h"
+#include "gui/session.h"
+#include "gui/texts.h"
+#include "skywin/skytexts.h"
+
+namespace skywin {
+
+namespace {
+
+const QColor kOrange(255, 128, 0), kYellow(255, 255, 0), kSilver(192, 192, 192), kWhite(255, 255, 255);
+const QString kGreenOnDarkGreen = QStringLiteral("color: rgb(0, 255, 0); background: rgb(0, 64, 0);");
+constexpr int kCtWidth = 400, kCtHeight = 398;  // pixels of the drawing
+
+QString MoonPicture(int body) {
+    return body == 0 ? QStringLiteral("planets/p5.bmp") : QStringLiteral("planets/j%1.bmp").arg(body);
+}
+
+QString FacePicture(int k) { return QStringLiteral("images/jupiter/lcm_%1.png").arg(k, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+frmGalilean::frmGalilean(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
+    setObjectName(QStringLiteral("frmGalilean"));
+    buildUi();
+    setOuterSize(765, 552);
+
+    // Load: the step list, the first step, chart view, the instant shown.
+    for (int h = 0; h < astro::kGalileanSteps; ++h)
+        cmbInt->addItem(h == 0 ? QStringLiteral("30m") : QStringLiteral("%1h").arg(h));
+    cmbInt->setCurrentIndex(0);
+    st().GalStep = astro::GalileanStep(0);
+    RealView = false;
+    GalInstant = Instant();
+
+    connect(cmbInt, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { st().GalStep = astro::GalileanStep(index); });
+    connect(cmdFuture, &QPushButton::clicked, this, [this] {
+        st().GalStep = std::fabs(st().GalStep);
+        Timer1->start();
+    });
+    connect(cmdPast, &QPushButton::clicked, this, [this] {
+        st().GalStep = -std::fabs(st().GalStep);
+        Timer1->start();
+    });
+    connect(cmdPause, &QPushButton::clicked, this, [this] {
+        if (Timer1->isActive())
+            Timer1->stop();
+        else
+            Timer1->start();
+    });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
+    connect(cmdOrbit, &QPushButton::clicked, this, [this] { cmdOrbit_Click(); });
+    connect(cmdPA, &QPushButton::clicked, this, [this] { cmdPA_Click(); });
+    for (QRadioButton* o : {optViewBino, optViewRefractor, optViewTele, optViewNewton})
+        connect(o, &QRadioButton::clicked, this, [this] { DrawGalilean(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Tick(); });
+    connect(ct, &gui::DrawSurface::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { ct_MouseDown(x, y); });
+    connect(picMoon, &gui::ClickLabel::clicked, picMoon, &QWidget::hide);
+}
+
+void frmGalilean::buildUi() {
+    Label1 = new QLabel(QStringLiteral("The Galilean Moons"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(12, 6, 300, 30);
+    QFont title = font();
+    title.setPixelSize(22);
+    title.setBold(true);
+    Label1->setFont(title);
+    Label1->setStyleSheet(QStringLiteral("color: white;"));
+
+    // Banner: the four moons and Jupiter from the body pictures.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(12, 40, 741, 100);
+    QImage banner(741, 100, QImage::Format_RGB32);
+    banner.fill(Qt::black);
+    {
+        QPainter p(&banner);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const int order[] = {4, 3, 0, 1, 2};  // Callisto, Ganymede, Jupiter, Io, Europa
+        const int xs[] = {70, 200, 320, 470, 600};
+        for (int k = 0; k < 5; ++k) {
+            const QImage& img = session().pictures().get(MoonPicture(order[k]));
+            if (img.isNull()) continue;
+            const int size = order[k] == 0 ? 100 : 56;
+            p.drawImage(QRect(xs[k], (100 - size) / 2, size, size), img);
+        }
+    }
+    Image1->setPixmap(QPixmap::fromImage(banner));
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(0, 144, 765, 1);
+    Line1->setStyleSheet(QStringLiteral("background: white;"));
+
+    ct = new gui::DrawSurface(this);
+    ct->setObjectName(QStringLiteral("ct"));
+    ct->setGeometry(0, 149, kCtWidth, kCtHeight);
+    ct->SetBackColor(Qt::black);
+    ct->Scale(0, 0, kCtWidth, kCtHeight, QSize(kCtWidth, kCtHeight));
+    ct->SetFillStyle(gui::DrawSurface::Fill::Solid);
+
+    fraView = new QGroupBox(QStringLiteral("View"), this);
+    fraView->setObjectName(QStringLiteral("fraView"));
+    fraView->setGeometry(415, 156, 337, 129);
+    auto option = [&](const char* name, const char* text, int y) {
+        auto* o = new QRadioButton(QString::fromLatin1(text), fraView);
+        o->setObjectName(QString::fromLatin1(name));
+        o->setGeometry(10, y, 104, 20);
+        return o;
+    };
+    optViewBino = option("optViewBino", "Binoculars", 22);
+    optViewRefractor = option("optViewRefractor", "Starglass", 46);
+    optViewTele = option("optViewTele", "Cassegrain", 70);
+    optViewNewton = option("optViewNewton", "Newtonian", 94);
+    optViewRefractor->setChecked(true);
+    auto button = [&](QWidget* parent, const char* name, const QString& text, QRect r) {
+        auto* b = new QPushButton(text, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(r);
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    cmdOrbit = button(fraView, "cmdOrbit", QStringLiteral("Orbit View"), {124, 22, 98, 26});
+    cmdPA = button(fraView, "cmdPA", QStringLiteral("Chart View"), {228, 22, 98, 26});
+    labDir = new QLabel(fraView);
+    labDir->setObjectName(QStringLiteral("labDir"));
+    labDir->setGeometry(124, 60, 202, 26);
+    labDir->setAlignment(Qt::AlignCenter);
+    labDir->setStyleSheet(kGreenOnDarkGreen);
+
+    fraAnimation = new QGroupBox(QStringLiteral("Animation"), this);
+    fraAnimation->setObjectName(QStringLiteral("fraAnimation"));
+    fraAnimation->setGeometry(415, 296, 337, 252);
+    cmdPast = button(fraAnimation, "cmdPast", QStringLiteral("<"), {10, 22, 44, 26});
+    cmdStop = button(fraAnimation, "cmdStop", QStringLiteral("Now"), {58, 22, 60, 26});
+    cmdPause = button(fraAnimation, "cmdPause", QStringLiteral("Pause"), {122, 22, 60, 26});
+    cmdFuture = button(fraAnimation, "cmdFuture", QStringLiteral(">"), {186, 22, 44, 26});
+    cmbInt = new QComboBox(fraAnimation);
+    cmbInt->setObjectName(QStringLiteral("cmbInt"));
+    cmbInt->setGeometry(240, 22, 86, 26);
+    cmbInt->setMaxVisibleItems(25);
+    imgJCM = new QLabel(fraAnimation);
+    imgJCM->setObjectName(QStringLiteral("imgJCM"));
+    imgJCM->setGeometry(10, 56, 140, 140);
+    imgJCM->setAlignment(Qt::AlignCenter);
+    imgJCM->setStyleSheet(QStringLiteral("background: black;"));
+    labData = new QLabel(fraAnimation);
+    labData->setObjectName(QStringLiteral("labData"));
+    labData->setGeometry(10, 202, 317, 42);
+    labData->setWordWrap(true);
+    labData->setStyleSheet(kGreenOnDarkGreen);
+
+    picMoon = new gui::ClickLabel(this);
+    picMoon->setObjectName(QStringLiteral("picMoon"));
+    picMoon->setGeometry(79, 279, 234, 107);
+    picMoon->setStyleSheet(QStringLiteral("background: black; border: 1px solid rgb(128, 128, 128);"));
+    picMoon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    picMoon->setIndent(3);
+    labMoon = new QLabel(picMoon);
+    labMoon->setObjectName(QStringLiteral("labMoon"));
+    labMoon->setGeometry(106, 3, 126, 101);
+    labMoon->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0); background: transparent; border: none;"));
+    labMoon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labMoon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picMoon->hide();
+    picMoon->raise();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+}
+
+void frmGalilean::showEvent(QShowEvent* e) {
+    gui::ToolWindow::showEvent(e);
+    if (!activated_) Activate();
+}
+
+void frmGalilean::changeEvent(QEvent* e) {
+    gui::ToolWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void frmGalilean::Activate() {
+    activated_ = true;
+    astro::State& s = st();
+    s.GalCX = kCtWidth / 2.0f;
+    s.GalCY = kCtHeight / 2.0f;
+    astro::FillGalileanTables(s);
+    s.OrbitView = true;
+    RealView = true;
+    cmdPA->setText(QStringLiteral("Real View"));
+    ComputeFor(GalInstant);
+    cmdOrbit_Click();
+}
+
+void frmGalilean::ComputeFor(double instant) {
+    astro::State& s = st();
+    if (!astro::CalcJD(s, instant)) return;
+    // Jupiter's series take the Earth from the Sun of the same instant.
+    astro::SunPosition(s);
+    astro::GalileanMoons(s);
+}
+
+astro::Instrument frmGalilean::instrument() const {
+    if (optViewBino->isChecked()) return astro::Instrument::Binoculars;
+    if (optViewTele->isChecked()) return astro::Instrument::Cassegrain;
+    if (optViewNewton->isChecked()) return astro::Instrument::Newtonian;
+    return astro::Instrument::Starglass;
+}
+
+void frmGalilean::DrawGalilean() {
+    astro::State& s = st();
+    const gui::NumberTexts& tx = session().texts();
+    ct->Cls();
+    ct->SetForeColor(kWhite);
+
+    labData->setText(QStringLiteral(" ") + ShortDate(session(), GalInstant) + QStringLiteral(" - ") +
+                     ShortTime(GalInstant) + QStringLiteral(" LT - ") + ShortTime(GalInstant - s.TimeZone) +
+                     QStringLiteral(" UT -  ") + QStringLiteral("Altitude: ") +
+                     tx.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + gui::kCrLf +
+                     QStringLiteral("  Central Meridian: ") + tx.num(s.CentralMeridian * astro::kDegPerRad, 1, 1) +
+                     gui::kDegree + QStringLiteral(" ") + QStringLiteral("  Central Latitude: ") +
+                     tx.num(s.EarthDec * astro::kDegPerRad, 1, 1) + gui::kDegree);
+    jupDist_ = s.Dist;
+    jupDiameter_ = s.Diameter;
+    jupPhase_ = s.PhaseAngle;
+    jupMagnitude_ = s.Magnitude;
+
+    s.GalScale = astro::kGalileanScale;
+    ct->SetFillColor(kOrange);
+    ct->Circle(s.GalCX, s.GalCY, 5, kOrange);
+    ct->SetFillColor(kYellow);
+
+    if (s.OrbitView) {
+        labDir->setText(QStringLiteral("View onto North"));
+        for (int i = 1; i <= 4; ++i) {
+            const astro::MoonPlace p = astro::OrbitPlace(s, i);
+            s.MoonScreenPos[i][1] = std::floor(p.x);
+            s.MoonScreenPos[i][2] = std::floor(p.y);
+            ct->SetFillStyle(gui::DrawSurface::Fill::Transparent);
+            ct->Circle(s.GalCX, s.GalCY, s.GalScale * s.SatR[i] + 1, kSilver);
+            ct->SetForeColor(kWhite);
+            ct->SetFillStyle(gui::DrawSurface::Fill::Solid);
+            ct->Circle(p.x, p.y, 2, kWhite);
+            ct->Print(p.x - 2, p.y + 4, QString::fromStdString(s.MoonLetter[i]));
+        }
+    } else {
+        const astro::Instrument inst = instrument();
+        labDir->setText(gui::q(astro::InstrumentDirection(inst)));
+        const double theta = astro::EdgeOnTurn(s, RealView);
+        for (int i = 1; i <= 4; ++i) {
+            const astro::MoonPlace p = astro::EdgeOnPlace(s, i, inst, theta);
+            s.MoonScreenPos[i][1] = std::floor(p.x);
+            s.MoonScreenPos[i][2] = std::floor(p.y);
+            ct->PSet(p.x, p.y, p.hidden ? kOrange : kWhite);
+            ct->SetForeColor(kYellow);
+            ct->Print(p.x - 3, p.y + 4, QString::fromStdString(s.MoonLetter[i]));
+        }
+    }
+    ShowJupiterFace();
+}
+
+void frmGalilean::ShowJupiterFace() {
+    face_ = astro::JupiterFaceNumber(st().CentralMeridian);
+    const QImage& img = session().pictures().get(FacePicture(face_));
+    imgJCM->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(gui::Fitted(img, imgJCM->size())));
+}
+
+void frmGalilean::Tick() {
+    const double next = GalInstant + st().GalStep;
+    if (!astro::IsSerialInRange(next)) {
+        Timer1->stop();
+        return;
+    }
+    GalInstant = next;
+    ComputeFor(GalInstant);
+    DrawGalilean();
+}
+
+void frmGalilean::cmdStop_Click() {
+    Timer1->stop();
+    GalInstant = Instant();
+    ComputeFor(GalInstant);
+    DrawGalilean();
+}
+
+void frmGalilean::cmdOrbit_Click() {
+    astro::State& s = st();
+    s.OrbitView = !s.OrbitView;
+    for (QWidget* w : std::initializer_list<QWidget*>{optViewBino, optViewRefractor, optViewTele, optViewNewton, cmdPA})
+        w->setEnabled(!s.OrbitView);
+    cmdOrbit->setText(s.OrbitView ? QStringLiteral("Orbit View") : QStringLiteral("Edge on"));
+    DrawGalilean();
+}
+
+void frmGalilean::cmdPA_Click() {
+    RealView = !RealView;
+    cmdPA->setText(RealView ? QStringLiteral("Real View") : QStringLiteral("Chart View"));
+    DrawGalilean();
+}
+
+void frmGalilean::ct_MouseDown(double x, double y) {
+    const int body = astro::GalileanHit(st(), x, y);
+    if (body >= 0) ShowBodyPanel(body);
+}
+
+void frmGalilean::ShowBodyPanel(int body) {
+    astro::State& s = st();
+    const gui::NumberTexts& tx = session().texts();
+    const QImage& img = session().pictures().get(MoonPicture(body));
+    picMoon->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(gui::Fitted(img, QSize(100, 100))));
+    QStringList lines;
+    lines << gui::q(s.MoonName[body]);
+    lines << QStringLiteral("Diameter: ") + tx.plain(s.MoonDiamKm[body]) + QStringLiteral(" km");
+    if (body > 0) {
+        s.MoonSizeText = (tx.num(astro::MoonSizeFromJupiter(s, body), 1, 2) + QStringLiteral("'")).toStdString();
+        s.JupiterSizeText = (tx.num(astro::JupiterSizeFromMoon(s, body), 1, 2) + gui::kDegree).toStdString();
+        lines << QStringLiteral("Orbit Period: ") + tx.plain(s.MoonPeriod[body]) + QStringLiteral(" d");
+        lines << QStringLiteral("Moon size: ") + gui::q(s.MoonSizeText);
+        lines << QStringLiteral("Jupiter size: ") + gui::q(s.JupiterSizeText);
+        lines << QStringLiteral("Distance: ") + tx.grouped(astro::MoonDistanceKm(s, body), 1) + QStringLiteral(" km");
+    } else {
+        lines << QStringLiteral("Distance: ") + tx.num(jupDist_, 1, 5) + QStringLiteral(" AU");
+        lines << QStringLiteral("Magnitude: ") + tx.num(jupMagnitude_, 1, 2) + QStringLiteral(" mv");
+        lines << QStringLiteral("Size: ") + tx.num(jupDiameter_, 1, 2) + QStringLiteral("\"");
+        lines << QStringLiteral("Phase: ") + tx.num(jupPhase_ * astro::kDegPerRad, 1, 2) + gui::kDegree;
+    }
+    labMoon->setText(lines.join(gui::kCrLf));
+    picMoon->show();
+    picMoon->raise();
+}
+
+}  // namespace skywin

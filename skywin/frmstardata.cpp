@@ -1,0 +1,203 @@
+#include "skywin/frmstardata.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "astro/angles.h"
+#include "astro/catalogue.h"
+#include "astro/format.h"
+#include "astro/riseset.h"
+#include "astro/time.h"
+#include "astro/transforms.h"
+#include "gui/drawsurface.h"
+#include "gui/message.h"
+#include "gui/session.h"
+#include "gui/texts.h"
+
+namespace skywin {
+
+namespace {
+
+const char* const kCaptions[kStarRows] = {"Designation",
+                                          "HIP Catalog Nr.",
+                                          "Constellation",
+                                          "R.A. 1991.25:",
+                                          "Dec. 1991.25:",
+                                          "Distance:",
+                                          "Vis. magnitude:",
+                                          "Luminosity:",
+                                          "Abs. magnitude:",
+                                          "Sun magnitude:",
+                                          "B-V color index:",
+                                          "Spectral class:",
+                                          "Temperature:",
+                                          "Azimuth:",
+                                          "Altitude:",
+                                          "Rise:",
+                                          "Set:",
+                                          "Transit:",
+                                          "Radial velocity:",
+                                          "PM RA:",
+                                          "PM Dec:"};
+
+const QString kUnknown = QStringLiteral("unknown");
+const QColor kWhite(255, 255, 255);
+constexpr int kNarrow = 241, kWide = 671, kHeight = 412;  // pixels
+constexpr int kFirstWideRow = 18;
+
+}  // namespace
+
+frmStarData::frmStarData(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
+    setObjectName(QStringLiteral("frmStarData"));
+    buildUi();
+    SizeStarWindow();
+    connect(cmdMore, &QPushButton::clicked, this, [this] {
+        StarExpanded = !StarExpanded;
+        SizeStarWindow();
+    });
+    if (!LoadStar()) QTimer::singleShot(0, this, [this] { gui::Warn(this, error_); });
+    DrawHRMarker();
+}
+
+void frmStarData::buildUi() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    QFont tahoma = font();
+    tahoma.setFamily(QStringLiteral("Tahoma"));
+    for (int i = 0; i < kStarRows; ++i) {
+        const bool wide = i >= kFirstWideRow;
+        const int y = wide ? 172 + (i - kFirstWideRow) * 20 : 8 + i * 20;
+        const int x = wide ? 498 : 6;
+        Label2[i] = new QLabel(QString::fromLatin1(kCaptions[i]), this);
+        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        Label2[i]->setGeometry(x, y, wide ? 90 : 106, 18);
+        Label2[i]->setFont(tahoma);
+        labS[i] = new QLabel(this);
+        labS[i]->setObjectName(QStringLiteral("labS_%1").arg(i));
+        labS[i]->setGeometry(wide ? x + 90 : x + 106, y, wide ? 80 : 124, 18);
+        labS[i]->setFont(tahoma);
+        labS[i]->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0); background: black;"));
+    }
+    cmdMore = new QPushButton(this);
+    cmdMore->setObjectName(QStringLiteral("cmdMore"));
+    cmdMore->setGeometry(6, 378, 228, 26);
+
+    auto title = [&](const char* name, const char* text, QRect r) {
+        auto* l = new QLabel(QString::fromLatin1(text), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(r);
+        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        return l;
+    };
+    labHRD = title("labHRD", "Hertzsprung-Russel Diagram", {248, 3, 240, 17});
+    labSpectra = title("labSpectra", "Spectral Classes", {498, 3, 168, 17});
+    labMotion = title("labMotion", "Star Proper Motion", {498, 150, 168, 17});
+
+    picHRD = new gui::DrawSurface(this);
+    picHRD->setObjectName(QStringLiteral("picHRD"));
+    picHRD->setGeometry(248, 22, 240, 357);
+    picHRD->SetPicture(session().pictures().get(QStringLiteral("images/stars/hrdiagram.png")));
+    picHRD->Scale(0, 0, 240, 357, QSize(240, 357));
+
+    labClasses = new QLabel(QStringLiteral("O  B  A  F  G  K  M"), this);
+    labClasses->setObjectName(QStringLiteral("labClasses"));
+    labClasses->setGeometry(498, 24, 168, 16);
+    labClasses->setAlignment(Qt::AlignCenter);
+    labClasses->setStyleSheet(QStringLiteral("color: white;"));
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(498, 42, 168, 90);
+    Image2->setAlignment(Qt::AlignCenter);
+    const QImage& spectra = session().pictures().get(QStringLiteral("images/stars/spectra.png"));
+    if (!spectra.isNull()) Image2->setPixmap(QPixmap::fromImage(gui::Fitted(spectra, Image2->size())));
+}
+
+void frmStarData::SizeStarWindow() {
+    setOuterSize(StarExpanded ? kWide : kNarrow, kHeight);
+    cmdMore->setText(StarExpanded ? QStringLiteral("< Less") : QStringLiteral("More >"));
+}
+
+bool frmStarData::LoadStar() {
+    astro::State& s = st();
+    std::string why;
+    const QString path = session().filePath(QStringLiteral("noxdata.dat"));
+    const astro::StarRead read = astro::ReadStarRecord(path.toStdString(), s.SelectedStar, s.StarRec, &why);
+    figures_ = {};
+    if (read != astro::StarRead::Ok) {
+        s.StarRec = {};
+        error_ = QStringLiteral("Star %1 cannot be read from %2%3")
+                     .arg(s.SelectedStar)
+                     .arg(path, why.empty() ? QString() : QStringLiteral(": ") + gui::q(why));
+        for (QLabel* l : labS) l->clear();
+        return false;
+    }
+    const astro::StarRecord& rec = s.StarRec;
+    const gui::NumberTexts& tx = session().texts();
+    auto value = [&](int k) {
+        const astro::StarValue& v = rec[std::size_t(k)];
+        if (v.kind == astro::StarValue::Text) return gui::q(v.text);
+        return astro::HasNumber(v) ? tx.plain(v.number) : QString();
+    };
+    auto valueWith = [&](int k, const QString& unit) {
+        return astro::HasNumber(rec[std::size_t(k)]) ? value(k) + unit : kUnknown;
+    };
+
+    setWindowTitle(value(12));
+    labS[0]->setText(value(11));
+    labS[1]->setText(value(10));
+    labS[2]->setText(value(9));
+    const bool placed = astro::HasNumber(rec[0]) && astro::HasNumber(rec[1]);
+    const double ra = rec[0].number, dec = rec[1].number;
+    labS[3]->setText(placed ? gui::q(astro::FormatRA(ra * astro::kDegPerRad)) : QString());
+    labS[4]->setText(placed ? gui::q(astro::FormatDec(dec * astro::kDegPerRad)) : QString());
+    labS[6]->setText(value(3));
+    labS[10]->setText(value(4));
+    labS[11]->setText(value(5));
+
+    figures_ = astro::DeriveStarFigures(rec);
+    labS[5]->setText(figures_.hasDistance ? value(2) + QStringLiteral("ly") : kUnknown);
+    StarAbsMag = figures_.absMag;
+    StarLum = figures_.luminosity;
+    labS[7]->setText(figures_.hasAbsMag ? gui::q(astro::FormatSmall(StarLum, tx.marks())) + QStringLiteral("x Sun")
+                                        : kUnknown);
+    labS[8]->setText(figures_.hasAbsMag ? tx.num(StarAbsMag, 1, 1) : kUnknown);
+    labS[9]->setText(figures_.hasDistance ? tx.num(figures_.sunMag, 1, 1) : kUnknown);
+    labS[12]->setText(figures_.hasColour ? tx.num(figures_.temperature, 1, 0) + gui::kDegree + QStringLiteral("K")
+                                         : kUnknown);
+
+    if (placed) {
+        // The star's sky for the window's own instant.
+        astro::CalcJD(s, Instant());
+        astro::EquToHor(s, ra, dec);
+        labS[13]->setText(tx.num(s.Azm * astro::kDegPerRad, 1, 1) + gui::kDegree);
+        labS[14]->setText(tx.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree);
+        astro::RiseTransitSet(s, ra, dec, 0, 50);
+        const bool circumpolar = s.RiseTime == 0 && s.SetTime == 0;
+        auto clock = [&](double h) {
+            return circumpolar ? QStringLiteral("circumpolar") : gui::q(astro::FormatClock(h));
+        };
+        labS[15]->setText(clock(s.RiseTime));
+        labS[16]->setText(clock(s.SetTime));
+        labS[17]->setText(clock(s.TransitTime));
+    }
+    labS[18]->setText(valueWith(8, QStringLiteral(" km/s")));
+    labS[19]->setText(valueWith(6, QStringLiteral("\"/y")));
+    labS[20]->setText(valueWith(7, QStringLiteral("\"/y")));
+    return true;
+}
+
+void frmStarData::DrawHRMarker() {
+    picHRD->Cls();
+    if (figures_.hasColour) {
+        const double x = astro::HRMarkerX(st().StarRec[4].number);
+        picHRD->Line(x, 18, x, 310, kWhite);
+    }
+    if (figures_.hasAbsMag) {
+        const double y = astro::HRMarkerY(StarAbsMag);
+        picHRD->Line(45, y, 214, y, kWhite);
+    }
+}
+
+}  // namespace skywin

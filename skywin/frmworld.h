@@ -1,0 +1,44 @@
+// A map of the whole Earth with the observer and the points below the Sun,
+// the Moon and the planets Mercury to Saturn, an optional coordinate grid and
+// a read-out of the mouse position.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "gui/toolwindow.h"
+
+class QCheckBox;
+class QLabel;
+class QTimer;
+
+namespace gui {
+class DrawSurface;
+}
+
+namespace skywin {
+
+class frmWorld : public gui::ToolWindow {
+    Q_OBJECT
+public:
+    explicit frmWorld(gui::Session& session, QWidget* parent = nullptr);
+
+    double WorldInstant = 0;  // local serial drawn
+    bool WorldGrid = false;
+
+    void DrawWorldMap();
+    void DrawWorldGrid();
+    // ra, dec in radians; radius in degrees of longitude.
+    void PlotSubPoint(double ra, double dec, double radius, QColor colour, const QString& name);
+    void picW_MouseMove(double x, double y);
+
+    gui::DrawSurface* picW = nullptr;
+    QCheckBox* chkGrid = nullptr;
+    QLabel *labCoo = nullptr, *LabDate = nullptr;
+    QTimer* Timer1 = nullptr;
+
+private:
+    void buildUi();
+};
+
+}  // namespace skywin
