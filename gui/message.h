@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace gui {
@@ -16,6 +18,13 @@ enum class MessageKind { Exclamation, Plain };
 // title, text, kind
 using MessageHandler = std::function<void(const QString&, const QString&, MessageKind)>;
 void SetMessageHandler(MessageHandler handler);
+
+// Room the title bar keeps for its icon and buttons, pixels.
+inline constexpr int kTitleBarButtons = 140;
+
+// The box Warn and Inform show, wide enough for its title.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& title, const QString& text,
+                                            MessageKind kind);
 
 // Exclamation icon, the program's title, an OK button.
 void Warn(QWidget* parent, const QString& text);

@@ -30,11 +30,8 @@ QString NumberTexts::plain(double v) const {
 
 QString NumberTexts::date(double serial) const {
     const astro::CivilTime t = astro::FromSerial(serial);
-    return QStringLiteral("%1%4%2%4%3")
-        .arg(t.year)
-        .arg(t.month, 2, 10, QLatin1Char('0'))
-        .arg(t.day, 2, 10, QLatin1Char('0'))
-        .arg(dateSep_);
+    auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return QString::number(t.year) + dateSep_ + two(t.month) + dateSep_ + two(t.day);
 }
 
 QString ClockOrNone(double hours, bool none) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QStringListModel>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFrame>
@@ -16,8 +17,11 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
+#include <QVBoxLayout>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVariantAnimation>
@@ -50,6 +54,9 @@
 namespace mainwin {
 namespace {
 
+const QSize kWindowSize(1024, 600);   // outer size, frame included
+const QSize kContentSize(1018, 570);  // the controls' area inside it
+
 // The windows of the tool buttons cmdSelected(0..8).
 const char* const kToolWindow[] = {"frmMoonData", "frmMoonData", "frmMoonMap", "frmGalilean", "frmMoonDetails",
                                    "frmVideo",    "frmBrowser",  "frmChart",   "frmSMClock"};
@@ -64,12 +71,6 @@ const QColor kMeridian(0, 255, 0), kSun(255, 255, 0), kObject(255, 255, 255), kO
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The locale's date separator, from its short date pattern.
-QString dateSeparator() {
-    for (QChar c : QLocale().dateFormat(QLocale::ShortFormat))
-        if (!c.isLetter()) return QString(c);
-    return QStringLiteral("/");
-}
 
 // The years the date picker takes.
 bool InPickerYears(double serial) {
@@ -124,14 +125,26 @@ void frmMain::buildUi() {
         return s;
     };
 
+    // The window's content keeps its size; a screen too small for it scrolls.
+    canvas_ = new QWidget;
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    canvas_->setFixedSize(kContentSize);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(canvas_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
     // Left column: telescope, mode and date, clock, Sun and Moon lines, city, map, menu.
-    Picture1 = new ClickLabel(this);
+    Picture1 = new ClickLabel(canvas_);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(0, 0, 250, 106);
     Picture1->setAlignment(Qt::AlignCenter);
 
-    cmdRealTime = button(this, QStringLiteral("cmdRealTime"), {2, 107, 100, 24}, QStringLiteral("Realtime"));
-    DatePK = new QDateTimeEdit(this);
+    cmdRealTime = button(canvas_, QStringLiteral("cmdRealTime"), {2, 107, 100, 24}, QStringLiteral("Realtime"));
+    DatePK = new QDateTimeEdit(canvas_);
     DatePK->setObjectName(QStringLiteral("DatePK"));
     DatePK->setGeometry(104, 107, 144, 24);
     DatePK->setTimeSpec(Qt::UTC);  // a local civil reading: no daylight-saving gaps
@@ -144,7 +157,7 @@ void frmMain::buildUi() {
     DatePK->setEnabled(false);
 
     // The clock control keeps its own size; it is shown scaled to fit the column.
-    auto* clockView = new QGraphicsView(this);
+    auto* clockView = new QGraphicsView(canvas_);
     clockView->setObjectName(QStringLiteral("MultiClockView"));
     clockView->setGeometry(0, 132, 250, 250);
     clockView->setFrameShape(QFrame::NoFrame);
@@ -161,37 +174,50 @@ void frmMain::buildUi() {
     clockView->setScene(clockScene);
     clockView->setSceneRect(clockItem->sceneBoundingRect());
 
-    cmbLocation = new QComboBox(this);
+    cmbLocation = new QComboBox(canvas_);
     cmbLocation->setObjectName(QStringLiteral("cmbLocation"));
     cmbLocation->setGeometry(0, 383, 172, 24);
     cmbLocation->setEditable(true);
     cmbLocation->setInsertPolicy(QComboBox::NoInsert);
-    cmbLocation->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    cmbLocation->completer()->setFilterMode(Qt::MatchContains);
-    cmbLocation->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     cmbLocation->setToolTip(tr("Type to search the city list"));
-    // Typed text takes the first city whose entry contains it; text that
-    // names none gives way to the chosen city again.
+    // Typing offers the best matches; Enter or a click takes one, and leaving
+    // the box without a choice shows the chosen city again.
+    cityMatches_ = new QStringListModel(this);
+    auto* completer = new QCompleter(cityMatches_, this);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setMaxVisibleItems(12);
+    cmbLocation->setCompleter(completer);
+    connect(cmbLocation->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+        QStringList shown;
+        matchRows_.clear();
+        for (int row : citySearch_.find(typed)) {
+            shown << cmbLocation->itemText(row);
+            matchRows_.push_back(row);
+        }
+        cityMatches_->setStringList(shown);
+        if (!shown.isEmpty()) cmbLocation->completer()->complete();
+    });
+    connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& i) {
+        if (i.row() >= 0 && i.row() < int(matchRows_.size())) chooseCity(matchRows_[size_t(i.row())]);
+    });
+    connect(cmbLocation->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const std::vector<int> best = citySearch_.find(cmbLocation->currentText(), 1);
+        if (!best.empty() && cmbLocation->currentText() != cmbLocation->itemText(cmbLocation->currentIndex()))
+            chooseCity(best.front());
+    });
     connect(cmbLocation->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         const int i = cmbLocation->currentIndex();
-        const QString typed = cmbLocation->currentText();
-        if (i < 0 || typed == cmbLocation->itemText(i)) return;
-        QCompleter* c = cmbLocation->completer();
-        c->setCompletionPrefix(typed);
-        const int found = typed.isEmpty() || c->completionCount() == 0
-                              ? -1
-                              : cmbLocation->findText(c->currentCompletion(), Qt::MatchExactly);
-        if (found >= 0 && found != i) cmbLocation->setCurrentIndex(found);
-        cmbLocation->setEditText(cmbLocation->itemText(cmbLocation->currentIndex()));
+        if (i >= 0 && cmbLocation->currentText() != cmbLocation->itemText(i))
+            cmbLocation->setEditText(cmbLocation->itemText(i));
     });
-    cmbDST = new QComboBox(this);
+    cmbDST = new QComboBox(canvas_);
     cmbDST->setObjectName(QStringLiteral("cmbDST"));
     cmbDST->setGeometry(174, 383, 76, 24);
     cmbDST->addItems({QStringLiteral("NO DST"), QStringLiteral("DST")});
 
-    picEarthMap = surface(this, "picEarthMap", {0, 408, 250, 125});
+    picEarthMap = surface(canvas_, "picEarthMap", {0, 408, 250, 125});
 
-    Frame2 = new QGroupBox(this);
+    Frame2 = new QGroupBox(canvas_);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(0, 527, 250, 358);
     Frame2->setAutoFillBackground(true);
@@ -203,22 +229,22 @@ void frmMain::buildUi() {
                                 QString::fromLatin1(kToolCaptions[i]));
         if (i == 5) cmdSelected[i]->setGeometry(109, 12 + i * 42, 32, 32);
     }
-    cmdMenu = button(this, QStringLiteral("cmdMenu"), {0, 534, 250, 33}, QStringLiteral("Menu"));
+    cmdMenu = button(canvas_, QStringLiteral("cmdMenu"), {0, 534, 250, 33}, QStringLiteral("Menu"));
     cmdMenu->raise();
 
     // Sky chart: the viewport PicA with the chart picB inside, scroll bars and read-out.
-    PicA = new QFrame(this);
+    PicA = new QFrame(canvas_);
     PicA->setObjectName(QStringLiteral("PicA"));
     PicA->setGeometry(252, 0, 367, 262);
     picB = surface(PicA, "picB", {0, 0, 1276, 496});
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1 = new QScrollBar(Qt::Vertical, canvas_);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(619, 0, 17, 262);
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1 = new QScrollBar(Qt::Horizontal, canvas_);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setGeometry(252, 262, 367, 17);
-    cmdcenter = button(this, QStringLiteral("cmdcenter"), {619, 262, 17, 17}, QStringLiteral("+"));
-    Frame3 = new QFrame(this);
+    cmdcenter = button(canvas_, QStringLiteral("cmdcenter"), {619, 262, 17, 17}, QStringLiteral("+"));
+    Frame3 = new QFrame(canvas_);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(252, 0, 367, 30);
     Frame3->setAutoFillBackground(true);
@@ -227,19 +253,19 @@ void frmMain::buildUi() {
     Frame3->hide();
 
     // Field of view.
-    picFOV = surface(this, "picFOV", {640, 0, 263, 261});
-    cmdNOX = button(this, QStringLiteral("cmdNOX"), {640, 263, 263, 16}, QStringLiteral("Starglass View"));
+    picFOV = surface(canvas_, "picFOV", {640, 0, 263, 261});
+    cmdNOX = button(canvas_, QStringLiteral("cmdNOX"), {640, 263, 263, 16}, QStringLiteral("Starglass View"));
 
     // Panorama.
-    picHorizon = surface(this, "picHorizon", {252, 282, 651, 180});
+    picHorizon = surface(canvas_, "picHorizon", {252, 282, 651, 180});
     picHorizon->setCursor(Qt::PointingHandCursor);
     labElev = label(picHorizon, "labElev", {4, 3, 115, 17});
     labElev->setStyleSheet(QStringLiteral("color: white;"));
     labElev->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Bottom panels.
-    picSelected = surface(this, "picSelected", {252, 464, 105, 105});
-    Frame1 = new QGroupBox(QStringLiteral("RISE/SET"), this);
+    picSelected = surface(canvas_, "picSelected", {252, 464, 105, 105});
+    Frame1 = new QGroupBox(QStringLiteral("RISE/SET"), canvas_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(360, 462, 200, 106);
     label(Frame1, "Label1(0)", {6, 16, 52, 16}, tr("Rise:"));
@@ -255,7 +281,7 @@ void frmMain::buildUi() {
     cmdSRS->setToolTip(tr("Sun rise and set times for 26 days"));
     cmdMRS->setToolTip(tr("Moon rise and set times for 26 days"));
 
-    Frame4 = new QGroupBox(QStringLiteral("MAX ELEVATION"), this);
+    Frame4 = new QGroupBox(QStringLiteral("MAX ELEVATION"), canvas_);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setGeometry(563, 462, 100, 106);
     labMag = label(Frame4, "labMag", {6, 16, 88, 16});
@@ -265,32 +291,35 @@ void frmMain::buildUi() {
     labAzm = label(Frame4, "labAzm", {6, 84, 88, 16});
     for (QLabel* l : {labMag, labAlt, labAzm}) l->setStyleSheet(valueStyle);
 
-    LabEphem = label(this, "LabEphem", {667, 466, 236, 60});
+    LabEphem = label(canvas_, "LabEphem", {667, 466, 236, 60});
     LabEphem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabEphem->setStyleSheet(valueStyle);
 
-    labSRS = new ClickLabel(this);
+    labSRS = new ClickLabel(canvas_);
     labSRS->setObjectName(QStringLiteral("labSRS"));
     labSRS->setGeometry(667, 530, 236, 17);
     labSRS->setStyleSheet(valueStyle);
     labSRS->setCursor(Qt::PointingHandCursor);
     labSRS->setToolTip(tr("Sun ephemerides"));
-    labAge = label(this, "labAge", {667, 549, 236, 17});
+    labAge = label(canvas_, "labAge", {667, 549, 236, 17});
     labAge->setStyleSheet(valueStyle);
 
     // Right column: the bodies and the deep-sky list.
     static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
     for (int k = 0; k < 6; ++k) {
-        auto* b = new QToolButton(this);
+        auto* b = new QToolButton(canvas_);
         b->setObjectName(QStringLiteral("cmdObject(%1)").arg(k));
         b->setGeometry(905, k * 90, 113, 90);
         b->setToolTip(QString::fromLatin1(kBodies[k]));
         b->setText(QString::fromLatin1(kBodies[k]));
         b->setAutoRaise(true);
+        b->setCheckable(true);
+        b->setStyleSheet(QStringLiteral("QToolButton:checked { border: 2px solid rgb(255, 220, 120); "
+                                        "border-radius: 4px; background: rgb(48, 52, 70); }"));
         connect(b, &QToolButton::clicked, this, [this, k] { SelectObject(k); });
         cmdObject[k] = b;
     }
-    cmbDeepSky = new QComboBox(this);
+    cmbDeepSky = new QComboBox(canvas_);
     cmbDeepSky->setObjectName(QStringLiteral("cmbDeepSky"));
     cmbDeepSky->setGeometry(905, 542, 113, 24);
     cmbDeepSky->setToolTip(tr("Deep-sky objects"));
@@ -322,8 +351,6 @@ void frmMain::buildUi() {
     connect(cmbDeepSky, &QComboBox::activated, this, &frmMain::cmbDeepSky_Click);
     connect(cmdNOX, &QPushButton::clicked, this, &frmMain::cmdNOX_Click);
     connect(cmdMenu, &QPushButton::clicked, this, &frmMain::cmdMenu_Click);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &frmMain::cmdMenu_Click);
     connect(labSRS, &ClickLabel::clicked, this, &frmMain::labSRS_Click);
     connect(cmdSRS, &QPushButton::clicked, this, [this] { RiseSetTable(false); });
     connect(cmdMRS, &QPushButton::clicked, this, [this] { RiseSetTable(true); });
@@ -379,13 +406,13 @@ void frmMain::OpenWindow(const QString& name) {
 bool frmMain::Load() {
     st_.SelectedObject = 0;
     st_.DayOffset = 0;
-    resize(1024, 600);
+    resize(kWindowSize);
 
     picHorizon->Scale(45, 90, 315, 0);
     FovDeg = 1.5f;
     FovArcsec = 5400;
     FovCentre = FovArcsec / 2;
-    picFOV->Scale(0, 0, FovArcsec, FovArcsec);
+    scaleField();
     picEarthMap->Scale(-180, 90, 180, -90);
     picB->Scale(360, 70, 0, -70);
 
@@ -445,11 +472,16 @@ bool frmMain::LoadCitiesAndSettings() {
         return false;
     }
     astro::StoreCityData(st_, list);
+    QStringList entries;
+    entries.reserve(qsizetype(list.cities.size()));
+    for (const astro::City& c : list.cities) entries << q(c.entry());
     {
         const QSignalBlocker block(cmbLocation);
         cmbLocation->clear();
-        for (const astro::City& c : list.cities) cmbLocation->addItem(q(c.entry()));
+        cmbLocation->addItems(entries);
     }
+    citySearch_.setEntries(entries);
+    cities_ = list;
 
     const gui::Settings ini(settingsPath());
     int city = ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
@@ -493,17 +525,8 @@ bool frmMain::ApplyStartOptions(QString* error) {
         ~Done() { flag = false; }
     } done{applyingStart_};
     if (!o.city.isEmpty()) {
-        astro::CityList list;
-        for (int i = 0; i < cmbLocation->count(); ++i) {
-            const QString entry = cmbLocation->itemText(i);
-            const int comma = entry.indexOf(QStringLiteral(", "));
-            astro::City c;
-            c.name = entry.left(comma).toStdString();
-            c.second = comma < 0 ? std::string() : entry.mid(comma + 2).toStdString();
-            list.cities.push_back(std::move(c));
-        }
         std::string why;
-        const int row = astro::FindCity(list, o.city.toStdString(), &why);
+        const int row = astro::FindCity(cities_, o.city.toStdString(), &why);
         if (row < 0) {
             *error = QStringLiteral("--city: ") + gui::q(why);
             return false;
@@ -549,6 +572,12 @@ bool frmMain::ApplyStartOptions(QString* error) {
     return true;
 }
 
+void frmMain::chooseCity(int row) {
+    if (row < 0 || row >= cmbLocation->count()) return;
+    if (row != cmbLocation->currentIndex()) cmbLocation->setCurrentIndex(row);
+    cmbLocation->setEditText(cmbLocation->itemText(row));
+}
+
 void frmMain::ApplyLocation() {
     if (CityLoading) return;
     const int i = std::max(0, cmbLocation->currentIndex());
@@ -577,6 +606,16 @@ void frmMain::SaveSettings() {
     if (!ini.save(&error)) gui::Warn(this, gui::Settings::SaveFailedText(ini.path(), error));
 }
 
+void frmMain::keyPressEvent(QKeyEvent* e) {
+    // An open drop-down list takes its own Escape and never reaches here.
+    if (e->key() == Qt::Key_Escape && !QApplication::activePopupWidget()) {
+        cmdMenu_Click();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void frmMain::closeEvent(QCloseEvent* e) {
     Timer1->stop();
     if (saveOnClose_) SaveSettings();
@@ -584,10 +623,12 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 void frmMain::showEvent(QShowEvent*) {
-    // Outer size 1024 x 600 once the window manager has added its frame.
+    // Outer size 1024 x 600 once the window manager has added its frame, or
+    // the screen's free area when that is smaller (the content then scrolls).
     QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - size();
-        setFixedSize(QSize(1024, 600) - frame.expandedTo(QSize(0, 0)));
+        QSize outer = kWindowSize;
+        if (const QScreen* s = screen(); s && fitToScreen_) outer = outer.boundedTo(s->availableGeometry().size());
+        gui::FixOuterSize(this, outer);
     });
     if (st_.RealTime) Timer1->start();
     else Timer1->stop();
@@ -623,18 +664,20 @@ QString frmMain::toolTipAzm(const char* what, double azm) const {
 }
 
 void frmMain::RunUpdate() {
-    // The Sun's day uses the corrected event altitude (a = 1).
-    astro::SunRiseSet(st_, -1, 1);
-    astro::SunRiseSet(st_, 1, 1);
-    labSRS->setText(QStringLiteral("Sunrise: ") + q(astro::FormatClock(st_.SunRise)) + QStringLiteral(" | ") +
-                    q(astro::FormatClock(st_.SunTransit)) + QStringLiteral(" | ") + QStringLiteral("Sunset: ") +
-                    q(astro::FormatClock(st_.SunSet)));
+    // In real-time mode the day of the searches follows the present, past
+    // midnight and into a new zone.
+    if (st_.RealTime) st_.CurDate = now();
+    const astro::DayEvents day = astro::ComputeDayEvents(st_);
+    const bool sun = day.sunUp();
+    labSRS->setText(QStringLiteral("Sunrise: ") + gui::ClockOrNone(day.SunRise, !sun) + QStringLiteral(" | ") +
+                    gui::ClockOrNone(day.SunTransit, !sun) + QStringLiteral(" | ") + QStringLiteral("Sunset: ") +
+                    gui::ClockOrNone(day.SunSet, !sun));
 
-    labRise->setText(q(astro::MoonRiseSet(st_, -1)));
-    labRise->setToolTip(toolTipAzm("Azimuth of rise: ", st_.RiseAzm));
-    labSet->setText(q(astro::MoonRiseSet(st_, 1)));
-    labSet->setToolTip(toolTipAzm("Azimuth of set: ", st_.SetAzm));
-    labTransit->setText(q(astro::FormatClock(st_.MoonTransit)));
+    labRise->setText(q(day.MoonRiseText));
+    labRise->setToolTip(toolTipAzm("Azimuth of rise: ", day.MoonRiseAzm));
+    labSet->setText(q(day.MoonSetText));
+    labSet->setToolTip(toolTipAzm("Azimuth of set: ", day.MoonSetAzm));
+    labTransit->setText(gui::ClockOrNone(day.MoonTransit, !day.moonUp()));
 
     astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
     astro::SunPosition(st_);
@@ -653,17 +696,21 @@ void frmMain::RunUpdate() {
             astro::BodyPosition(st_, st_.SelectedObject);
         }
         astro::RiseTransitSet(st_, st_.RA, st_.Dec, 0, st_.ObsElev);
+        // All three 0: the object never crosses the horizon.
+        const bool never = st_.RiseTime == 0 && st_.SetTime == 0 && st_.TransitTime == 0;
         labRise->setToolTip(toolTipAzm("Azimuth of rise: ", st_.RiseAzm));
         labSet->setToolTip(toolTipAzm("Azimuth of set: ", st_.SetAzm));
-        labRise->setText(q(astro::FormatClock(st_.RiseTime)));
-        labSet->setText(q(astro::FormatClock(st_.SetTime)));
-        labTransit->setText(q(astro::FormatClock(st_.TransitTime)));
+        labRise->setText(gui::ClockOrNone(st_.RiseTime, never));
+        labSet->setText(gui::ClockOrNone(st_.SetTime, never));
+        labTransit->setText(gui::ClockOrNone(st_.TransitTime, never));
     }
 
     st_.MaxElev = float(astro::CulminationAltitude(st_.ObsLat * kDeg, st_.Dec * kDeg));
     labMag->setText(num(st_.MaxElev, 1, 1));
     labAlt->setText(num(st_.Alt * kDeg, 1, 1));
     labAzm->setText(num(st_.Azm * kDeg, 1, 1));
+    objectAzm_ = st_.Azm;
+    objectAlt_ = st_.Alt;
 
     const QString field = QStringLiteral("Field: ") + plain(FovDeg) + kDegreeSign + QStringLiteral(" = ");
     QString text;
@@ -750,6 +797,8 @@ void frmMain::DatePK_Change() {
 void frmMain::SelectObject(int k) {
     DeepSkyMode = false;
     st_.SelectedObject = std::int16_t(k);
+    cmbDeepSky->setCurrentIndex(-1);
+    for (int b = 0; b < 6; ++b) cmdObject[b]->setChecked(b == k);
     RunUpdate();
     gui::RedrawClock(MultiClock1);
     const QImage& pic = session_.pictures().get(gui::Pictures::selected(std::clamp(k, 0, 5)));
@@ -793,9 +842,19 @@ void frmMain::drawField() {
     fov.Circle(c, c, c, kFieldEdge);
 }
 
+void frmMain::scaleField() {
+    // The field's square, 0 to FovArcsec on both axes, maps onto the largest
+    // centred square of whole pixels in which the edge circle is not cut.
+    const int side = std::min(picFOV->width(), picFOV->height()) - 2;
+    const double perPixel = FovArcsec / side;
+    const double mx = (picFOV->width() - side) / 2.0 * perPixel, my = (picFOV->height() - side) / 2.0 * perPixel;
+    picFOV->Scale(-mx, -my, FovArcsec + mx, FovArcsec + my);
+}
+
 void frmMain::cmbDeepSky_Click(int row) {
     if (row < 0 || row > 4) return;
     DeepSkyMode = true;
+    for (QToolButton* b : cmdObject) b->setChecked(false);
     const QImage& pic = session_.pictures().get(gui::Pictures::deepSky(row));
     picSelected->SetPicture(gui::Fitted(pic, picSelected->size()));
     picFOV->Cls();
@@ -811,7 +870,7 @@ void frmMain::cmdNOX_Click() {
     FovDeg = FovDeg != 1.5f ? 1.5f : 0.75f;
     FovArcsec = FovDeg * 3600;
     FovCentre = FovArcsec / 2;
-    picFOV->Scale(0, 0, FovArcsec, FovArcsec);
+    scaleField();
     SelectObject(st_.SelectedObject);
 }
 
@@ -842,13 +901,10 @@ void frmMain::labSRS_Click() {
 }
 
 void frmMain::RiseSetTable(bool moon) {
-    const QString sep = dateSeparator();
     QString text;
     for (int d = -1; d <= 24; ++d) {
         st_.DayOffset = std::int16_t(d);
-        const astro::CivilTime t = astro::FromSerial(st_.CurDate + d);
-        auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-        QString line = QString::number(t.year) + sep + two(t.month) + sep + two(t.day);
+        QString line = session_.texts().date(st_.CurDate + d);
         // The Sun's table uses the corrected event altitude (a = 1), as the panel does.
         const std::string rise = moon ? astro::MoonRiseSet(st_, -1) : astro::SunRiseSet(st_, -1, 1);
         const std::string set = moon ? astro::MoonRiseSet(st_, 1) : astro::SunRiseSet(st_, 1, 1);
@@ -926,10 +982,10 @@ void frmMain::DrawHorizon() {
     h.SetFillColor(kSun);
     h.Circle(astro::Rev360(st_.SunAzm * kDeg + st_.ViewRotation), st_.SunAlt * kDeg, 2, kSun);
     h.SetFillColor(kObject);
-    h.Circle(astro::Rev360(st_.Azm * kDeg + st_.ViewRotation), st_.Alt * kDeg, st_.SelectedObject == 0 ? 2 : 1,
+    h.Circle(astro::Rev360(objectAzm_ * kDeg + st_.ViewRotation), objectAlt_ * kDeg, st_.SelectedObject == 0 ? 2 : 1,
              kObject);
     h.SetFillStyle(gui::DrawSurface::Fill::Transparent);
-    labElev->setText(st_.Alt >= 0 ? QStringLiteral("above horizon") : QStringLiteral("below horizon"));
+    labElev->setText(objectAlt_ >= 0 ? QStringLiteral("above horizon") : QStringLiteral("below horizon"));
     static const char* const kNorth[] = {"E", "SE", "S", "SW", "W"};
     static const char* const kSouth[] = {"W", "NW", "N", "NE", "E"};
     h.SetForeColor(Qt::white);

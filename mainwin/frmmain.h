@@ -10,8 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "astro/citylist.h"
 #include "astro/format.h"
 #include "astro/state.h"
+#include "mainwin/citysearch.h"
 
 class QComboBox;
 class QDateTimeEdit;
@@ -19,7 +21,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
+class QStringListModel;
 class QTimer;
 class QToolButton;
 class QVariantAnimation;
@@ -53,6 +57,9 @@ public:
     // stopped until it is active again; the world map without waiting.
     void OpenWindow(const QString& name);
     void setSaveOnClose(bool save) { saveOnClose_ = save; }
+    // Whether a screen smaller than the window makes it smaller, with scroll
+    // bars (on by default; pictures of the whole window turn it off).
+    void setFitToScreen(bool fit) { fitToScreen_ = fit; }
 
     void ApplyLocation();
     void SaveSettings();
@@ -75,6 +82,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent*) override;
 
@@ -90,8 +98,10 @@ private:
     void setDatePK(double serial);
     double datePKSerial() const;
     void drawField();
+    void scaleField();
 
     void cmdSelected_Click(int index);
+    void chooseCity(int row);
     void cmdRealTime_Click();
     void DatePK_Change();
     void cmbDeepSky_Click(int row);
@@ -110,6 +120,12 @@ private:
     astro::NumberMarks marks() const;
     bool restoringDate_ = false;
     bool saveOnClose_ = true;
+    bool fitToScreen_ = true;
+    astro::CityList cities_;
+    CitySearch citySearch_;
+    QStringListModel* cityMatches_ = nullptr;
+    std::vector<int> matchRows_;  // list rows of the offered matches
+    double objectAzm_ = 0, objectAlt_ = 0;  // radians, the object of the last update
     // Settings as read at start; the command line's choices are kept out of
     // the file until the user changes them.
     int savedCity_ = 0, savedDst_ = 0;
@@ -157,6 +173,8 @@ public:
     QComboBox* cmbDeepSky = nullptr;
 
     QTimer* Timer1 = nullptr;
+    QWidget* canvas_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QVariantAnimation* slide_ = nullptr;
 };
 

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     if (!pictures && !mainwin::RefuseSecondInstance(instance)) return 1;
 
     mainwin::frmMain window(session);
+    window.setFitToScreen(!pictures);
     if (!window.Load()) return 1;
     QString error;
     if (!window.ApplyStartOptions(&error)) {

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,7 +37,9 @@
 #include "gui/message.h"
 #include "gui/singleinstance.h"
 #include "gui/pictures.h"
+#include "gui/windowregistry.h"
 #include "tests/common/windowfixture.h"
+#include "mainwin/citysearch.h"
 #include "mainwin/startup.h"
 
 using mainwin::frmMain;
@@ -128,9 +132,9 @@ TEST_F(Startup, CityListIsSearchedByTyping) {
     auto* cities = win.find<QComboBox>("cmbLocation");
     cities->lineEdit()->selectAll();
     QTest::keyClicks(cities->lineEdit(), "york");
-    QCompleter* completer = cities->completer();
-    EXPECT_EQ(completer->completionCount(), 1);
-    EXPECT_EQ(completer->currentCompletion(), "New York, Manhattan, USA");
+    const QAbstractItemModel* offered = cities->completer()->model();
+    ASSERT_EQ(offered->rowCount(), 1);
+    EXPECT_EQ(offered->index(0, 0).data().toString(), "New York, Manhattan, USA");
     QTest::keyClick(cities->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(cities->currentIndex(), 3);
     EXPECT_EQ(cities->currentText(), "New York, Manhattan, USA");
@@ -563,6 +567,276 @@ TEST_F(Pixels, PanoramaSwitchesToNightAndShowsANoteForAMissingPicture) {
     EXPECT_FALSE(win.w.NightView);
     EXPECT_TRUE(pano->MissingNote().contains("day.jpg"));
     EXPECT_EQ(win.text("labElev"), win.st.Alt >= 0 ? "above horizon" : "below horizon");
+}
+
+
+// ---------------------------------------------------------------- faults found in use
+
+namespace {
+
+// A program folder with the search fixture's cities and a nox.ini choosing one.
+struct SearchFolder : ProgramFolder {
+    explicit SearchFolder(int city, int dst = 0, const QString& last = {}) : ProgramFolder("citylist-search.txt") {
+        QFile ini(filePath("nox.ini"));
+        if (!ini.open(QIODevice::WriteOnly)) return;
+        QString text = QStringLiteral("[Location]\r\nCity=%1\r\nDST=%2\r\n").arg(city).arg(dst);
+        if (!last.isEmpty()) text += QStringLiteral("[Settime]\r\nLast=") + last + QStringLiteral("\r\n");
+        ini.write(text.toLatin1());
+    }
+};
+constexpr int kAberdeenIdaho = 0, kBerlin = 2, kLondon = 4, kLongyearbyen = 5, kLosAngeles = 6, kTromso = 7;
+
+QString clockText(Window& win, const char* label) {
+    auto* l = win.w.MultiClock1->findChild<QLabel*>(QString::fromLatin1(label));
+    return l ? l->text() : QString();
+}
+
+}  // namespace
+
+TEST_F(Panels, ClockShowsTheWindowsInstantWhateverTheComputersZone) {
+    // London with DST: 21:00 local is 20:00 UT, whatever zone the computer is in.
+    SearchFolder folder(kLondon, 1);
+    Window win(folder.path(), 0);
+    win.session.pinUtc(Serial(2024, 6, 21, 20, 0));
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_EQ(clockText(win, "labTime"), "20:00:00 UT");
+    EXPECT_EQ(clockText(win, "LabSid"), "14:01:30 ST");
+    EXPECT_EQ(clockText(win, "labJDT"), "JD 2460483.333333");
+    // A picked date: the clock follows it.
+    QTest::mouseClick(win.find<QPushButton>("cmdRealTime"), Qt::LeftButton);
+    win.find<QDateTimeEdit>("DatePK")->setDateTime(QDateTime(QDate(1999, 12, 31), QTime(23, 30), Qt::UTC));
+    EXPECT_EQ(clockText(win, "labTime"), "22:30:00 UT");
+}
+
+TEST_F(Dates, ARefusedYearIsNotKeptAndAStoredOneFallsBackToThePresent) {
+    SearchFolder folder(kLondon);
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    QTest::mouseClick(win.find<QPushButton>("cmdRealTime"), Qt::LeftButton);
+    auto* picker = win.find<QDateTimeEdit>("DatePK");
+    picker->setDateTime(QDateTime(QDate(2030, 5, 1), QTime(20, 0), Qt::UTC));
+    const double kept = win.st.CurDate;
+    picker->setDateTime(QDateTime(QDate(2101, 1, 5), QTime(20, 0), Qt::UTC));
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].text, "For best accuracy please select a year between 1900 and 2100.");
+    EXPECT_EQ(win.st.CurDate, kept);
+    EXPECT_EQ(picker->dateTime(), QDateTime(QDate(2030, 5, 1), QTime(20, 0), Qt::UTC));
+    win.w.close();
+    QFile ini(folder.filePath("nox.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(ini.readAll()).contains("Last=" + QString::number(kept, 'g', 15)));
+
+    // A stored date of 2101 (an edited or old file) gives way to the present.
+    SearchFolder old(kLondon, 0, QString::number(Serial(2101, 1, 5), 'g', 15));
+    Window again(old.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(again.w.Load());
+    EXPECT_EQ(again.find<QDateTimeEdit>("DatePK")->dateTime(), QDateTime(QDate(2024, 3, 20), QTime(22, 0), Qt::UTC));
+}
+
+TEST_F(Pixels, EscapeOverAnOpenListClosesOnlyTheList) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    win.w.show();
+    auto* dst = win.find<QComboBox>("cmbDST");
+    dst->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(win.find<QGroupBox>("Frame2")->y(), 527);
+    QTest::keyClick(&win.w, Qt::Key_Escape);  // with the list closed it slides the panel
+    EXPECT_EQ(win.find<QGroupBox>("Frame2")->y(), 540);
+}
+
+TEST(CitySearch, NameStartsRankFirstThenWordStartsThenAnywhere) {
+    const mainwin::CitySearch search({"Aberdeen (Idaho), United States", "Aberdeen, United Kingdom", "Berlin, Germany",
+                                      "East London, South Africa", "London, United Kingdom", "Zürich, Switzerland",
+                                      "Colombo, Sri Lanka"});
+    struct Case { const char* typed; std::vector<int> want; };
+    for (const auto& [typed, want] : {Case{"Lond", {4, 3}}, Case{"ber", {2, 0, 1}}, Case{"ZUR", {5}},
+                                      Case{"united", {0, 1, 4}}, Case{"  ", {}}, Case{"lanka", {6}}})
+        EXPECT_EQ(search.find(QString::fromUtf8(typed)), want) << typed;
+    EXPECT_EQ(search.find("a", 2).size(), 2u);
+}
+
+TEST_F(Startup, TypedTextTakesTheBestMatchOnEnterAndNothingOnLeaving) {
+    SearchFolder folder(kBerlin);
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* cities = win.find<QComboBox>("cmbLocation");
+    cities->lineEdit()->selectAll();
+    QTest::keyClicks(cities->lineEdit(), "Lond");
+    QTest::keyClick(cities->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(cities->currentText(), "London, United Kingdom");
+    EXPECT_EQ(cities->currentIndex(), kLondon);
+    // Leaving the box (Tab) with typed text picks nothing and shows the city again.
+    cities->lineEdit()->selectAll();
+    QTest::keyClicks(cities->lineEdit(), "Ber");
+    emit cities->lineEdit()->editingFinished();
+    EXPECT_EQ(cities->currentIndex(), kLondon);
+    EXPECT_EQ(cities->currentText(), "London, United Kingdom");
+}
+
+TEST_F(Dates, RealTimeChangeOfCityTakesThePresentDateOfTheNewZone) {
+    SearchFolder folder(kLosAngeles);
+    Window win(folder.path(), 0);
+    win.session.pinUtc(Serial(2024, 3, 20, 7, 30));  // 23:30 on the 19th in Los Angeles
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_NEAR(win.st.CurDate, Serial(2024, 3, 19, 23, 30), 1e-6);
+    win.find<QComboBox>("cmbLocation")->setCurrentIndex(kLondon);
+    EXPECT_NEAR(win.st.CurDate, Serial(2024, 3, 20, 7, 30), 1e-6);
+    // The Moon's times are those of the 20th in London.
+    astro::State ref;
+    astro::SetObserver(ref, -0.1278, 51.5074, 0, 0);
+    ref.CurDate = Serial(2024, 3, 20);
+    EXPECT_EQ(win.text("labRise"), q(astro::MoonRiseSet(ref, -1)));
+}
+
+TEST_F(Panels, DaysWithoutAnEventShowDashesNotMidnight) {
+    {
+        SearchFolder folder(kTromso);
+        Window win(folder.path(), Serial(2024, 12, 15, 12, 0));  // polar night
+        ASSERT_TRUE(win.w.Load());
+        EXPECT_EQ(win.text("labSRS"), "Sunrise: --:-- | --:-- | Sunset: --:--");
+    }
+    SearchFolder folder(kLongyearbyen);
+    Window win(folder.path(), Serial(2024, 12, 15, 12, 0));  // Venus at -20 degrees never rises at 78 N
+    ASSERT_TRUE(win.w.Load());
+    QTest::mouseClick(win.find<QToolButton>("cmdObject(2)"), Qt::LeftButton);
+    EXPECT_LT(win.st.Dec * kDeg, -12);
+    for (const char* label : {"labRise", "labTransit", "labSet"}) EXPECT_EQ(win.text(label), "--:--") << label;
+}
+
+TEST_F(Pixels, PanoramaMarksTheObjectAfterTheChartReadOut) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 12, 7, 22, 0));  // Jupiter high over Rome
+    ASSERT_TRUE(win.w.Load());
+    QTest::mouseClick(win.find<QToolButton>("cmdObject(4)"), Qt::LeftButton);
+    const double azm = win.text("labAzm").toDouble(), alt = win.text("labAlt").toDouble();
+    ASSERT_GT(alt, 5);
+    auto* chart = win.find<gui::DrawSurface>("picB");
+    QTest::mousePress(chart, Qt::RightButton, {}, QPoint(300, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(600, 300), QPointF(600, 300), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(chart, &move);
+    ASSERT_FALSE(win.find<QLabel>("labRAZ")->text().isEmpty());
+    auto* pano = win.find<gui::DrawSurface>("picHorizon");
+    QTest::mouseClick(pano, Qt::LeftButton);
+    const QImage img = shown(pano);
+    const QPoint at = pano->ToPixel(azm, alt).toPoint();
+    bool white = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) white |= isColour(img.pixelColor(at.x() + dx, at.y() + dy), 255, 255, 255);
+    EXPECT_TRUE(white) << at.x() << "," << at.y();
+}
+
+TEST_F(Pixels, FieldEdgeIsDrawnWhole) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    const QImage img = shown(win.find<gui::DrawSurface>("picFOV"));
+    auto blueIn = [&](QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (isColour(img.pixelColor(x, y), 0, 0, 255)) return true;
+        return false;
+    };
+    const int w = img.width(), h = img.height();
+    EXPECT_TRUE(blueIn({w / 2 - 5, 0, 10, 3})) << "top";
+    EXPECT_TRUE(blueIn({w / 2 - 5, h - 3, 10, 3})) << "bottom";
+    EXPECT_TRUE(blueIn({0, h / 2 - 5, 3, 10})) << "left";
+    EXPECT_TRUE(blueIn({w - 3, h / 2 - 5, 3, 10})) << "right";
+}
+
+TEST_F(Panels, ChoosingABodyEndsTheDeepSkyChoiceAndMarksItsButton) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* deep = win.find<QComboBox>("cmbDeepSky");
+    deep->setCurrentIndex(1);
+    emit deep->activated(1);
+    EXPECT_TRUE(win.w.DeepSkyMode);
+    for (int k = 0; k < 6; ++k) EXPECT_FALSE(win.w.cmdObject[k]->isChecked()) << k;
+    QTest::mouseClick(win.find<QToolButton>("cmdObject(4)"), Qt::LeftButton);
+    EXPECT_EQ(deep->currentIndex(), -1);
+    EXPECT_EQ(deep->currentText(), "");
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(win.w.cmdObject[k]->isChecked(), k == 4) << k;
+}
+
+TEST_F(Panels, ToolPanelShowsOnlyTheButtonsOfExistingWindows) {
+    {
+        ProgramFolder folder;
+        Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+        EXPECT_TRUE(win.find<QPushButton>("cmdMenu")->isHidden());
+    }
+    ProgramFolder folder;
+    noxtest::PinnedSession session(folder.path(), Serial(2024, 3, 20, 22, 0));
+    session.windows().add("frmMoonMap", [](gui::Session&, QWidget* parent) -> QWidget* {
+        auto* w = new QWidget(parent, Qt::Window);
+        w->setObjectName("frmMoonMap");
+        return w;
+    });
+    frmMain w(session);
+    ASSERT_TRUE(w.Load());
+    EXPECT_FALSE(w.cmdMenu->isHidden());
+    EXPECT_FALSE(w.cmdSelected[2]->isHidden());
+    EXPECT_TRUE(w.cmdSelected[0]->isHidden());
+    w.show();
+    QTest::mouseClick(w.cmdSelected[2], Qt::LeftButton);
+    QWidget* opened = w.findChild<QWidget*>("frmMoonMap");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(w.Timer1->isActive());  // stopped while the tool window is open
+    opened->close();
+}
+
+TEST_F(Pixels, ASmallScreenScrollsTheWindow) {
+    // The offscreen screen is 800 pixels wide: less than the window.
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    win.w.show();
+    const QRect screen = win.w.screen()->availableGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(win.w.frameGeometry().width() <= screen.width(), 2000);
+    auto* scroll = win.w.findChild<QScrollArea*>("scroll");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(Pixels, MoonPictureIsTheOneOfItsAgeAndJupitersMoonsStandWhereTheyAreTurned) {
+    ProgramFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));  // the Moon 10.8 days old: picture 11
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_EQ(win.text("labAge").left(14), "Moon age: 10.8");
+    auto* fov = win.find<gui::DrawSurface>("picFOV");
+    const QPointF c = fov->ToPixel(2700, 2700);
+    const double r = win.st.Diameter / 2 * fov->width() / 5400.0;
+    EXPECT_EQ(noxtest::PhaseNumberOf(shown(fov).pixelColor(int(c.x() - r / 2), int(c.y()))), 11);
+
+    // Jupiter's moons: each at (centre - X', centre + Y') with (X', Y') the
+    // moon's offset (SatX, SatY times the diameter) turned by
+    // g = PolePA - parallactic angle + ViewRotation.
+    QTest::mouseClick(win.find<QToolButton>("cmdObject(4)"), Qt::LeftButton);
+    const astro::State& st = win.st;
+    const double h = st.LST - st.RA;
+    const double q = std::atan2(std::sin(h), std::cos(st.Dec) * std::tan(st.ObsLat) - std::sin(st.Dec) * std::cos(h));
+    const double g = st.PolePA - q + st.ViewRotation / kDeg;
+    const QImage img = shown(fov);
+    for (int n = 1; n <= 4; ++n) {
+        const double x = st.Diameter * st.SatX[n], y = st.Diameter * st.SatY[n];
+        const double rx = x * std::cos(g) - y * std::sin(g), ry = y * std::cos(g) + x * std::sin(g);
+        const QPoint p = fov->ToPixel(2700 - rx, 2700 + ry).toPoint();
+        if (std::hypot(rx, ry) < st.Diameter / 2 + 30) continue;  // in front of or behind the disc
+        bool white = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) white |= isColour(img.pixelColor(p.x() + dx, p.y() + dy), 255, 255, 255);
+        EXPECT_TRUE(white) << "moon " << n;
+        // The mirror image (the rotation's sign turned) holds no moon.
+        const QPoint m = fov->ToPixel(2700 - (x * std::cos(g) + y * std::sin(g)), 2700 + (y * std::cos(g) - x * std::sin(g))).toPoint();
+        if ((m - p).manhattanLength() > 4) EXPECT_FALSE(isColour(img.pixelColor(m), 255, 255, 255)) << "moon " << n;
+    }
 }
 
 int main(int argc, char** argv) {
