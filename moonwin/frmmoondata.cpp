@@ -1,0 +1,380 @@
+#include "moonwin/frmmoondata.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/moondata.h"
+#include "astro/nametables.h"
+#include "astro/phases.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "gui/clicklabel.h"
+#include "gui/drawsurface.h"
+#include "gui/message.h"
+#include "gui/session.h"
+#include "gui/texts.h"
+#include "moonwin/phasepicture.h"
+
+namespace moonwin {
+
+using gui::kCrLf;
+using gui::kDegree;
+using gui::q;
+
+namespace {
+
+const QString kSimulationHelp = QStringLiteral("Simulates the moon phases in daily intervals at 00:00 local time.   ");
+const QString kCalendarHelp = QStringLiteral(
+    "Go to a previous [Prev] or following [Next] month. Tap on [This] to reset to the present month. The value at "
+    "the bottom left of each field denotes the moon age, the value at the bottom right the disk diameter of the moon "
+    "in minutes of arc. At the top right is the altitude of the moon in degrees. All values are for 00:00 midnight "
+    "local time.");
+constexpr double kLunation = 29.530588853;  // days, as the help states it
+
+// The locale's short date of a serial, "yyyy/mm/dd" with its separator.
+QString ShortDate(const gui::NumberTexts& t, double serial) {
+    const astro::CivilTime c = astro::FromSerial(serial);
+    const QString sep = t.dateSeparator();
+    return QString::number(c.year) + sep + QStringLiteral("%1").arg(c.month, 2, 10, QLatin1Char('0')) + sep +
+           QStringLiteral("%1").arg(c.day, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+frmMoonData::frmMoonData(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {
+    setObjectName(QStringLiteral("frmMoonData"));
+    if (st().DayName[0].empty()) astro::FillNameTables(st());
+    buildUi();
+    setOuterSize(545, 520);
+    cmdSIM_Click();
+}
+
+void frmMoonData::buildUi() {
+    labH = new gui::ClickLabel(this);
+    labH->setObjectName(QStringLiteral("labH"));
+    labH->setGeometry(0, 0, 309, 17);
+    QFont heading(QStringLiteral("Verdana"));
+    heading.setPixelSize(12);
+    heading.setBold(true);
+    labH->setFont(heading);
+    labH->setCursor(Qt::WhatsThisCursor);
+    connect(labH, &gui::ClickLabel::clicked, this, &frmMoonData::labH_Click);
+
+    auto button = [this](const char* name, const char* text, QRect place, QWidget* parent) {
+        auto* b = new QPushButton(QString::fromLatin1(text), parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->installEventFilter(this);
+        return b;
+    };
+    cmdSIM = button("cmdSIM", "Simulation", {309, 0, 78, 18}, this);
+    cmdPrev = button("cmdPrev", "Prev", {387, 0, 52, 18}, this);
+    cmdThis = button("cmdThis", "This", {439, 0, 52, 18}, this);
+    cmdNext = button("cmdNext", "Next", {491, 0, 52, 18}, this);
+    connect(cmdSIM, &QPushButton::clicked, this, &frmMoonData::cmdSIM_Click);
+    connect(cmdPrev, &QPushButton::clicked, this, &frmMoonData::cmdPrev_Click);
+    connect(cmdThis, &QPushButton::clicked, this, &frmMoonData::cmdThis_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmMoonData::cmdNext_Click);
+
+    picM = new gui::DrawSurface(this);
+    picM->setObjectName(QStringLiteral("picM"));
+    picM->setGeometry(0, 18, 543, 500);
+    picM->SetBackColor(Qt::black);
+    picM->SetForeColor(Qt::white);
+    QFont small(QStringList{QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans")});
+    small.setPixelSize(9);
+    picM->setFont(small);
+    picM->Scale(0, 0, 543, 500, QSize(543, 500));
+    picM->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picM, &QWidget::customContextMenuRequested, this, &frmMoonData::printMenu);
+
+    FrameControls = new QGroupBox(QStringLiteral(" Simulation Control "), picM);
+    FrameControls->setObjectName(QStringLiteral("FrameControls"));
+    FrameControls->setGeometry((543 - 219) / 2, 500 - 52 - 8, 219, 52);
+    cmdPast = button("cmdPast", "<<", {8, 20, 48, 24}, FrameControls);
+    cmdStop = button("cmdStop", "Reset", {59, 20, 48, 24}, FrameControls);
+    cmdPause = button("cmdPause", "||", {110, 20, 48, 24}, FrameControls);
+    cmdFuture = button("cmdFuture", ">>", {161, 20, 48, 24}, FrameControls);
+    connect(cmdPast, &QPushButton::clicked, this, [this] { cmdDirection_Click(-1); });
+    connect(cmdFuture, &QPushButton::clicked, this, [this] { cmdDirection_Click(1); });
+    connect(cmdPause, &QPushButton::clicked, this, &frmMoonData::cmdPause_Click);
+    connect(cmdStop, &QPushButton::clicked, this, &frmMoonData::cmdStop_Click);
+
+    labM = new QLabel(picM);
+    labM->setObjectName(QStringLiteral("labM"));
+    labM->setGeometry(400, 15, 173, 100);
+    labM->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette white = labM->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    labM->setPalette(white);
+
+    picPhase = new gui::DrawSurface(this);
+    picPhase->setObjectName(QStringLiteral("picPhase"));
+    picPhase->setGeometry(15, 33, 100, 100);
+    picPhase->Scale(0, 0, 100, 100, QSize(100, 100));
+
+    TimerMoon = new QTimer(this);
+    TimerMoon->setObjectName(QStringLiteral("TimerMoon"));
+    TimerMoon->setInterval(1000);
+    connect(TimerMoon, &QTimer::timeout, this, &frmMoonData::TimerMoon_Timer);
+
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] {
+        if (st().MoonSimMode) return;
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted) PrintCalendar(printer);
+    });
+}
+
+// ---------------------------------------------------------------- modes
+
+void frmMoonData::cmdSIM_Click() {
+    st().MoonSimMode = !st().MoonSimMode;
+    const bool sim = st().MoonSimMode;
+    picPhase->setVisible(sim);
+    labM->setVisible(sim);
+    FrameControls->setVisible(sim);
+    cmdPrev->setEnabled(!sim);
+    cmdThis->setEnabled(!sim);
+    cmdNext->setEnabled(!sim);
+    if (sim) {
+        CenterX = picM->ScaleWidth() / 2;
+        CenterY = picM->ScaleHeight() / 2 - 30;
+        labH->setText(QStringLiteral("Moon Phases Simulation"));
+        cmdSIM->setText(QStringLiteral("Calendar"));
+        picM->SetFillStyle(gui::DrawSurface::Fill::Solid);
+        SimStep = 1;
+        SimDate = std::floor(session().Now());
+        astro::CalcJD(st(), SimDate);
+        astro::SunAndMoon(st());
+        DrawSimulation();
+    } else {
+        cmdSIM->setText(QStringLiteral("Simulation"));
+        TimerMoon->stop();
+        picM->SetFillStyle(gui::DrawSurface::Fill::Transparent);
+        cmdThis_Click();
+    }
+}
+
+void frmMoonData::cmdThis_Click() {
+    MonthStart = astro::ThisMonthStart(session().Now());
+    DrawCalendar();
+}
+
+void frmMoonData::cmdNext_Click() {
+    MonthStart = astro::NextMonthStart(MonthStart);
+    DrawCalendar();
+}
+
+void frmMoonData::cmdPrev_Click() {
+    MonthStart = astro::PrevMonthStart(MonthStart);
+    DrawCalendar();
+}
+
+// ---------------------------------------------------------------- simulation
+
+void frmMoonData::cmdDirection_Click(int step) {
+    SimStep = step;
+    TimerMoon->start();
+    TimerMoon_Timer();
+}
+
+void frmMoonData::cmdPause_Click() { TimerMoon->stop(); }
+
+void frmMoonData::cmdStop_Click() {
+    TimerMoon->stop();
+    SimDate = std::floor(session().Now());
+    astro::CalcJD(st(), SimDate);
+    astro::SunAndMoon(st());
+    DrawSimulation();
+}
+
+void frmMoonData::TimerMoon_Timer() { stepDays(SimStep); }
+
+// The Sun and Moon series read only JD, so a day's step moves JD alone.
+void frmMoonData::stepDays(int step) {
+    st().JD += step;
+    SimDate += step;
+    astro::SunAndMoon(st());
+    DrawSimulation();
+}
+
+const QImage& frmMoonData::phasePicture(double age, bool small) {
+    return PhasePicture(session(), age, st().ViewRotation, small);
+}
+
+void frmMoonData::DrawSimulation() {
+    astro::State& s = st();
+    const QColor navy(0, 0, 128), silver(192, 192, 192), yellow(255, 255, 0), cyan(0, 255, 255);
+    picM->Cls();
+    picM->SetFillColor(navy);
+    picM->Circle(CenterX, CenterY, 150, navy);
+    picM->Line(CenterX, CenterY - 130, CenterX, CenterY + 130, silver);
+    picM->Line(CenterX - 130, CenterY, CenterX + 130, CenterY, silver);
+    picM->SetFillColor(yellow);
+    picM->Circle(CenterX, CenterY, 7, yellow);
+    const double ex = CenterX + 120 * s.SunDist * std::cos(s.SunLon + astro::kPi);
+    const double ey = CenterY - 120 * s.SunDist * std::sin(s.SunLon + astro::kPi);
+    picM->SetFillColor(cyan);
+    picM->Circle(ex, ey, 5, cyan);
+    picM->SetFillColor(Qt::white);
+    picM->Circle(ex + 15 * std::cos(s.MoonLon), ey - 15 * std::sin(s.MoonLon), 2, Qt::white);
+
+    picPhase->SetPicture(phasePicture(s.MoonAge, false));
+
+    const gui::NumberTexts& t = session().texts();
+    const QStringList lines{
+        QStringLiteral("Moon Age: ") + t.num(s.MoonAge, 1, 1),
+        ShortDate(t, SimDate) + QStringLiteral(" - 00:00 LT"),
+        QStringLiteral("Distance: ") + t.num(s.Dist, 1, 0) + QStringLiteral("km"),
+        QStringLiteral("Phase: ") + t.num(s.PhaseAngle * astro::kDegPerRad, 1, 2) + kDegree,
+        QStringLiteral("Diameter: ") + t.num(s.Diameter / 60, 1, 2) + QStringLiteral("'"),
+        QStringLiteral("Magnitude: ") + t.num(s.Magnitude, 1, 1),
+        QStringLiteral("Longitude: ") + t.num(s.MoonLon * astro::kDegPerRad, 1, 1) + kDegree,
+    };
+    labM->setText(lines.join(kCrLf));
+}
+
+// ---------------------------------------------------------------- calendar
+
+void frmMoonData::DrawCalendar() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    astro::State& s = st();
+    const gui::NumberTexts& t = session().texts();
+    picM->Cls();
+    cellTexts_.clear();
+    const astro::CivilTime m = astro::FromSerial(MonthStart);
+    labH->setText(q(s.MonthName[m.month]) + QLatin1Char(' ') + QString::number(m.year));
+    for (const astro::CalendarCell& c : astro::CalendarLayout(MonthStart)) {
+        const astro::MoonAtMidnight moon = astro::MoonOfDay(s, c.day);
+        const QImage& icon = phasePicture(moon.age, true);
+        if (!icon.isNull()) picM->PaintPicture(icon, c.x + 12.5, c.y + 12.5, icon.width(), icon.height());
+        picM->Box(c.x, c.y, c.x + 75, c.y + 75, QColor(255, 0, 0));
+        const int day = astro::FromSerial(c.day).day;
+        const QStringList texts{q(s.DayName[c.column]).left(3) + QLatin1Char(' ') + QString::number(day),
+                                t.num(moon.altitudeDeg, 1, 1) + kDegree, t.num(moon.age, 1, 2) + QStringLiteral("d"),
+                                t.num(moon.diameterArcmin, 1, 2) + QStringLiteral("'")};
+        picM->SetForeColor(Qt::white);
+        picM->Print(c.x + 3, c.y + 1, texts[0]);
+        picM->SetForeColor(QColor(255, 128, 0));
+        picM->Print(c.x + 47, c.y + 1, texts[1]);
+        picM->SetForeColor(QColor(0, 255, 255));
+        picM->Print(c.x + 3, c.y + 63, texts[2]);
+        picM->SetForeColor(QColor(0, 255, 0));
+        picM->Print(c.x + 47, c.y + 63, texts[3]);
+        cellTexts_ << texts;
+    }
+    picM->SetForeColor(Qt::white);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMoonData::PrintCalendar(QPrinter& printer) {
+    QPainter p;
+    if (!p.begin(&printer)) return;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    QFont title = labH->font();
+    title.setPointSizeF(14);
+    p.setFont(title);
+    const double titleHeight = p.fontMetrics().height() * 1.5;
+    p.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, labH->text());
+    const QImage grid = picM->Image();
+    const QRectF room(0, titleHeight, page.width(), page.height() - titleHeight);
+    QSizeF size = grid.size();
+    size.scale(room.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRectF(room.topLeft(), size), grid);
+    p.end();
+}
+
+bool frmMoonData::SaveCalendarPdf(const QString& path) {
+    if (st().MoonSimMode || path.isEmpty()) return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(labH->text());
+    PrintCalendar(printer);
+    return printer.printerState() != QPrinter::Error;
+}
+
+void frmMoonData::printMenu(const QPoint& at) {
+    if (st().MoonSimMode) return;
+    QMenu menu(this);
+    QAction* print = menu.addAction(tr("Print calendar..."));
+    QAction* pdf = menu.addAction(tr("Save calendar as PDF..."));
+    QAction* chosen = menu.exec(picM->mapToGlobal(at));
+    if (chosen == print) {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted) PrintCalendar(printer);
+    } else if (chosen == pdf) {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save calendar as PDF"), labH->text() + ".pdf",
+                                                          tr("PDF files (*.pdf)"));
+        if (!path.isEmpty() && !SaveCalendarPdf(path)) gui::Warn(this, tr("The calendar could not be saved."));
+    }
+}
+
+// ---------------------------------------------------------------- help, keys, closing
+
+void frmMoonData::labH_Click() {
+    if (st().MoonSimMode) {
+        gui::Inform(this, gui::kProgramTitle, kSimulationHelp);
+        return;
+    }
+    const gui::NumberTexts& t = session().texts();
+    const QString days = QStringLiteral(" days");
+    const QString text = kCalendarHelp + kCrLf + kCrLf + QStringLiteral("New Moon: ") + t.num(kLunation, 1, 4) + days +
+                         kCrLf + QStringLiteral("First Quarter: ") + t.num(kLunation / 4, 1, 4) + days + kCrLf +
+                         QStringLiteral("Full Moon: ") + t.num(kLunation / 2, 1, 4) + days + kCrLf +
+                         QStringLiteral("Last Quarter: ") + t.num(3 * kLunation / 4, 1, 4) + days;
+    gui::Inform(this, gui::kProgramTitle, text);
+}
+
+bool frmMoonData::arrowKey(int key) {
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    const int step = key == Qt::Key_Left ? -1 : 1;
+    if (st().MoonSimMode)
+        stepDays(step);
+    else if (step < 0)
+        cmdPrev_Click();
+    else
+        cmdNext_Click();
+    return true;
+}
+
+void frmMoonData::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() == Qt::NoModifier && arrowKey(e->key())) return;
+    gui::ToolWindow::keyPressEvent(e);
+}
+
+// Buttons would take the arrow keys for focus moves; here they step.
+bool frmMoonData::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::NoModifier && arrowKey(k->key())) return true;
+    }
+    return gui::ToolWindow::eventFilter(watched, e);
+}
+
+void frmMoonData::closeEvent(QCloseEvent* e) {
+    gui::ToolWindow::closeEvent(e);
+    if (!e->isAccepted()) return;
+    TimerMoon->stop();
+    astro::CalcJD(st(), session().Now());
+    if (QWidget* opener = parentWidget())
+        if (auto* t = opener->findChild<QTimer*>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly))
+            if (st().RealTime) t->start();
+}
+
+}  // namespace moonwin

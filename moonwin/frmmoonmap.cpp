@@ -1,0 +1,63 @@
+#include "moonwin/frmmoonmap.h"
+
+#include <QLabel>
+
+#include "astro/nametables.h"
+#include "gui/drawsurface.h"
+#include "gui/session.h"
+#include "gui/texts.h"
+
+namespace moonwin {
+
+frmMoonMap::frmMoonMap(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {
+    setObjectName(QStringLiteral("frmMoonMap"));
+    if (st().LunarFeature[0].name.empty()) astro::FillNameTables(st());
+
+    Label1 = new QLabel(QStringLiteral("Map of the Moon"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 0, 500, 28);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont heading = Label1->font();
+    heading.setBold(true);
+    heading.setPixelSize(14);
+    Label1->setFont(heading);
+
+    Picture1 = new gui::DrawSurface(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(0, 28, 500, 500);
+    Picture1->Scale(0, 0, 500, 500, QSize(500, 500));
+    Picture1->SetBackColor(Qt::black);
+    Picture1->SetPicture(session().pictures().get(QStringLiteral("images/moon/moonmap.png")));
+    Picture1->setCursor(Qt::PointingHandCursor);
+    QFont names = Picture1->font();
+    names.setBold(false);
+    names.setPixelSize(11);
+    Picture1->setFont(names);
+    connect(Picture1, &gui::DrawSurface::clicked, this, &frmMoonMap::Picture1_Click);
+
+    setOuterSize(500, 555);
+    ShowNames = false;
+    Picture1_Click();
+}
+
+void frmMoonMap::Picture1_Click() {
+    const bool wereShown = ShowNames;
+    ShowNames = !ShowNames;
+    written_.clear();
+    if (wereShown) {
+        Picture1->Cls();
+        return;
+    }
+    auto write = [this](const auto& table, int rows, QColor colour) {
+        Picture1->SetForeColor(colour);
+        for (int i = 0; i < rows; ++i) {
+            const QString name = gui::q(table[i].name);
+            Picture1->Print(table[i].x, table[i].y, name);
+            written_ << name;
+        }
+    };
+    write(st().LunarFeature, 15, Qt::black);
+    write(st().LunarCrater, 8, QColor(255, 0, 0));
+}
+
+}  // namespace moonwin

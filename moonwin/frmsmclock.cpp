@@ -1,0 +1,282 @@
+#include "moonwin/frmsmclock.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/format.h"
+#include "astro/moon.h"
+#include "astro/moondata.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "gui/clockhost.h"
+#include "gui/drawsurface.h"
+#include "gui/session.h"
+#include "gui/texts.h"
+#include "moonwin/phasepicture.h"
+
+namespace moonwin {
+
+using gui::kCrLf;
+using gui::kDegree;
+using gui::q;
+
+namespace {
+const QColor kGrey(198, 198, 198);
+const QColor kYellow(255, 255, 0);
+const QString kDialPicture = QStringLiteral("images/moon/sunmoondial.png");
+
+QString Clock(double hours) { return q(astro::FormatClock(hours)); }
+QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(QRgb(rgb)); }
+}  // namespace
+
+frmSMClock::frmSMClock(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {
+    setObjectName(QStringLiteral("frmSMClock"));
+    buildUi();
+    setOuterSize(775, 605);
+    DialX = DialY = 240;
+    SunRingR = 195;
+    MoonRingR = 167;
+    if (st().RealTime) Timer1->start();
+    cmdOffset_Click(1);
+    gui::SetClockLocation(MultiClock1, -st().ObsLon * astro::kDegPerRad, st().DSTHours + st().ZoneHours);
+    gui::SetClockTime(MultiClock1, [this] { return gui::Session::ToDateTime(session().Now()); });
+}
+
+void frmSMClock::buildUi() {
+    Label1 = new QLabel(QStringLiteral("Sun - Moon Clock"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 0, 775, 19);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont heading = Label1->font();
+    heading.setBold(true);
+    heading.setPixelSize(13);
+    Label1->setFont(heading);
+
+    picC = new gui::DrawSurface(this);
+    picC->setObjectName(QStringLiteral("picC"));
+    picC->setGeometry(2, 26, 480, 480);
+    picC->Scale(0, 0, 480, 480, QSize(480, 480));
+    picC->SetBackColor(Qt::black);
+    picC->SetPicture(session().pictures().get(kDialPicture));
+    picC->SetFillStyle(gui::DrawSurface::Fill::Solid);
+
+    QFont mono(QStringLiteral("Consolas"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    mono.setPixelSize(12);
+    auto panel = [&](const char* name, QRect place) {
+        auto* l = new QLabel(picC);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(place);
+        l->setFont(mono);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setAutoFillBackground(false);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        return l;
+    };
+    labDNT = panel("labDNT", {149, 118, 180, 65});
+    labRS = panel("labRS", {147, 298, 182, 60});
+
+    MultiClock1 = gui::CreateMultiClock(this);
+    MultiClock1->setObjectName(QStringLiteral("MultiClock1"));
+    MultiClock1->setGeometry(505, 36, 249, 320);
+
+    labTW = new QLabel(this);
+    labTW->setObjectName(QStringLiteral("labTW"));
+    labTW->setGeometry(504, 373, 249, 225);
+    labTW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(12);
+    tahoma.setBold(true);
+    labTW->setFont(tahoma);
+    QPalette orange = labTW->palette();
+    orange.setColor(QPalette::WindowText, QColor(255, 128, 0));
+    labTW->setPalette(orange);
+
+    const QRect around[] = {MultiClock1->geometry().adjusted(-3, -3, 3, 3), labTW->geometry().adjusted(-3, -3, 3, -10)};
+    for (int i = 0; i < 2; ++i) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("Shape1(%1)").arg(i));
+        frame->setGeometry(around[i]);
+        frame->setFrameShape(QFrame::Box);
+        frame->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128)"));
+        frame->lower();
+    }
+
+    const char* captions[] = {"<<", "Today", ">>"};
+    for (int i = 0; i < 3; ++i) {
+        cmdOffset[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdOffset[i]->setObjectName(QStringLiteral("cmdOffset(%1)").arg(i));
+        cmdOffset[i]->setGeometry(-2 + 95 * i, 520, 95, 25);
+        connect(cmdOffset[i], &QPushButton::clicked, this, [this, i] { cmdOffset_Click(i); });
+    }
+    cmdDate = new QPushButton(this);
+    cmdDate->setObjectName(QStringLiteral("cmdDate"));
+    cmdDate->setGeometry(282, 520, 500, 25);
+    cmdDate->setFocusPolicy(Qt::NoFocus);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(60000);
+    connect(Timer1, &QTimer::timeout, this, &frmSMClock::Refresh);
+}
+
+QString frmSMClock::dateText(double serial) const {
+    return QLocale().toString(gui::Session::ToDateTime(serial).date(), QStringLiteral("MMMM dd, yyyy (dddd)"));
+}
+
+void frmSMClock::cmdOffset_Click(int index) {
+    if (index == 0) dayOffset_ -= 1;
+    if (index == 1) dayOffset_ = 0;
+    if (index == 2) dayOffset_ += 1;
+    Refresh();
+    cmdDate->setText(dateText(std::floor(session().Now()) + dayOffset_));
+}
+
+// All searches run on the present date moved by the window's day offset; the
+// shared date, day offset and mode of the main window are restored afterwards.
+void frmSMClock::Refresh() {
+    astro::State& s = st();
+    const double savedDate = s.CurDate;
+    const std::int16_t savedOffset = s.DayOffset;
+    const double now = session().Now();
+    s.CurDate = now;
+    s.DayOffset = std::int16_t(dayOffset_);
+    astro::ClockEvents(s);
+    astro::CalcJD(s, now);
+    astro::SunPosition(s);
+    ShowDayNight();
+    astro::MoonPosition(s);
+    DrawClock(now);
+    s.CurDate = savedDate;
+    s.DayOffset = savedOffset;
+}
+
+void frmSMClock::ShowDayNight() {
+    const astro::State& s = st();
+    QString text = QStringLiteral("Sunrise:     ") + Clock(astro::Rev24(s.SunRise)) + kCrLf +
+                   QStringLiteral("Sunset:      ") + Clock(astro::Rev24(s.SunSet)) + kCrLf;
+    const astro::DayNight d = astro::DayNightHours(s.Dec, s.ObsLat);
+    if (d.kind > 0)
+        text += QStringLiteral("Day hours:   24") + kCrLf + QStringLiteral("Night hours: 0");
+    else if (d.kind < 0)
+        text += QStringLiteral("Day hours:   0") + kCrLf + QStringLiteral("Night hours: 24");
+    else
+        text +=
+            QStringLiteral("Day hours:   ") + Clock(d.day) + kCrLf + QStringLiteral("Night hours: ") + Clock(d.night);
+    labDNT->setText(text);
+}
+
+void frmSMClock::DialTick(double hours, double r1, double r2, QColor colour) {
+    const astro::DialPoint a = astro::DialPosition(hours, r1, DialX, DialY);
+    const astro::DialPoint b = astro::DialPosition(hours, r2, DialX, DialY);
+    picC->Line(a.x, a.y, b.x, b.y, colour);
+}
+
+void frmSMClock::FillSector(double hours, double radius, QColor colour) {
+    const astro::DialPoint p = astro::DialPosition(hours, radius, DialX, DialY);
+    picC->SetFillColor(colour);
+    picC->FloodFill(std::round(p.x + 2), std::round(p.y), kGrey);
+}
+
+void frmSMClock::DrawClock(double now) {
+    const astro::State& s = st();
+    const gui::NumberTexts& t = session().texts();
+    picC->Cls();
+    RiseSuffix = q(astro::MoonDaySuffix(s.MoonRise));
+    SetSuffix = q(astro::MoonDaySuffix(s.MoonSet));
+
+    QString rs;
+    if (s.MoonRise == 0 || s.MoonSet == 0)
+        rs = QStringLiteral("Moonrise:    --:--") + kCrLf + QStringLiteral("Moonset:     --:--") + kCrLf;
+    else
+        rs = QStringLiteral("Moonrise:    ") + Clock(astro::Rev24(s.MoonRise)) + RiseSuffix + kCrLf +
+             QStringLiteral("Moonset:     ") + Clock(astro::Rev24(s.MoonSet)) + SetSuffix + kCrLf;
+    rs += QStringLiteral("Moon age:    ") + t.num(s.MoonAge, 2, 2) + kCrLf + QStringLiteral(" Moon phase: ") +
+          t.num(s.PhaseAngle * astro::kDegPerRad, 3, 2) + kDegree;
+    labRS->setText(rs);
+
+    // The order of the fills matters: the civil fills spread over the day
+    // sector until the sunrise and sunset ticks bound it, then the day fill
+    // paints it over.
+    const bool sunUp = s.SunRise != 0 && s.SunSet != 0;
+    const std::vector<astro::SectorFill> fills = astro::SunRingFills(s);
+    if (sunUp)
+        for (double h : {s.CivilDawn, s.CivilDusk, s.NauticalDawn, s.NauticalDusk, s.AstroDawn, s.AstroDusk})
+            if (h != 0) DialTick(h, 181, 208, kGrey);
+    for (std::size_t i = 0; i + 1 < fills.size(); ++i) FillSector(fills[i].hours, SunRingR, Rgb(fills[i].rgb));
+    if (sunUp) {
+        DialTick(s.SunRise, 181, 235, kGrey);
+        DialTick(s.SunSet, 181, 235, kGrey);
+    }
+    FillSector(fills.back().hours, SunRingR, Rgb(fills.back().rgb));
+
+    if (s.MoonRise != 0 && s.MoonSet != 0) {
+        DialTick(s.MoonRise, 155, 182, kGrey);
+        DialTick(s.MoonSet, 155, 182, kGrey);
+        FillSector(s.MoonTransit, MoonRingR, kGrey);
+        const astro::DialPoint rise = astro::DialPosition(s.MoonRise, MoonRingR, DialX, DialY);
+        const astro::DialPoint set = astro::DialPosition(s.MoonSet, MoonRingR, DialX, DialY);
+        picC->SetFillColor(Qt::white);
+        picC->Circle(rise.x, rise.y, 5, Qt::white);
+        picC->SetFillColor(QColor(92, 92, 92));
+        picC->Circle(set.x, set.y, 5, QColor(92, 92, 92));
+    }
+
+    const QImage& phase = PhasePicture(session(), s.MoonAge, s.ViewRotation, false);
+    if (!phase.isNull()) picC->PaintPicture(phase, 190, 190, 100, 100);
+
+    DialTick((now - std::floor(now)) * 24, 208, 235, kYellow);
+    DrawAltGauge();
+    DrawDistGauge();
+
+    auto pair = [&](const char* name, double dawn, double dusk, int breaks) {
+        const QString n = QString::fromLatin1(name);
+        QString out;
+        if (dawn != 0)
+            out = n + QStringLiteral(" Twilight Begin: ") + Clock(dawn) + kCrLf + n +
+                  QStringLiteral(" Twilight End: ") + Clock(dusk);
+        else
+            out = n + QStringLiteral(" Twilight Begin: --:--") + kCrLf + n + QStringLiteral(" Twilight End: --:--");
+        for (int i = 0; i < (dawn != 0 ? breaks : 2); ++i) out += kCrLf;
+        return out;
+    };
+    labTW->setText(pair("Civil", s.CivilDawn, s.CivilDusk, 2) + pair("Nautical", s.NauticalDawn, s.NauticalDusk, 2) +
+                   pair("Astronomical", s.AstroDawn, s.AstroDusk, 1));
+
+    cmdDate->setText(dateText(std::floor(now) + dayOffset_));
+}
+
+void frmSMClock::DrawAltGauge() {
+    const double y = astro::AltGaugeY(st().Alt);
+    picC->Line(148, y, 163, y, kYellow);
+    DrawAgeGauge();
+}
+
+void frmSMClock::DrawAgeGauge() {
+    const double y = astro::AgeGaugeY(st().MoonAge);
+    picC->Line(300, y, 321, y, kYellow);
+}
+
+void frmSMClock::DrawDistGauge() {
+    const double y = astro::DistGaugeY(st().Dist);
+    picC->Line(327, y, 342, y, kYellow);
+}
+
+void frmSMClock::closeEvent(QCloseEvent* e) {
+    gui::ToolWindow::closeEvent(e);
+    if (!e->isAccepted()) return;
+    dayOffset_ = 0;
+    Timer1->stop();
+}
+
+}  // namespace moonwin

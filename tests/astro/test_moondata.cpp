@@ -1,0 +1,155 @@
+// The Moon windows' pure computations: the month grid and its navigation,
+// next phases, the observer's place in the diagram, day length, the clock
+// dial's geometry, fill order and gauges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/moondata.h"
+#include "astro/time.h"
+
+using namespace astro;
+
+namespace {
+
+struct MonthCase {
+    int year, month;
+    std::size_t cells;
+    int firstX, lastX, lastY;
+};
+
+TEST(MoonCalendar, GridOfAMonth) {
+    const MonthCase cases[] = {
+        {2025, 3, 31, 455, 80, 385},  // starts on a Saturday: six rows
+        {2024, 2, 29, 305, 305, 310},  // leap February from a Thursday
+        {2026, 2, 28, 5, 455, 235},  // four full rows from a Sunday
+    };
+    for (const MonthCase& c : cases) {
+        const auto cells = CalendarLayout(DateSerial(c.year, c.month, 1));
+        ASSERT_EQ(cells.size(), c.cells) << c.year << "-" << c.month;
+        EXPECT_EQ(cells.front().x, c.firstX) << c.year << "-" << c.month;
+        EXPECT_EQ(cells.front().y, 10);
+        EXPECT_EQ(cells.back().x, c.lastX) << c.year << "-" << c.month;
+        EXPECT_EQ(cells.back().y, c.lastY) << c.year << "-" << c.month;
+        EXPECT_EQ(cells.back().day, DateSerial(c.year, c.month, int(c.cells)));
+    }
+}
+
+TEST(MoonCalendar, MonthSteps) {
+    EXPECT_EQ(ThisMonthStart(DateSerial(2025, 3, 31) + 0.99), DateSerial(2025, 3, 1));
+    EXPECT_EQ(PrevMonthStart(DateSerial(2025, 1, 1)), DateSerial(2024, 12, 1));
+    EXPECT_EQ(NextMonthStart(DateSerial(2024, 12, 1)), DateSerial(2025, 1, 1));
+    EXPECT_EQ(PrevMonthStart(DateSerial(2024, 3, 1)), DateSerial(2024, 2, 1));
+    EXPECT_EQ(NextMonthStart(DateSerial(2024, 2, 1)), DateSerial(2024, 3, 1));
+}
+
+TEST(MoonDetails, NextPhases) {
+    // 1.5 lunations - age, less a lunation when above one; a lunation - age.
+    const NextPhases at3 = NextPhaseDays(3);
+    EXPECT_NEAR(at3.fullDays, 11.7653, 1e-4);
+    EXPECT_NEAR(at3.newDays, 26.5306, 1e-4);
+    EXPECT_TRUE(at3.fullFirst);
+    const NextPhases at20 = NextPhaseDays(20);
+    EXPECT_NEAR(at20.fullDays, 24.2959, 1e-4);
+    EXPECT_NEAR(at20.newDays, 9.5306, 1e-4);
+    EXPECT_FALSE(at20.fullFirst);
+}
+
+TEST(MoonDetails, ObserverAngleIsNotMirrored) {
+    State s;
+    s.SunRA = 0;
+    // Observer at 150 W while the Sun stands over 60 E: 22 h local solar time,
+    // 150 degrees past the Sun's side, below and right of the Earth.
+    s.ObsLon = -150 / kDegPerRad;
+    s.LST = 150 / kDegPerRad;
+    EXPECT_NEAR(SubPointLon(s, s.SunRA) * kDegPerRad, 60, 1e-9);
+    EXPECT_NEAR(ObserverAngle(s) * kDegPerRad, 330, 1e-9);
+    // Local noon: the dot faces the Sun.
+    s.ObsLon = 0.3;
+    s.LST = 0;
+    EXPECT_NEAR(ObserverAngle(s), kPi, 1e-9);
+}
+
+TEST(SunMoonClock, MoonDaySuffix) {
+    EXPECT_EQ(MoonDaySuffix(25.2), " +1 day");
+    EXPECT_EQ(MoonDaySuffix(-0.5), " -1 day");
+    EXPECT_EQ(MoonDaySuffix(24), "");
+    EXPECT_EQ(MoonDaySuffix(0), "");
+}
+
+TEST(SunMoonClock, DayAndNightHours) {
+    const DayNight equinox = DayNightHours(0.2, 0);  // x = 0: ACos(0) is 1.570796, a little short of pi/2
+    EXPECT_EQ(equinox.kind, 0);
+    EXPECT_NEAR(equinox.day, 11.9999975, 1e-7);
+    EXPECT_NEAR(equinox.night, 11.9900025, 1e-7);
+    EXPECT_EQ(DayNightHours(23.4 / kDegPerRad, 70 / kDegPerRad).kind, 1);
+    EXPECT_EQ(DayNightHours(-23.4 / kDegPerRad, 70 / kDegPerRad).kind, -1);
+}
+
+TEST(SunMoonClock, DialPositions) {
+    struct Case {
+        double hours, x, y;
+    };
+    for (auto [h, x, y] :
+         {Case{0, 240, 435}, Case{6, 45, 240}, Case{12, 240, 45}, Case{18, 435, 240}, Case{24, 240, 435}}) {
+        const DialPoint p = DialPosition(h, 195);
+        EXPECT_NEAR(p.x, x, 1e-9) << h;
+        EXPECT_NEAR(p.y, y, 1e-9) << h;
+    }
+}
+
+TEST(SunMoonClock, GaugeRows) {
+    EXPECT_NEAR(AltGaugeY(90 / kDegPerRad), 209, 1e-9);
+    EXPECT_NEAR(AltGaugeY(0), 246, 1e-9);
+    EXPECT_NEAR(AltGaugeY(-90 / kDegPerRad), 283, 1e-9);
+    EXPECT_NEAR(AgeGaugeY(0), 285, 1e-9);
+    EXPECT_NEAR(AgeGaugeY(29.5), 198, 1e-9);
+    EXPECT_NEAR(DistGaugeY(356375), 285, 1e-9);
+    EXPECT_NEAR(DistGaugeY(406720), 198, 1e-9);
+}
+
+TEST(SunMoonClock, SunRingFillOrder) {
+    State s;
+    s.SunRise = 5;
+    s.SunSet = 21;
+    s.SunTransit = 13;
+    s.CivilDawn = 4.3;
+    s.CivilDusk = 21.7;
+    s.NauticalDawn = 3.3;
+    s.NauticalDusk = 22.7;
+    s.AstroDawn = 2;
+    s.AstroDusk = 23.5;
+    struct Fill {
+        double hours;
+        std::uint32_t rgb;
+    };
+    auto expect = [](const std::vector<SectorFill>& got, std::initializer_list<Fill> want) {
+        ASSERT_EQ(got.size(), want.size());
+        std::size_t i = 0;
+        for (const Fill& w : want) {
+            EXPECT_NEAR(got[i].hours, w.hours, 1e-12) << i;
+            EXPECT_EQ(got[i].rgb, w.rgb) << i;
+            ++i;
+        }
+    };
+    expect(SunRingFills(s), {{21.6, 0x217A9B},
+                             {22.6, 0x0041A2},
+                             {23.4, 0x001A42},
+                             {4.4, 0x217A9B},
+                             {3.4, 0x0041A2},
+                             {2.1, 0x001A42},
+                             {13, 0x11CAFF}});
+    // No astronomical night: the night side takes the astronomical colour from nautical dawn.
+    s.AstroDawn = s.AstroDusk = 0;
+    expect(SunRingFills(s),
+           {{21.6, 0x217A9B}, {22.6, 0x0041A2}, {3.2, 0x001A42}, {4.4, 0x217A9B}, {3.4, 0x0041A2}, {13, 0x11CAFF}});
+    // Civil twilight all night.
+    s.NauticalDawn = s.NauticalDusk = 0;
+    expect(SunRingFills(s), {{21.6, 0x217A9B}, {4.2, 0x0041A2}, {4.4, 0x217A9B}, {13, 0x11CAFF}});
+    // The Sun neither rises nor sets: only the day fill at hour 0.
+    s = State{};
+    expect(SunRingFills(s), {{0, 0x11CAFF}});
+}
+
+}  // namespace
