@@ -243,10 +243,13 @@ TEST(Catalogue, OnlyTheUsedRecordsAreReadFromAHugeFile) {
 }
 
 TEST(Catalogue, TextsThatAreNotUtf8AreReadAsWindows1252) {
-    struct Case { const char* stored; const char* utf8; };
-    for (auto [stored, want] : {Case{"Z\xFCrich \x80", "Z\xC3\xBCrich \xE2\x82\xAC"},
-                                Case{"Z\xC3\xBCrich", "Z\xC3\xBCrich"}, Case{"\xC3", "\xC3\x83"},
-                                Case{"\x81", "\xC2\x81"}, Case{"Plain", "Plain"}}) {
+    struct Case {
+        const char* stored;
+        const char* utf8;
+    };
+    for (auto [stored, want] :
+         {Case{"Z\xFCrich \x80", "Z\xC3\xBCrich \xE2\x82\xAC"}, Case{"Z\xC3\xBCrich", "Z\xC3\xBCrich"},
+          Case{"\xC3", "\xC3\x83"}, Case{"\x81", "\xC2\x81"}, Case{"Plain", "Plain"}}) {
         StarRecord in = star(1, 0.5);
         in[12] = text(stored);
         StarRecord out;

@@ -73,7 +73,11 @@ TEST(OuterPlanets, AgreeWithAFullTheoryAwayFromJ2000) {
 TEST(OuterPlanets, UranusIsUnavailableWhereItsSeriesGiveANegativeDistance) {
     // 6288-01-01: the radius series of Uranus goes negative and its magnitude NaN.
     const double y6288 = 4017704.5, y2000 = 2451544.5, y9999 = 5373483.5;
-    struct Case { std::int16_t body; double jd; bool available; };
+    struct Case {
+        std::int16_t body;
+        double jd;
+        bool available;
+    };
     for (auto [body, jd, want] : {Case{6, y6288, false}, Case{6, y2000, true}, Case{7, y6288, true},
                                   Case{4, y9999, true}, Case{0, y6288, true}, Case{-1, y6288, true}}) {
         State s = SunAtJD(jd);
