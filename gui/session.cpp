@@ -1,5 +1,6 @@
 #include "gui/session.h"
 
+#include <QTimeZone>
 #include <cmath>
 
 #include "astro/time.h"
@@ -13,7 +14,9 @@ Session::Session(QString programFolder, const QLocale& locale)
       clock_(astro::PresentSerial),
       pictures_(folder_),
       texts_(locale),
-      windows_(std::make_unique<WindowRegistry>()) {}
+      windows_(std::make_unique<WindowRegistry>()) {
+    systemZoneId = QTimeZone::systemTimeZoneId();
+}
 
 Session::~Session() = default;
 

@@ -39,6 +39,7 @@ public:
 
     astro::State st;  // the shared astronomical state
     StartOptions start;
+    QByteArray systemZoneId;  // the computer's IANA time zone ("Europe/Rome")
 
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The present moment in the observer's zone (TimeZone of the state).

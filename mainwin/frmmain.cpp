@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QStringListModel>
+#include <QTimeZone>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFrame>
@@ -31,6 +32,7 @@
 #include "astro/catalogue.h"
 #include "astro/citylist.h"
 #include "astro/cityfind.h"
+#include "astro/startcity.h"
 #include "astro/galilean.h"
 #include "astro/moon.h"
 #include "astro/nametables.h"
@@ -484,7 +486,13 @@ bool frmMain::LoadCitiesAndSettings() {
     cities_ = list;
 
     const gui::Settings ini(settingsPath());
-    int city = ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
+    // A first start (no city stored) begins in the largest place of the
+    // computer's own time zone, with its present daylight-saving state.
+    const bool firstStart = !ini.contains(QStringLiteral("Location"), QStringLiteral("City"));
+    const QTimeZone systemZone(session_.systemZoneId);
+    int city = firstStart ? astro::StartCityIndex(list, session_.filePath(QStringLiteral("zonecities.txt")).toStdString(),
+                                                  session_.systemZoneId.toStdString())
+                          : ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
     if (city < 0 || city >= cmbLocation->count()) city = 0;
     savedCity_ = city;
     {
@@ -495,6 +503,8 @@ bool frmMain::LoadCitiesAndSettings() {
     st_.RealTime = true;
 
     int dst = ini.getInt(QStringLiteral("Location"), QStringLiteral("DST"), 0);
+    if (firstStart && !ini.contains(QStringLiteral("Location"), QStringLiteral("DST")))
+        dst = systemZone.isValid() && systemZone.isDaylightTime(gui::Session::ToDateTime(session_.NowIn(0))) ? 1 : 0;
     if (dst < 0 || dst > 1) dst = 0;
     savedDst_ = dst;
     // The present moment in the restored city's zone.

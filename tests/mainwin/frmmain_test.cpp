@@ -61,7 +61,9 @@ struct Window {
     noxtest::PinnedSession session;
     astro::State& st;
     frmMain w;
-    Window(const QString& folder, double serial) : session(folder, serial), st(session.st), w(session) {}
+    Window(const QString& folder, double serial) : session(folder, serial), st(session.st), w(session) {
+        session.systemZoneId = "UTC";  // the computer's zone, for a first start
+    }
     template <class T>
     T* find(const char* name) {
         return noxtest::Find<T>(w, QString::fromLatin1(name));
@@ -592,6 +594,30 @@ QString clockText(Window& win, const char* label) {
 }
 
 }  // namespace
+
+TEST_F(Startup, FirstStartBeginsInTheLargestPlaceOfTheComputersZone) {
+    struct Case { const char* zone; int month; int city; int dst; };
+    for (auto [zone, month, city, dst] : {Case{"Europe/London", 6, kLondon, 1}, Case{"Europe/London", 12, kLondon, 0},
+                                          Case{"Europe/Berlin", 7, kBerlin, 1}, Case{"Pacific/Nowhere", 6, 0, 0}}) {
+        ProgramFolder folder("citylist-search.txt");
+        QFile zones(folder.filePath("zonecities.txt"));
+        ASSERT_TRUE(zones.open(QIODevice::WriteOnly));
+        zones.write("Europe/Berlin\tBerlin, Germany\nEurope/London\tLondon, United Kingdom\n");
+        zones.close();
+        Window win(folder.path(), 0);
+        win.session.pinUtc(Serial(2024, month, 15, 12, 0));
+        win.session.systemZoneId = zone;
+        ASSERT_TRUE(win.w.Load());
+        EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentIndex(), city) << zone;
+        EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentIndex(), dst) << zone << " " << month;
+    }
+    // A stored choice wins.
+    SearchFolder stored(kTromso);
+    Window win(stored.path(), Serial(2024, 6, 15, 12, 0));
+    win.session.systemZoneId = "Europe/London";
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentIndex(), kTromso);
+}
 
 TEST_F(Panels, ClockShowsTheWindowsInstantWhateverTheComputersZone) {
     // London with DST: 21:00 local is 20:00 UT, whatever zone the computer is in.
