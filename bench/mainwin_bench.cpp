@@ -3,7 +3,9 @@
 // start-up under 80 MB.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -59,6 +61,21 @@ void BM_SelectObject(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectObject)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the city box: the search over the whole list and the offered
+// matches shown. Arg 0: "Lon" + "d" (few matches), 1: "" + "a" (many).
+void BM_CitySearchKeystroke(benchmark::State& state) {
+    gui::Session st(QStringLiteral(NOX_PROGRAM_DIR));
+    auto w = StartWindow(st);
+    QLineEdit* edit = w->cmbLocation->lineEdit();
+    const bool many = state.range(0) == 1;
+    for (auto _ : state) {
+        edit->setText(many ? QString() : QStringLiteral("Lon"));
+        QTest::keyClick(edit, many ? 'a' : 'd');
+    }
+    state.counters["cities"] = w->cmbLocation->count();
+}
+BENCHMARK(BM_CitySearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_StartupToShownWindow(benchmark::State& state) {
     for (auto _ : state) {
