@@ -74,14 +74,15 @@ void frmAbout::buildUi() {
 
     lblDeveloper = new QLabel(this);
     lblDeveloper->setObjectName(QStringLiteral("lblDeveloper"));
-    lblDeveloper->setGeometry(276, 246, 332, 60);
+    lblDeveloper->setGeometry(276, 246, 332, 80);
+    lblDeveloper->setWordWrap(true);
     lblDeveloper->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     txtCredits = new QPlainTextEdit(this);
     txtCredits->setObjectName(QStringLiteral("txtCredits"));
     txtCredits->setGeometry(12, 340, 596, 88);
     txtCredits->setReadOnly(true);
-    txtCredits->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtCredits->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -1,0 +1,387 @@
+#include "accessory/frmvideo.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <cmath>
+#include <gst/gst.h>
+
+#include "accessory/gstcapture.h"
+#include "gui/clicklabel.h"
+#include "gui/message.h"
+#include "gui/pictures.h"
+#include "gui/session.h"
+#include "gui/settings.h"
+
+namespace accessory {
+
+namespace {
+
+constexpr int kRates[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 60};  // frames per second
+const QString kSection = QStringLiteral("Webcam");
+
+double round2(double v) { return std::round(v * 100) / 100; }
+
+}  // namespace
+
+double FovArcmin(double sensorMm, double focalMm) { return std::atan(sensorMm / focalMm) * 57.2957795130824 * 60; }
+
+frmVideo::frmVideo(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
+    setObjectName(QStringLiteral("frmVideo"));
+    setWindowTitle(QStringLiteral("Webcam Monitor"));
+    clipFolder_ = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (clipFolder_.isEmpty()) clipFolder_ = QDir::homePath();
+    buildUi();
+    buildMenus();
+}
+
+frmVideo::~frmVideo() = default;
+
+void frmVideo::buildUi() {
+    setOuterSize(784, 600);
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setGeometry(0, 0, 784, 22);
+    QPalette menuLook = menuBar->palette();
+    menuLook.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
+    menuBar->setPalette(menuLook);
+
+    const bool test = session().start.camera == QLatin1String("test");
+    ezVidCap1 = new GstCapture(test ? GstCapture::Source::TestPicture : GstCapture::Source::Devices, this);
+    ezVidCap1->setGeometry(0, 22, 640, 480);
+
+    gui::PictureStore& pics = session().pictures();
+    auto picture = [&](const char* name, const QString& file, int y) {
+        auto* l = new gui::ClickLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(648, y, 128, 128);
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(Qt::PointingHandCursor);
+        const QImage& img = pics.get(file);
+        if (!img.isNull()) l->setPixmap(QPixmap::fromImage(gui::Fitted(img, l->size())));
+        return l;
+    };
+    Image1 = picture("Image1", QStringLiteral("images/buttons/reel.png"), 26);
+    Image1->setToolTip(QStringLiteral("Record video"));
+    Image2 = picture("Image2", QStringLiteral("images/buttons/clapper.png"), 158);
+    Image2->setToolTip(QStringLiteral("Save a frame"));
+    Image3 = picture("Image3", QStringLiteral("images/buttons/tools.png"), 290);
+    Image3->setToolTip(QStringLiteral("Camera control"));
+
+    imgInterim = new QLabel(this);
+    imgInterim->setObjectName(QStringLiteral("imgInterim"));
+    imgInterim->setGeometry(672, 436, 80, 60);
+    imgInterim->setScaledContents(true);
+    imgInterim->setFrameShape(QFrame::Box);
+
+    cmbCam = new QComboBox(this);
+    cmbCam->setObjectName(QStringLiteral("cmbCam"));
+    cmbCam->setGeometry(8, 512, 170, 24);
+    hscFL = new QScrollBar(Qt::Horizontal, this);
+    hscFL->setObjectName(QStringLiteral("hscFL"));
+    hscFL->setGeometry(190, 514, 320, 20);
+    hscFL->setRange(300, 2000);
+    hscFL->setPageStep(10);
+    labFL = new QLabel(this);
+    labFL->setObjectName(QStringLiteral("labFL"));
+    labFL->setGeometry(522, 512, 110, 24);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, 576, 784, 24);
+    StatusBar1->setSizeGripEnabled(false);
+    auto panel = [&](const char* name, int stretch) {
+        auto* l = new QLabel(StatusBar1);
+        l->setObjectName(QString::fromLatin1(name));
+        StatusBar1->addWidget(l, stretch);
+        return l;
+    };
+    Panel1 = panel("Panel1", 3);
+    Panel2 = panel("Panel2", 2);
+    Panel3 = panel("Panel3", 1);
+
+    connect(cmbCam, &QComboBox::activated, this, [this] { UpdateFov(); });
+    connect(hscFL, &QScrollBar::valueChanged, this, [this](int v) {
+        labFL->setText(QStringLiteral("FL = ") + QString::number(v));
+        UpdateFov();
+    });
+    connect(Image1, &gui::ClickLabel::clicked, this, &frmVideo::RecordClip);
+    connect(Image2, &gui::ClickLabel::clicked, this, &frmVideo::SnapFrame);
+    connect(Image3, &gui::ClickLabel::clicked, this, [this] {
+        if (M_CameraControl->isEnabled()) ezVidCap1->showSourceDialog();
+    });
+
+    connect(ezVidCap1, &CaptureComponent::frameShown, this, &frmVideo::UpdateScale);
+    connect(ezVidCap1, &CaptureComponent::captureEnded, this, [this](const QString& file, const QString& error) {
+        Panel1->setText(previewText(false));
+        ezVidCap1->setPreview(true);
+        if (!error.isEmpty())
+            gui::Warn(this, QStringLiteral("The clip ") + QDir::toNativeSeparators(file) +
+                                QStringLiteral(" could not be completed: ") + error + QLatin1Char('.'));
+    });
+    connect(ezVidCap1, &CaptureComponent::deviceLost, this, [this](const QString& reason, const QString& clip) {
+        Panel1->setText(QStringLiteral("Preview OFF  "));
+        QString text = QStringLiteral("The video capture device stopped: ") + reason + QLatin1Char('.');
+        if (!clip.isEmpty())
+            text += gui::kCrLf + QStringLiteral("The clip ") + QDir::toNativeSeparators(clip) +
+                    QStringLiteral(" was closed with the frames recorded so far.");
+        gui::Warn(this, text);
+    });
+}
+
+void frmVideo::buildMenus() {
+    auto item = [this](QMenu* menu, const char* name, const QString& text, QKeySequence key = {}) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) a->setShortcut(key);
+        return a;
+    };
+    QMenu* settings = menuBar->addMenu(QStringLiteral("&Settings"));
+    settings->setObjectName(QStringLiteral("M_Settings"));
+    M_CameraControl = item(settings, "M_CameraControl", QStringLiteral("Camera Control"), Qt::Key_F2);
+    settings->addSeparator();
+    M_VideoFormat = item(settings, "M_VideoFormat", QStringLiteral("Video Format"), Qt::Key_F3);
+    M_VideoCompression = item(settings, "M_VideoCompression", QStringLiteral("Video Compression"), Qt::Key_F4);
+    M_VideoDisplay = item(settings, "M_VideoDisplay", QStringLiteral("Video Display"), Qt::Key_F5);
+    settings->addSeparator();
+    QAction* close = item(settings, "M_Close", QStringLiteral("Close"));
+    connect(M_CameraControl, &QAction::triggered, this, [this] { ezVidCap1->showSourceDialog(); });
+    connect(M_VideoFormat, &QAction::triggered, this, [this] { ezVidCap1->showFormatDialog(); });
+    connect(M_VideoCompression, &QAction::triggered, this, [this] { ezVidCap1->showCompressionDialog(); });
+    connect(M_VideoDisplay, &QAction::triggered, this, [this] { ezVidCap1->showDisplayDialog(); });
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* capture = menuBar->addMenu(QStringLiteral("&Capture"));
+    capture->setObjectName(QStringLiteral("M_Capture"));
+    connect(item(capture, "M_CaptureVideo", QStringLiteral("Video"), Qt::Key_F6), &QAction::triggered, this,
+            &frmVideo::RecordClip);
+    connect(item(capture, "M_CaptureFrame", QStringLiteral("Frame"), Qt::Key_F7), &QAction::triggered, this,
+            &frmVideo::SnapFrame);
+
+    QMenu* display = menuBar->addMenu(QStringLiteral("&Display"));
+    display->setObjectName(QStringLiteral("M_Display"));
+    M_AutoCenter = item(display, "M_AutoCenter", QStringLiteral("Auto Center"));
+    M_AutoCenter->setCheckable(true);
+    M_Stretch = item(display, "M_Stretch", QStringLiteral("Stretch"));
+    M_Stretch->setCheckable(true);
+    connect(M_AutoCenter, &QAction::triggered, this, [this] {
+        ezVidCap1->setCenterVideo(!ezVidCap1->centerVideo());
+        M_AutoCenter->setChecked(ezVidCap1->centerVideo());
+    });
+    connect(M_Stretch, &QAction::triggered, this, [this] {
+        ezVidCap1->setStretchPreview(!ezVidCap1->stretchPreview());
+        M_Stretch->setChecked(ezVidCap1->stretchPreview());
+    });
+    QMenu* rates = display->addMenu(QStringLiteral("Frame Rate"));
+    rates->setObjectName(QStringLiteral("M_FrameRate"));
+    for (int rate : kRates) {
+        QAction* a = item(rates, "", QStringLiteral("%1 f/s").arg(rate, 2));
+        a->setObjectName(QStringLiteral("M_Rate%1").arg(rate));
+        a->setCheckable(true);
+        a->setData(rate);
+        connect(a, &QAction::triggered, this, [this, rate] { SetFrameRate(rate); });
+        M_Rate << a;
+    }
+    QAction* info = menuBar->addAction(QStringLiteral("&Info"));
+    info->setObjectName(QStringLiteral("M_Info"));
+    connect(info, &QAction::triggered, this, &frmVideo::ShowInfo);
+}
+
+void frmVideo::showEvent(QShowEvent* e) {
+    gui::ToolWindow::showEvent(e);
+    // Once per opening: a dialog of this window (save, Info) must not reset
+    // the user's focal length or the clip counter.
+    if (!activated_) {
+        activated_ = true;
+        Form_Activate();
+    }
+}
+
+void frmVideo::Form_Activate() {
+    if (ezVidCap1->deviceCount() < 0) {
+        gui::Inform(this, gui::kProgramTitle, QStringLiteral("No Video Capture Device found!"));
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    ezVidCap1->setCaptureRate(5);
+    ezVidCap1->setPreviewRate(5);
+    ezVidCap1->setAutoSize(false);
+    ezVidCap1->setOverlay(false);
+    ezVidCap1->setPreview(true);
+    Panel1->setText(previewText(true));
+    UpdateSettingsMenu();
+    M_AutoCenter->setChecked(ezVidCap1->centerVideo());
+    M_Stretch->setChecked(ezVidCap1->stretchPreview());
+    for (QAction* a : M_Rate) a->setChecked(a->data().toInt() == ezVidCap1->previewRate());
+    CaptureCount = 0;
+    cmbCam->clear();
+    for (const CameraPreset& p : kCameraPresets) cmbCam->addItem(QString::fromLatin1(p.name));
+    loadSettings();
+    UpdateScale();
+    unsetCursor();
+}
+
+QString frmVideo::previewText(bool on) const {
+    return (on ? QStringLiteral("Preview ON (") : QStringLiteral("Preview (")) +
+           QString::number(ezVidCap1->previewRate()) + QStringLiteral("fps)  ");
+}
+
+void frmVideo::loadSettings() {
+    const gui::Settings ini(session().settingsPath());
+    const int model = ini.getInt(kSection, QStringLiteral("Model"), 0);
+    cmbCam->setCurrentIndex(model >= 0 && model < cmbCam->count() ? model : 0);
+    const int focal = ini.getInt(kSection, QStringLiteral("Focal"), 500);
+    // The label and field follow even when the value is the scroll bar's already.
+    hscFL->setValue(focal);
+    labFL->setText(QStringLiteral("FL = ") + QString::number(hscFL->value()));
+    UpdateFov();
+}
+
+void frmVideo::saveSettings() {
+    gui::Settings ini(session().settingsPath());
+    ini.set(kSection, QStringLiteral("Model"), QString::number(cmbCam->currentIndex()));
+    ini.set(kSection, QStringLiteral("Focal"), QString::number(hscFL->value()));
+    QString error;
+    if (!ini.save(&error)) gui::Warn(this, gui::Settings::SaveFailedText(ini.path(), error));
+}
+
+void frmVideo::UpdateFov() {
+    const int i = cmbCam->currentIndex();
+    if (i >= 0 && i < int(std::size(kCameraPresets))) {
+        SensorW = kCameraPresets[i].width;
+        SensorH = kCameraPresets[i].height;
+    }
+    FocalLen = hscFL->value();
+    FovW = FovArcmin(SensorW, FocalLen);
+    FovH = FovArcmin(SensorH, FocalLen);
+    const gui::NumberTexts& t = session().texts();
+    Panel2->setText(QStringLiteral("FOV: ") + t.plain(round2(FovW)) + QStringLiteral(" x ") + t.plain(round2(FovH)) +
+                    QStringLiteral(" arc min  "));
+    UpdateScale();
+}
+
+void frmVideo::UpdateScale() {
+    // Arc seconds per pixel across the frame's width.
+    const int width = ezVidCap1->frame().width();
+    if (width <= 0 || FovW <= 0) {
+        Panel3->setText(QStringLiteral("Scale: --"));
+        return;
+    }
+    Panel3->setText(QStringLiteral("Scale: ") + session().texts().num(FovW * 60 / width, 1, 2) +
+                    QStringLiteral("\"/pixel  "));
+}
+
+void frmVideo::UpdateSettingsMenu() {
+    for (QAction* a : {M_CameraControl, M_VideoFormat, M_VideoCompression, M_VideoDisplay}) a->setEnabled(false);
+    M_VideoCompression->setEnabled(ezVidCap1->deviceCount() > 0);
+    M_VideoFormat->setEnabled(ezVidCap1->hasFormatDialog());
+    M_VideoDisplay->setEnabled(ezVidCap1->hasDisplayDialog());
+    M_CameraControl->setEnabled(ezVidCap1->hasSourceDialog());
+}
+
+void frmVideo::SetFrameRate(int rate) {
+    ezVidCap1->setPreviewRate(rate);
+    ezVidCap1->setCaptureRate(rate);
+    for (QAction* a : M_Rate) a->setChecked(a->data().toInt() == rate);
+    Panel1->setText(QStringLiteral("Preview (") + QString::number(rate) + QStringLiteral("fps)  "));
+}
+
+void frmVideo::RecordClip() {
+    if (ezVidCap1->isCapturing()) return;
+    // The next free number: a clip never replaces an earlier file.
+    QDir().mkpath(clipFolder_);
+    int n = 0;
+    const QString file = NextClipPath(clipFolder_, CaptureCount + 1, &n);
+    CaptureCount = n;
+    ezVidCap1->setCaptureFileName(file);
+    Panel1->setText(QStringLiteral("Capturing video to ") + QDir::toNativeSeparators(file) +
+                    QStringLiteral(" ...press Esc to stop.  "));
+    if (!ezVidCap1->captureVideo()) {
+        Panel1->setText(previewText(false));
+        gui::Warn(this, QStringLiteral("Recording to ") + QDir::toNativeSeparators(file) +
+                            QStringLiteral(" could not start."));
+    }
+}
+
+QString frmVideo::InterimPath() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(cache);
+    return QDir(cache).filePath(QStringLiteral("interim.bmp"));
+}
+
+void frmVideo::SnapFrame() {
+    const QString interim = InterimPath();
+    if (!ezVidCap1->grabFrame() || !ezVidCap1->saveFrame(interim)) {
+        ezVidCap1->setPreview(true);
+        gui::Warn(this, QStringLiteral("There is no frame to save yet."));
+        return;
+    }
+    imgInterim->setPixmap(QPixmap(interim));
+    ezVidCap1->setPreview(true);
+
+    QString chosen;
+    if (chooseFile_) {
+        chosen = chooseFile_();
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Save As..."));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QStringLiteral("Bitmap files (*.BMP)"));
+        dialog.setDefaultSuffix(QStringLiteral("BMP"));
+        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().first();
+    }
+    if (chosen.isEmpty()) return;
+    if (!imgInterim->pixmap().toImage().save(chosen, "BMP")) {
+        gui::Warn(this, QStringLiteral("The frame could not be saved to ") + QDir::toNativeSeparators(chosen) +
+                            QLatin1Char('.'));
+        return;
+    }
+    QFile::remove(interim);
+}
+
+void frmVideo::ShowInfo() {
+    QString text = QStringLiteral("Webcam monitor for Starglass Companion") + gui::kCrLf +
+                   QStringLiteral("Written by the nox developers") + gui::kCrLf +
+                   QStringLiteral("Video capture by GStreamer ") + QString::fromUtf8(gst_version_string()) +
+                   gui::kCrLf + gui::kCrLf;
+    const int count = ezVidCap1->deviceCount();
+    if (count < 0) {
+        text += QStringLiteral("No Video Capture Device!");
+    } else {
+        text += QStringLiteral("Installed Video Capture Devices:");
+        for (int i = 0; i < count; ++i)
+            text += gui::kCrLf + QString::number(i + 1) + QStringLiteral(". ") + ezVidCap1->deviceName(i) + gui::kCrLf +
+                    QStringLiteral("    ") + ezVidCap1->deviceVersion(i);
+    }
+    text.remove(QChar(0));
+    gui::Inform(this, gui::kProgramTitle, text);
+}
+
+bool frmVideo::escapePressed() {
+    if (!ezVidCap1->isCapturing()) return false;
+    ezVidCap1->stopCapture();
+    return true;
+}
+
+bool frmVideo::mayClose() {
+    if (ezVidCap1->isCapturing()) {
+        gui::Inform(this, gui::kProgramTitle, QStringLiteral("Please stop recording before closing the webcam."));
+        return false;
+    }
+    if (!activated_ || ezVidCap1->deviceCount() < 0) return true;
+    ezVidCap1->setPreview(false);
+    saveSettings();
+    return true;
+}
+
+}  // namespace accessory

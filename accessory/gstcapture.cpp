@@ -1,0 +1,439 @@
+#include "accessory/gstcapture.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QPointer>
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+namespace accessory {
+
+namespace {
+
+constexpr int kEosWaitMs = 5000;  // longest wait for a clip to close
+
+GstElement* make(const char* factory) {
+    GstElement* e = gst_element_factory_make(factory, nullptr);
+    if (!e) g_warning("GStreamer element %s is missing", factory);
+    return e;
+}
+
+QString fieldText(const GstStructure* s, const char* field) {
+    if (!s || !gst_structure_has_field(s, field)) return {};
+    const GValue* v = gst_structure_get_value(s, field);
+    if (G_VALUE_HOLDS_STRING(v)) return QString::fromUtf8(g_value_get_string(v));
+    gchar* text = gst_value_serialize(v);
+    const QString t = QString::fromUtf8(text ? text : "");
+    g_free(text);
+    return t;
+}
+
+// "v4l2 uvcvideo 6.1.0, /dev/video0" from what the device tells of itself.
+QString versionText(GstDevice* device) {
+    GstStructure* props = gst_device_get_properties(device);
+    QStringList parts;
+    for (const char* field : {"device.api", "v4l2.device.driver", "v4l2.device.version"}) {
+        const QString t = fieldText(props, field);
+        if (!t.isEmpty()) parts << t;
+    }
+    QString text = parts.join(QLatin1Char(' '));
+    const QString path = fieldText(props, "device.path");
+    if (!path.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + path;
+    if (props) gst_structure_free(props);
+    return text;
+}
+
+QImage toImage(GstSample* sample) {
+    GstVideoInfo info;
+    if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) return {};
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return {};
+    const QImage view(map.data, GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
+                      int(GST_VIDEO_INFO_PLANE_STRIDE(&info, 0)), QImage::Format_RGB32);
+    QImage copy = view.copy();
+    gst_buffer_unmap(buffer, &map);
+    return copy;
+}
+
+}  // namespace
+
+// One clip's branch: queue ! videorate ! capsfilter ! videoconvert ! jpegenc
+// ! avimux ! filesink, fed by a request pad of the tee.
+struct GstCapture::Recording {
+    GstCapture* owner = nullptr;
+    QList<GstElement*> elements;
+    GstPad* teePad = nullptr;
+    GstPad* sinkPad = nullptr;  // of the queue
+    std::atomic<int> frames{0};
+    int maxFrames = 0;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> closed{false};
+    QString file;
+    QString error;
+};
+
+GstCapture::GstCapture(Source source, QWidget* parent) : CaptureComponent(parent) {
+    setObjectName(QStringLiteral("ezVidCap1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    eosTimeout_.setSingleShot(true);
+    connect(&eosTimeout_, &QTimer::timeout, this, [this] {
+        if (recording_) recording_->error = QStringLiteral("the clip did not close in time");
+        finishRecording();
+    });
+
+    if (source == Source::TestPicture) {
+        devices_.append({QStringLiteral("Test picture"),
+                         QStringLiteral("GStreamer videotestsrc ") + QString::fromUtf8(gst_version_string()), nullptr});
+        return;
+    }
+    GstDeviceMonitor* monitor = gst_device_monitor_new();
+    gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
+    if (gst_device_monitor_start(monitor)) {
+        GList* list = gst_device_monitor_get_devices(monitor);
+        for (GList* l = list; l; l = l->next) {
+            auto* device = GST_DEVICE(l->data);
+            gchar* name = gst_device_get_display_name(device);
+            devices_.append({QString::fromUtf8(name), versionText(device), device});
+            g_free(name);
+        }
+        g_list_free(list);  // the devices' references now belong to devices_
+        gst_device_monitor_stop(monitor);
+    }
+    gst_object_unref(monitor);
+}
+
+GstCapture::~GstCapture() {
+    if (recording_) {
+        // Close the clip before the program goes: wait for its end-of-stream.
+        stopCapture();
+        for (int waited = 0; !recording_->closed && waited < kEosWaitMs; waited += 10) g_usleep(10000);
+        finishRecording();
+    }
+    stopPipeline();
+    for (const Device& d : devices_)
+        if (d.device) gst_object_unref(d.device);
+}
+
+int GstCapture::deviceCount() const { return devices_.isEmpty() ? -1 : int(devices_.size()); }
+
+QString GstCapture::deviceName(int i) const { return i >= 0 && i < devices_.size() ? devices_[i].name : QString(); }
+
+QString GstCapture::deviceVersion(int i) const {
+    return i >= 0 && i < devices_.size() ? devices_[i].version : QString();
+}
+
+bool GstCapture::hasSourceDialog() const { return devices_.size() > 1; }
+
+void GstCapture::showSourceDialog() {
+    QStringList names;
+    for (const Device& d : devices_) names << d.name;
+    bool ok = false;
+    const QString pick = QInputDialog::getItem(this, QStringLiteral("Camera Control"), QStringLiteral("Camera:"), names,
+                                               current_, false, &ok);
+    if (!ok || isCapturing()) return;
+    const int index = int(names.indexOf(pick));
+    if (index < 0 || index == current_) return;
+    current_ = index;
+    if (preview_) {
+        stopPipeline();
+        applyPreview(true);
+    }
+}
+
+void GstCapture::showCompressionDialog() {
+    bool ok = false;
+    const int q =
+        QInputDialog::getInt(this, QStringLiteral("Video Compression"),
+                             QStringLiteral("JPEG quality of recorded frames (1 to 100):"), quality_, 1, 100, 1, &ok);
+    if (ok) quality_ = q;
+}
+
+void GstCapture::setPreviewRate(int fps) {
+    previewRate_ = fps;
+    if (previewLimiter_) g_object_set(previewLimiter_, "max-rate", fps, nullptr);
+}
+
+void GstCapture::applyPreview(bool on) {
+    if (on && !pipeline_ && !startPipeline()) on = false;
+    if (!on && pipeline_ && !recording_) stopPipeline();
+    preview_ = on || recording_;
+}
+
+bool GstCapture::startPipeline() {
+    if (devices_.isEmpty()) return false;
+    const Device& d = devices_[current_];
+    GstElement* src = nullptr;
+    GstElement* srcCaps = nullptr;
+    if (d.device) {
+        src = gst_device_create_element(d.device, nullptr);
+    } else {
+        src = make("videotestsrc");
+        // Colour bars that scroll, so that every frame differs.
+        if (src) g_object_set(src, "is-live", TRUE, "horizontal-speed", 2, nullptr);
+        srcCaps = make("capsfilter");
+        GstCaps* caps = gst_caps_from_string("video/x-raw,width=640,height=480,framerate=30/1");
+        if (srcCaps) g_object_set(srcCaps, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+    }
+    GstElement* convert = make("videoconvert");
+    GstElement* tee = make("tee");
+    GstElement* queue = make("queue");
+    GstElement* rate = make("videorate");
+    GstElement* convert2 = make("videoconvert");
+    GstElement* sink = make("appsink");
+    GstElement* pipeline = gst_pipeline_new("capture");
+    QList<GstElement*> all{src, convert, tee, queue, rate, convert2, sink};
+    if (!d.device) all.insert(1, srcCaps);
+    if (all.contains(nullptr)) {
+        for (GstElement* e : all)
+            if (e) gst_object_unref(e);
+        gst_object_unref(pipeline);
+        return false;
+    }
+    for (GstElement* e : all) gst_bin_add(GST_BIN(pipeline), e);
+    bool linked = true;
+    for (qsizetype i = 0; i + 1 < all.size(); ++i) linked = linked && gst_element_link(all[i], all[i + 1]);
+
+    g_object_set(queue, "leaky", 2, "max-size-buffers", 2, nullptr);
+    g_object_set(rate, "drop-only", TRUE, "max-rate", previewRate_, nullptr);
+    GstCaps* bgrx = gst_caps_from_string("video/x-raw,format=BGRx");
+    gst_app_sink_set_caps(GST_APP_SINK(sink), bgrx);
+    gst_caps_unref(bgrx);
+    g_object_set(sink, "sync", FALSE, "max-buffers", 1, "drop", TRUE, nullptr);
+    // The tee must not stall the live source before a clip branch exists.
+    g_object_set(tee, "allow-not-linked", TRUE, nullptr);
+
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_sample = [](GstAppSink* appsink, gpointer self) -> GstFlowReturn {
+        GstSample* sample = gst_app_sink_pull_sample(appsink);
+        if (!sample) return GST_FLOW_OK;
+        QImage image = toImage(sample);
+        gst_sample_unref(sample);
+        auto* capture = static_cast<GstCapture*>(self);
+        QMetaObject::invokeMethod(
+            capture, [capture, image] { capture->showFrame(image); }, Qt::QueuedConnection);
+        return GST_FLOW_OK;
+    };
+    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+
+    GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline));
+    gst_bus_set_sync_handler(
+        bus,
+        [](GstBus*, GstMessage* msg, gpointer self) -> GstBusSyncReply {
+            auto* capture = static_cast<GstCapture*>(self);
+            const int type = GST_MESSAGE_TYPE(msg);
+            if (type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS) {
+                QString text = QStringLiteral("the stream ended");
+                if (type == GST_MESSAGE_ERROR) {
+                    GError* err = nullptr;
+                    gst_message_parse_error(msg, &err, nullptr);
+                    text = QString::fromUtf8(err ? err->message : "unknown error");
+                    g_clear_error(&err);
+                }
+                // Errors of the clip's own elements (a full disk) end only the clip.
+                bool fromRecording = false;
+                for (GstObject* o = GST_MESSAGE_SRC(msg); o; o = GST_OBJECT_PARENT(o))
+                    if (g_object_get_data(G_OBJECT(o), "nox-recording")) fromRecording = true;
+                QMetaObject::invokeMethod(
+                    capture, [capture, type, text, fromRecording] { capture->onBusMessage(type, text, fromRecording); },
+                    Qt::QueuedConnection);
+            }
+            gst_message_unref(msg);
+            return GST_BUS_DROP;
+        },
+        this, nullptr);
+    gst_object_unref(bus);
+
+    pipeline_ = pipeline;
+    source_ = src;
+    tee_ = tee;
+    previewLimiter_ = rate;
+    if (!linked || gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        stopPipeline();
+        return false;
+    }
+    return true;
+}
+
+void GstCapture::stopPipeline() {
+    if (!pipeline_) return;
+    gst_element_set_state(pipeline_, GST_STATE_NULL);
+    GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline_));
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
+    gst_object_unref(pipeline_);
+    pipeline_ = source_ = tee_ = previewLimiter_ = nullptr;
+}
+
+bool GstCapture::captureVideo() {
+    if (recording_ || captureFile_.isEmpty()) return false;
+    if (!pipeline_ && !startPipeline()) return false;
+    preview_ = true;
+
+    auto* r = new Recording;
+    r->owner = this;
+    r->file = captureFile_;
+    r->maxFrames = std::max(1, captureRate_ * timeLimit_);
+    GstElement* queue = make("queue");
+    GstElement* rate = make("videorate");
+    GstElement* caps = make("capsfilter");
+    GstElement* convert = make("videoconvert");
+    GstElement* jpeg = make("jpegenc");
+    GstElement* mux = make("avimux");
+    GstElement* file = make("filesink");
+    r->elements = {queue, rate, caps, convert, jpeg, mux, file};
+    if (r->elements.contains(nullptr)) {
+        for (GstElement* e : r->elements)
+            if (e) gst_object_unref(e);
+        delete r;
+        return false;
+    }
+    GstCaps* fixed = gst_caps_new_simple("video/x-raw", "framerate", GST_TYPE_FRACTION, captureRate_, 1, nullptr);
+    g_object_set(caps, "caps", fixed, nullptr);
+    gst_caps_unref(fixed);
+    // The clip starts at its first frame, not at the pipeline's start.
+    g_object_set(rate, "skip-to-first", TRUE, nullptr);
+    g_object_set(jpeg, "quality", quality_, nullptr);
+    g_object_set(queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time", guint64(2 * GST_SECOND), nullptr);
+    const QByteArray path = QFile::encodeName(r->file);
+    g_object_set(file, "location", path.constData(), "async", FALSE, nullptr);
+
+    for (GstElement* e : r->elements) {
+        g_object_set_data(G_OBJECT(e), "nox-recording", r);
+        gst_bin_add(GST_BIN(pipeline_), e);
+    }
+    bool linked = true;
+    for (qsizetype i = 0; i + 1 < r->elements.size(); ++i)
+        linked = linked && gst_element_link(r->elements[i], r->elements[i + 1]);
+
+    // The time limit as a number of frames at the capture rate: later frames
+    // are dropped and the clip ends.
+    GstPad* counted = gst_element_get_static_pad(caps, "src");
+    gst_pad_add_probe(
+        counted, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad*, GstPadProbeInfo*, gpointer data) -> GstPadProbeReturn {
+            auto* rec = static_cast<Recording*>(data);
+            if (rec->frames >= rec->maxFrames) return GST_PAD_PROBE_DROP;
+            if (++rec->frames == rec->maxFrames) {
+                GstCapture* capture = rec->owner;
+                QMetaObject::invokeMethod(
+                    capture,
+                    [capture, rec] {
+                        if (capture->recording_ == rec) capture->stopCapture();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return GST_PAD_PROBE_OK;
+        },
+        r, nullptr);
+    gst_object_unref(counted);
+    // The end-of-stream reaching the file sink: avimux has written its index
+    // and headers.
+    GstPad* fileSink = gst_element_get_static_pad(file, "sink");
+    gst_pad_add_probe(
+        fileSink, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
+        [](GstPad*, GstPadProbeInfo* info, gpointer data) -> GstPadProbeReturn {
+            if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
+                auto* rec = static_cast<Recording*>(data);
+                rec->closed = true;
+                GstCapture* capture = rec->owner;
+                QMetaObject::invokeMethod(
+                    capture,
+                    [capture, rec] {
+                        if (capture->recording_ == rec) capture->finishRecording();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return GST_PAD_PROBE_OK;
+        },
+        r, nullptr);
+    gst_object_unref(fileSink);
+
+    recording_ = r;
+    r->sinkPad = gst_element_get_static_pad(queue, "sink");
+    for (GstElement* e : r->elements) linked = linked && gst_element_sync_state_with_parent(e);
+    r->teePad = gst_element_request_pad_simple(tee_, "src_%u");
+    linked = linked && r->teePad && gst_pad_link(r->teePad, r->sinkPad) == GST_PAD_LINK_OK;
+    if (!linked) {
+        r->error = QStringLiteral("the recording could not start");
+        finishRecording();
+        return false;
+    }
+    return true;
+}
+
+void GstCapture::stopCapture() {
+    Recording* r = recording_;
+    if (!r || r->stopping.exchange(true)) return;
+    // Take the branch off the tee where no buffer is passing, then end its stream.
+    gst_pad_add_probe(
+        r->teePad, GST_PAD_PROBE_TYPE_IDLE,
+        [](GstPad* pad, GstPadProbeInfo*, gpointer data) -> GstPadProbeReturn {
+            auto* rec = static_cast<Recording*>(data);
+            gst_pad_unlink(pad, rec->sinkPad);
+            gst_pad_send_event(rec->sinkPad, gst_event_new_eos());
+            return GST_PAD_PROBE_REMOVE;
+        },
+        r, nullptr);
+    eosTimeout_.start(kEosWaitMs);
+}
+
+void GstCapture::finishRecording() {
+    Recording* r = recording_;
+    if (!r) return;
+    recording_ = nullptr;
+    eosTimeout_.stop();
+    for (GstElement* e : r->elements) {
+        gst_element_set_state(e, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(pipeline_), e);
+    }
+    if (r->teePad) {
+        gst_pad_unlink(r->teePad, r->sinkPad);
+        gst_element_release_request_pad(tee_, r->teePad);
+        gst_object_unref(r->teePad);
+    }
+    gst_object_unref(r->sinkPad);
+    const QString file = r->file;
+    const QString error = r->error;
+    delete r;
+    emit captureEnded(file, error);
+    if (!lostReason_.isEmpty()) {
+        const QString reason = lostReason_;
+        lostReason_.clear();
+        onDeviceLost(reason, file);
+    }
+}
+
+void GstCapture::onBusMessage(int type, const QString& text, bool fromRecording) {
+    if (fromRecording) {
+        if (recording_ && type == GST_MESSAGE_ERROR) {
+            recording_->error = text;
+            finishRecording();
+        }
+        return;
+    }
+    if (recording_) {
+        // Close the clip first: its branch still runs without the source.
+        lostReason_ = text;
+        if (!recording_->stopping.exchange(true)) {
+            gst_pad_unlink(recording_->teePad, recording_->sinkPad);
+            gst_pad_send_event(recording_->sinkPad, gst_event_new_eos());
+            eosTimeout_.start(kEosWaitMs);
+        }
+        return;
+    }
+    onDeviceLost(text);
+}
+
+void GstCapture::onDeviceLost(const QString& reason, const QString& closedClip) {
+    if (!pipeline_) return;
+    stopPipeline();
+    preview_ = false;
+    update();
+    emit deviceLost(reason, closedClip);
+}
+
+}  // namespace accessory

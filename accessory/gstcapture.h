@@ -1,0 +1,80 @@
+// The capture component on GStreamer: source ! videoconvert ! tee, with a
+// preview branch (videorate to the preview rate, appsink to QImage) and a
+// recording branch (videorate to the capture rate, jpegenc ! avimux !
+// filesink) added for each clip and closed by an end-of-stream.
+#pragma once
+
+#include <QList>
+#include <QTimer>
+#include <atomic>
+
+#include "accessory/capture.h"
+
+typedef struct _GstElement GstElement;
+typedef struct _GstDevice GstDevice;
+typedef struct _GstPad GstPad;
+typedef struct _GstMessage GstMessage;
+
+namespace accessory {
+
+class GstCapture : public CaptureComponent {
+    Q_OBJECT
+public:
+    // The cameras of the computer (Video/Source devices), or a live test
+    // picture of 640 x 480 at 30 frames per second.
+    enum class Source { Devices, TestPicture };
+    explicit GstCapture(Source source, QWidget* parent = nullptr);
+    ~GstCapture() override;
+
+    int deviceCount() const override;
+    QString deviceName(int i) const override;
+    QString deviceVersion(int i) const override;
+
+    bool hasSourceDialog() const override;
+    bool hasFormatDialog() const override { return false; }
+    bool hasDisplayDialog() const override { return false; }
+    void showSourceDialog() override;
+    void showFormatDialog() override {}
+    void showDisplayDialog() override {}
+    void showCompressionDialog() override;
+
+    void setPreviewRate(int fps) override;
+    bool captureVideo() override;
+    void stopCapture() override;
+    bool isCapturing() const override { return recording_ != nullptr; }
+
+    // JPEG quality of recorded frames, 1 to 100.
+    void setQuality(int q) { quality_ = q; }
+    // The running source element (null without a pipeline); tests post
+    // errors on it as an unplugged camera would.
+    GstElement* sourceElement() const { return source_; }
+
+protected:
+    void applyPreview(bool on) override;
+
+private:
+    struct Device {
+        QString name, version;
+        GstDevice* device = nullptr;  // null: the test picture
+    };
+    struct Recording;
+
+    bool startPipeline();
+    void stopPipeline();
+    void finishRecording();
+    void onBusMessage(int type, const QString& text, bool fromRecording);
+    void onDeviceLost(const QString& reason, const QString& closedClip = {});
+
+    QList<Device> devices_;
+    int current_ = 0;
+    int quality_ = 85;
+    GstElement* pipeline_ = nullptr;
+    GstElement* source_ = nullptr;
+    GstElement* tee_ = nullptr;
+    GstElement* previewLimiter_ = nullptr;  // videorate of the preview branch
+    Recording* recording_ = nullptr;
+    QString lostReason_;  // set while a recording closes after the device failed
+    QTimer eosTimeout_;
+};
+
+}  // namespace accessory
