@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every build, test and run-time dependency from Debian packages.
-# Idempotent: apt-get runs only when a package is missing.
+# Idempotent: apt-get runs only when a package is missing. With --packaging it
+# also installs the tools that check the Debian packages (lintian).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,13 @@ packages=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core xvfb xauth
 )
+# Test-time tools: the packaging test validates the desktop entry and the
+# AppStream metadata of the installed tree with them.
+packages+=(appstream desktop-file-utils)
+# Only for building and checking the Debian packages by hand (cpack -G DEB).
+if [[ "${1:-}" == "--packaging" ]]; then
+  packages+=(lintian fakeroot dpkg-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 # build tree (no LD_LIBRARY_PATH, no QT_PLUGIN_PATH): each must find its
 # libraries, the clock plugin and nox its data folder inside the installed
 # tree, and none may write into that tree.
+cmake_minimum_required(VERSION 3.25)
 set(prefix /opt/nox-test)
 set(root ${WORK}/root)
 set(tree ${root}${prefix})
@@ -55,12 +56,25 @@ foreach(f zonecities.txt nitesky.html)
   endif()
 endforeach()
 
+# The desktop entry and the AppStream metadata pass their validators, and the
+# metadata finds its desktop entry and icon in the installed tree.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+foreach(check "${DESKTOP_FILE_VALIDATE};${tree}/${DATADIR}/applications/nox.desktop"
+              "${APPSTREAMCLI};validate;--no-net;--pedantic;${tree}/${DATADIR}/metainfo/io.github.noxsky.nox.metainfo.xml"
+              "${APPSTREAMCLI};validate-tree;--no-net;${tree}")
+  execute_process(COMMAND ${check} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR out MATCHES "[EW]: |hint:|pedantic:")
+    message(FATAL_ERROR "${check} (${rc}):\n${out}\n${err}")
+  endif()
+endforeach()
+
 # The installed programs run in a clean environment whose home is WORK/home;
-# the dynamic loader lists each file it loads, so nothing may come from the
-# build tree.
+# the dynamic loader names each library it starts, and none may come from
+# the build tree.
 set(clean_env ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=QT_PLUGIN_PATH --unset=DESTDIR
               QT_QPA_PLATFORM=offscreen HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/.config
-              XDG_CACHE_HOME=${WORK}/home/.cache XDG_RUNTIME_DIR=${WORK}/home/run LD_DEBUG=files)
+              XDG_CACHE_HOME=${WORK}/home/.cache XDG_RUNTIME_DIR=${WORK}/home/run LD_DEBUG=libs)
 file(MAKE_DIRECTORY ${WORK}/home/run)
 file(CHMOD ${WORK}/home/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
@@ -70,14 +84,18 @@ function(run_installed what)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
   endif()
-  string(REGEX MATCHALL "file=[^ ]+" loaded "${err}")
+  string(REGEX MATCHALL "calling init: [^\n]+" loaded "${err}")
+  list(TRANSFORM loaded REPLACE "^calling init: " "")
+  set(files)
   foreach(l ${loaded})
-    if(l MATCHES "${BUILD_DIR}/")
+    cmake_path(NORMAL_PATH l)
+    list(APPEND files "${l}")
+    if(l MATCHES "^${BUILD_DIR}/" AND NOT l MATCHES "^${WORK}/")
       message(FATAL_ERROR "${what} loaded ${l} from the build tree")
     endif()
   endforeach()
   set(output "${out}" PARENT_SCOPE)
-  set(loaded "${loaded}" PARENT_SCOPE)
+  set(loaded "${files}" PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE before LIST_DIRECTORIES true ${root}/*)
@@ -94,7 +112,7 @@ if(NOT EXISTS ${WORK}/demo.png)
   message(FATAL_ERROR "horadial-demo wrote no picture")
 endif()
 foreach(lib ${PLUGINDIR}/horadial/libhoradial_factory.so ${LIBDIR}/libHoradial.so.1)
-  if(NOT loaded MATCHES "file=${tree}/${lib}")
+  if(NOT "${tree}/${lib}" IN_LIST loaded)
     message(FATAL_ERROR "horadial-demo did not load ${prefix}/${lib}:\n${loaded}")
   endif()
 endforeach()
@@ -107,7 +125,7 @@ run_installed("nox --screenshot"
 if(NOT EXISTS ${WORK}/shots/frmMain.png)
   message(FATAL_ERROR "nox wrote no frmMain.png")
 endif()
-if(NOT loaded MATCHES "file=${tree}/${PLUGINDIR}/horadial/libhoradial_factory.so")
+if(NOT "${tree}/${PLUGINDIR}/horadial/libhoradial_factory.so" IN_LIST loaded)
   message(FATAL_ERROR "nox did not load the clock plugin of its prefix:\n${loaded}")
 endif()
 
