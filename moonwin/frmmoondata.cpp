@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -124,6 +125,12 @@ void frmMoonData::buildUi() {
     picPhase->setObjectName(QStringLiteral("picPhase"));
     picPhase->setGeometry(15, 33, 100, 100);
     picPhase->Scale(0, 0, 100, 100, QSize(100, 100));
+
+    // Holder of the cell picture, outside the visible area.
+    imgM = new QLabel(this);
+    imgM->setObjectName(QStringLiteral("imgM"));
+    imgM->setGeometry(600, 600, 50, 50);
+    imgM->hide();
 
     TimerMoon = new QTimer(this);
     TimerMoon->setObjectName(QStringLiteral("TimerMoon"));
@@ -261,6 +268,7 @@ void frmMoonData::DrawCalendar() {
     for (const astro::CalendarCell& c : astro::CalendarLayout(MonthStart)) {
         const astro::MoonAtMidnight moon = astro::MoonOfDay(s, c.day);
         const QImage& icon = phasePicture(moon.age, true);
+        imgM->setPixmap(QPixmap::fromImage(icon));
         if (!icon.isNull()) picM->PaintPicture(icon, c.x + 12.5, c.y + 12.5, icon.width(), icon.height());
         picM->Box(c.x, c.y, c.x + 75, c.y + 75, QColor(255, 0, 0));
         const int day = astro::FromSerial(c.day).day;

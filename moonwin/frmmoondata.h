@@ -71,6 +71,7 @@ private:
     QPushButton *cmdPast = nullptr, *cmdStop = nullptr, *cmdPause = nullptr, *cmdFuture = nullptr;
     QLabel* labM = nullptr;
     gui::DrawSurface* picPhase = nullptr;
+    QLabel* imgM = nullptr;
     QTimer* TimerMoon = nullptr;
 
     double MonthStart = 0;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -93,6 +94,12 @@ void frmMoonDetails::buildUi() {
     picSEM->setGeometry(129, 168, 360, 120);
     picSEM->Scale(0, 0, 360, 120, QSize(360, 120));
     picSEM->SetFillStyle(gui::DrawSurface::Fill::Solid);
+    // The diagram's background, held hidden and copied into picSEM each refresh.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(129, 168, 360, 120);
+    Image1->setPixmap(QPixmap::fromImage(session().pictures().get(kSemPicture)));
+    Image1->hide();
 
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QFrame(this);
@@ -162,7 +169,7 @@ void frmMoonDetails::DrawMeter(double distKm) {
 
 void frmMoonDetails::drawDiagram() {
     const astro::State& s = st();
-    picSEM->SetPicture(session().pictures().get(kSemPicture));
+    picSEM->SetPicture(Image1->pixmap().toImage());
     picSEM->Cls();
     picSEM->SetFillColor(Qt::white);
     const double a = s.MoonLon - s.SunLon + astro::kPi;

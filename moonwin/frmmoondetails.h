@@ -40,6 +40,7 @@ private:
     QLabel* Label1 = nullptr;
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr;
     gui::DrawSurface *picMoon = nullptr, *picMeter = nullptr, *picDAY = nullptr, *picSEM = nullptr;
+    QLabel* Image1 = nullptr;
     QLabel *labNext = nullptr, *labRS = nullptr;
     QPushButton* cmdNewFull = nullptr;
     QTimer* TimerTide = nullptr;
