@@ -1,0 +1,205 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "astro/angles.h"
+#include "astro/galilean.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "gui/clicklabel.h"
+#include "gui/drawsurface.h"
+#include "skywin/frmgalilean.h"
+#include "tests/skywin/skyfixture.h"
+
+namespace {
+
+using skytest::Sky;
+using skywin::frmGalilean;
+
+const QColor kOrange(255, 128, 0), kWhite(255, 255, 255);
+
+// The edge-on chart without turning, Starglass, with the four moons placed by hand.
+void PlaceMoons(frmGalilean& w, astro::State& st) {
+    w.Activate();
+    w.RealView = false;
+    st.OrbitView = false;
+    w.optViewRefractor->setChecked(true);
+    for (int i = 1; i <= 4; ++i) {
+        st.SatU[i] = 1;
+        st.SatX[i] = 8 + 4 * i;
+        st.SatY[i] = 0;
+        st.SatR[i] = 8 + 4 * i;
+        st.SatDist[i] = 71492.5 * st.SatR[i];
+    }
+}
+
+TEST(Galilean, StepListAndStepSign) {
+    Sky sky(noxtest::Serial(2024, 6, 21, 21, 0));
+    frmGalilean w(sky.session);
+    ASSERT_EQ(w.cmbInt->count(), 25);
+    EXPECT_EQ(w.cmbInt->itemText(0), "30m");
+    EXPECT_EQ(w.cmbInt->itemText(1), "1h");
+    EXPECT_EQ(w.cmbInt->itemText(24), "24h");
+    EXPECT_NEAR(sky.session.st.GalStep, 0.0208333, 1e-7);
+    emit w.cmbInt->activated(24);
+    EXPECT_EQ(sky.session.st.GalStep, 1.0f);
+
+    // Running backwards, a new step runs forwards at the next tick.
+    w.cmdPast->click();
+    EXPECT_EQ(sky.session.st.GalStep, -1.0f);
+    EXPECT_TRUE(w.Timer1->isActive());
+    emit w.cmbInt->activated(3);
+    const double before = w.GalInstant;
+    w.Tick();
+    EXPECT_NEAR(w.GalInstant - before, 0.125, 1e-9);
+    w.cmdPause->click();
+    EXPECT_FALSE(w.Timer1->isActive());
+    w.cmdPause->click();
+    EXPECT_TRUE(w.Timer1->isActive());
+    w.cmdStop->click();
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_EQ(w.GalInstant, noxtest::Serial(2024, 6, 21, 21, 0));
+}
+
+TEST(Galilean, FacePictureForTheCentralMeridian) {
+    Sky sky(noxtest::Serial(2024, 6, 21, 21, 0));
+    QImage first(140, 140, QImage::Format_RGB32), last(140, 140, QImage::Format_RGB32);
+    first.fill(QColor(200, 0, 0));
+    last.fill(QColor(0, 0, 200));
+    sky.folder.writePicture(QStringLiteral("images/jupiter/lcm_01.png"), first);
+    sky.folder.writePicture(QStringLiteral("images/jupiter/lcm_36.png"), last);
+    frmGalilean w(sky.session);
+    auto shown = [&] { return w.imgJCM->pixmap().toImage().pixelColor(70, 70); };
+    sky.session.st.CentralMeridian = 359.9 / astro::kDegPerRad;
+    w.ShowJupiterFace();
+    EXPECT_EQ(shown(), QColor(0, 0, 200));
+    sky.session.st.CentralMeridian = 0;
+    w.ShowJupiterFace();
+    EXPECT_EQ(shown(), QColor(200, 0, 0));
+}
+
+TEST(Galilean, MoonBehindJupiterTakesTheDiscColour) {
+    Sky sky(noxtest::Serial(2024, 6, 21, 21, 0));
+    astro::State& st = sky.session.st;
+    frmGalilean w(sky.session);
+    PlaceMoons(w, st);
+    st.SatX[1] = 0.3;  // 2.1 pixels left of the centre in the Starglass: pixel (197, 199)
+    st.SatU[1] = astro::kPi;
+    w.DrawGalilean();
+    EXPECT_EQ(w.ct->Image().pixelColor(197, 199), kOrange);
+    st.SatU[1] = 0;  // in front of the disc
+    w.DrawGalilean();
+    EXPECT_EQ(w.ct->Image().pixelColor(197, 199), kWhite);
+    EXPECT_EQ(w.labDir->text(), "South is up");
+    w.optViewBino->click();
+    EXPECT_EQ(w.labDir->text(), "North is up");
+    EXPECT_EQ(w.ct->Image().pixelColor(202, 199), kWhite);  // mirrored
+}
+
+TEST(Galilean, ActivationShowsTheEdgeOnChartWithRealView) {
+    Sky sky(noxtest::Serial(2024, 6, 21, 21, 0));
+    frmGalilean w(sky.session);
+    w.Activate();
+    EXPECT_FALSE(sky.session.st.OrbitView);
+    EXPECT_TRUE(w.RealView);
+    EXPECT_EQ(w.cmdOrbit->text(), "Edge on");
+    EXPECT_EQ(w.cmdPA->text(), "Real View");
+    EXPECT_TRUE(w.optViewBino->isEnabled());
+    w.cmdOrbit->click();
+    EXPECT_EQ(w.cmdOrbit->text(), "Orbit View");
+    EXPECT_EQ(w.labDir->text(), "View onto North");
+    EXPECT_FALSE(w.cmdPA->isEnabled());
+    w.cmdOrbit->click();
+    w.cmdPA->click();
+    EXPECT_EQ(w.cmdPA->text(), "Chart View");
+}
+
+TEST(Galilean, HeaderGivesLocalAndUniversalTime) {
+    Sky sky(noxtest::Serial(2024, 6, 21, 21, 0), 1);
+    frmGalilean w(sky.session);
+    w.Activate();
+    EXPECT_TRUE(w.labData->text().startsWith(" 2024/06/21 - 21:00 LT - 20:00 UT -  Altitude: "))
+        << w.labData->text().toStdString();
+    EXPECT_TRUE(w.labData->text().contains("\r\n  Central Meridian: "));
+}
+
+TEST(Galilean, JupiterAndMoonsForTheWindowsOwnInstant) {
+    const double t = noxtest::Serial(2024, 11, 2, 3, 0);
+    Sky sky(t);
+    astro::State& st = sky.session.st;
+    // The main window's Sun of another day is still in the state.
+    astro::CalcJD(st, t - 200);
+    astro::SunPosition(st);
+    frmGalilean w(sky.session);
+    w.Activate();
+    emit w.cmbInt->activated(24);
+    w.cmdFuture->click();
+    w.Tick();
+    w.Tick();
+    w.Timer1->stop();
+    astro::State ref = st;
+    astro::CalcJD(ref, t + 2);
+    astro::SunPosition(ref);
+    astro::GalileanMoons(ref);
+    EXPECT_EQ(w.GalInstant, t + 2);
+    EXPECT_DOUBLE_EQ(st.RA, ref.RA);
+    EXPECT_DOUBLE_EQ(st.Dist, ref.Dist);
+    for (int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(st.SatX[i], ref.SatX[i]) << i;
+}
+
+TEST(Galilean, BodyPanelWithoutPictures) {
+    Sky sky(noxtest::Serial(2024, 6, 21, 21, 0));
+    astro::State& st = sky.session.st;
+    frmGalilean w(sky.session);
+    w.show();
+    PlaceMoons(w, st);
+    st.SatR[1] = 5.9073;
+    st.SatDist[1] = 71492.5 * 5.9073;
+    st.SatX[1] = 30;  // 210 pixels left: (-10, 199), off the drawing
+    st.Dist = 4.123456789;
+    st.Magnitude = -2.345f;
+    st.Diameter = 45.678;
+    st.PhaseAngle = 10 / astro::kDegPerRad;
+    w.DrawGalilean();
+
+    QTest::mousePress(w.ct, Qt::LeftButton, {}, QPoint(200, 199));
+    ASSERT_TRUE(w.picMoon->isVisible());
+    EXPECT_TRUE(w.picMoon->pixmap().isNull());
+    EXPECT_EQ(w.labMoon->text(),
+              "Jupiter\r\nDiameter: 142984 km\r\nDistance: 4.12346 AU\r\nMagnitude: -2.35 mv\r\nSize: 45.68\"\r\n"
+              "Phase: 10.00\u00B0");
+    QTest::mouseClick(w.picMoon, Qt::LeftButton);
+    EXPECT_FALSE(w.picMoon->isVisible());
+
+    // Europa, 84 pixels left of Jupiter in the Starglass.
+    st.SatX[2] = 12;
+    w.DrawGalilean();
+    QTest::mousePress(w.ct, Qt::RightButton, {}, QPoint(116, 200));
+    ASSERT_TRUE(w.picMoon->isVisible());
+    EXPECT_TRUE(w.labMoon->text().startsWith("Europa\r\nDiameter: 3130 km\r\nOrbit Period: 3.551 d\r\n"));
+
+    st.SatX[1] = 0.8;  // Io just left of Jupiter, 5.6 pixels
+    w.DrawGalilean();
+    QTest::mousePress(w.ct, Qt::LeftButton, {}, QPoint(196, 199));
+    EXPECT_EQ(w.labMoon->text(),
+              "Io\r\nDiameter: 3646 km\r\nOrbit Period: 1.769 d\r\nMoon size: 29.68'\r\nJupiter size: 19.03\u00B0\r\n"
+              "Distance: 422,325 km");
+}
+
+TEST(Galilean, BodyPanelShowsThePicture) {
+    Sky sky(noxtest::Serial(2024, 6, 21, 21, 0));
+    QImage io(100, 100, QImage::Format_RGB32);
+    io.fill(QColor(250, 220, 40));
+    sky.folder.writePicture(QStringLiteral("planets/j1.bmp"), io);
+    frmGalilean w(sky.session);
+    w.ShowBodyPanel(1);
+    ASSERT_FALSE(w.picMoon->pixmap().isNull());
+    EXPECT_EQ(w.picMoon->pixmap().toImage().pixelColor(50, 50), QColor(250, 220, 40));
+}
+
+}  // namespace
