@@ -773,24 +773,11 @@ void frmMain::cmdRealTime_Click() {
 }
 
 void frmMain::setDatePK(double serial) {
-    const astro::CivilTime t = astro::FromSerial(serial);
     const QSignalBlocker block(DatePK);
-    DatePK->setDateTime(QDateTime(QDate(t.year, t.month, t.day),
-                                  QTime(t.hour, t.minute, int(t.second), int(std::fmod(t.second, 1) * 1000)),
-                                  Qt::UTC));
+    DatePK->setDateTime(gui::Session::ToDateTime(serial));
 }
 
-double frmMain::datePKSerial() const {
-    const QDateTime d = DatePK->dateTime();
-    astro::CivilTime t;
-    t.year = d.date().year();
-    t.month = d.date().month();
-    t.day = d.date().day();
-    t.hour = d.time().hour();
-    t.minute = d.time().minute();
-    t.second = d.time().second() + d.time().msec() / 1000.0;
-    return astro::ToSerial(t);
-}
+double frmMain::datePKSerial() const { return gui::Session::FromDateTime(DatePK->dateTime()); }
 
 void frmMain::DatePK_Change() {
     if (!InPickerYears(datePKSerial())) {
