@@ -1,0 +1,95 @@
+#include "accessory/frmbrowser.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <unistd.h>
+
+#include "accessory/nitesky.h"
+#include "astro/time.h"
+#include "gui/session.h"
+
+namespace accessory {
+
+namespace {
+
+// A local page loads local files only: nothing leaves the computer.
+class LocalOnly : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != QLatin1String("file") && scheme != QLatin1String("data")) info.block(true);
+    }
+};
+
+}  // namespace
+
+frmBrowser::frmBrowser(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
+    setObjectName(QStringLiteral("frmBrowser"));
+    // The engine's sandbox cannot run for the root user; a page that loads
+    // only local files is shown without it then.
+    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    Form_Load();
+}
+
+frmBrowser::~frmBrowser() {
+    // The page goes before its profile.
+    delete brwWebBrowser;
+    brwWebBrowser = nullptr;
+}
+
+QString frmBrowser::MadePagePath() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(cache);
+    return QDir(cache).filePath(QStringLiteral("nitesky.html"));
+}
+
+void frmBrowser::Form_Load() {
+    resize(1024, 600);
+    profile_ = new QWebEngineProfile(this);  // off the record: no cookies or cache on disk
+    profile_->setUrlRequestInterceptor(new LocalOnly(profile_));
+    profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    brwWebBrowser = new QWebEngineView(this);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->setPage(new QWebEnginePage(profile_, brwWebBrowser));
+    brwWebBrowser->move(0, 0);
+
+    pageFile_ = session().filePath(QStringLiteral("nitesky.html"));
+    if (!QFileInfo(pageFile_).isFile()) {
+        const astro::CivilTime now = astro::FromSerial(session().Instant());
+        const QString html = MonthlySkyPage(st(), now.year, now.month, placeName(), session().folder());
+        pageFile_ = MadePagePath();
+        QSaveFile out(pageFile_);
+        if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit()) {
+            pageFile_.clear();
+            brwWebBrowser->setHtml(QStringLiteral("<html><body style=\"font-family:sans-serif\"><h2>The monthly "
+                                                  "sky page is missing</h2><p>There is no nitesky.html in the "
+                                                  "program folder, and the page for this month could not be "
+                                                  "written to %1.</p></body></html>")
+                                       .arg(MadePagePath().toHtmlEscaped()));
+        }
+    }
+    if (!pageFile_.isEmpty()) brwWebBrowser->load(QUrl::fromLocalFile(pageFile_));
+    brwWebBrowser->resize(size());
+}
+
+QString frmBrowser::placeName() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* list = w->findChild<QComboBox*>(QStringLiteral("cmbLocation"))) return list->currentText();
+    return session().start.city.isEmpty() ? QStringLiteral("your place") : session().start.city;
+}
+
+void frmBrowser::resizeEvent(QResizeEvent* e) {
+    gui::ToolWindow::resizeEvent(e);
+    if (brwWebBrowser) brwWebBrowser->resize(size());
+}
+
+}  // namespace accessory

@@ -1,0 +1,192 @@
+#include "accessory/nitesky.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/format.h"
+#include "astro/moon.h"
+#include "astro/nametables.h"
+#include "astro/observer.h"
+#include "astro/phases.h"
+#include "astro/planets.h"
+#include "astro/riseset.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "gui/pictures.h"
+
+namespace accessory {
+
+namespace {
+
+constexpr double kGlareDeg = 12;  // nearer the Sun a planet is not seen
+constexpr double kOppositionDeg = 150;  // farther, it is up all night
+const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+QString dateText(double serial) {
+    const astro::CivilTime t = astro::FromSerial(serial);
+    return QStringLiteral("%1-%2-%3")
+        .arg(t.year, 4, 10, QLatin1Char('0'))
+        .arg(t.month, 2, 10, QLatin1Char('0'))
+        .arg(t.day, 2, 10, QLatin1Char('0'));
+}
+
+QString clockText(double serial) {
+    const astro::CivilTime t = astro::FromSerial(serial + 0.5 / 1440);  // to the nearest minute
+    return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
+}
+
+QString esc(const QString& s) { return s.toHtmlEscaped(); }
+
+QString clockOrNone(double hours, bool none) {
+    return none ? QString::fromUtf8(astro::kNoEventText.data(), qsizetype(astro::kNoEventText.size()))
+                : QString::fromStdString(astro::FormatClock(hours));
+}
+
+}  // namespace
+
+QList<SkyEvent> MoonPhasesInMonth(astro::State& st, int year, int month) {
+    const double first = astro::DateSerial(year, month, 1);
+    const double next = first + astro::DaysInMonth(year, month);
+    QList<SkyEvent> events;
+    for (int offset = -1; offset <= 2; ++offset) {
+        for (bool full : {false, true}) {
+            const double jd = full
+                                  ? astro::FullMoonJD(std::int16_t(year), std::int16_t(month), 15, std::int16_t(offset))
+                                  : astro::NewMoonJD(std::int16_t(year), std::int16_t(month), 15, std::int16_t(offset));
+            const double serial = jd - astro::kJDOfSerialZero + st.TimeZone;
+            if (serial >= first && serial < next) events.append({serial, full});
+        }
+    }
+    std::sort(events.begin(), events.end(), [](const SkyEvent& a, const SkyEvent& b) { return a.serial < b.serial; });
+    return events;
+}
+
+PlanetView ViewPlanet(astro::State& st, int body, double localSerial) {
+    PlanetView v;
+    astro::CalcJD(st, localSerial);
+    astro::SunPosition(st);
+    astro::BodyPosition(st, std::int16_t(body));
+    const double cosE =
+        std::sin(st.Dec) * std::sin(st.SunDec) + std::cos(st.Dec) * std::cos(st.SunDec) * std::cos(st.RA - st.SunRA);
+    v.elongation = std::acos(std::clamp(cosE, -1.0, 1.0)) * astro::kDegPerRad;
+    v.magnitude = st.Magnitude;
+    v.evening = astro::Rev360((st.GeoLon - st.SunLon) * astro::kDegPerRad) < 180;
+    if (v.elongation < kGlareDeg)
+        v.visibility = QStringLiteral("Too near the Sun");
+    else if (v.elongation > kOppositionDeg)
+        v.visibility = QStringLiteral("All night");
+    else
+        v.visibility = v.evening ? QStringLiteral("Evening sky") : QStringLiteral("Morning sky");
+    astro::RiseTransitSet(st, st.RA, st.Dec, 0, st.ObsElev);
+    const bool never = st.RiseTime == 0 && st.SetTime == 0 && st.TransitTime == 0;
+    v.rise = clockOrNone(st.RiseTime, never);
+    v.transit = clockOrNone(st.TransitTime, never);
+    v.set = clockOrNone(st.SetTime, never);
+    return v;
+}
+
+QString MonthlySkyPage(astro::State st, int year, int month, const QString& place, const QString& pictures) {
+    if (st.PlanetName[1].empty()) astro::FillNameTables(st);
+    st.RealTime = false;
+    st.DayOffset = 0;
+    const QString monthName = QString::fromStdString(st.MonthName[month]);
+    const QString title = QStringLiteral("The sky in %1 %2").arg(monthName).arg(year);
+    const double first = astro::DateSerial(year, month, 1);
+    const int days = astro::DaysInMonth(year, month);
+
+    QString h;
+    h += QStringLiteral(
+             "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src file: data:; "
+             "style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>\n"
+             "body{background:#181a22;color:#dcdcdc;font-family:sans-serif;margin:18px 28px}\n"
+             "h1{font-size:22px;margin:0 0 2px}h2{font-size:16px;margin:18px 0 6px;color:#f0d890}\n"
+             ".place{color:#9aa4b8;margin-bottom:10px}table{border-collapse:collapse}\n"
+             "td,th{padding:3px 10px;text-align:left;border-bottom:1px solid #303444}\n"
+             "th{color:#9aa4b8;font-weight:normal}.cal td{text-align:center;border:none;padding:2px 4px;"
+             "font-size:11px}\n.cal img{width:44px;height:44px;display:block;margin:auto}"
+             ".turn{transform:rotate(180deg)}\n.note{color:#9aa4b8;font-size:12px}\n"
+             "</style></head><body>\n")
+             .arg(esc(title));
+    h += QStringLiteral("<h1>%1</h1>\n<div class=\"place\">%2 &middot; times are local clock times (%3)</div>\n")
+             .arg(esc(title), esc(place),
+                  QStringLiteral("UTC%1%2")
+                      .arg(st.ZoneHours + st.DSTHours >= 0 ? "+" : "-")
+                      .arg(std::abs(st.ZoneHours + st.DSTHours)));
+
+    // Moon phases
+    h += QStringLiteral("<h2>New and Full Moon</h2>\n<table>\n");
+    for (const SkyEvent& e : MoonPhasesInMonth(st, year, month))
+        h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
+                 .arg(e.full ? QStringLiteral("Full Moon") : QStringLiteral("New Moon"), dateText(e.serial),
+                      clockText(e.serial));
+    h += QStringLiteral("</table>\n");
+
+    // Planets on the 1st and the 15th, at local midnight's date
+    h += QStringLiteral(
+        "<h2>The planets</h2>\n<table>\n<tr><th>Planet</th><th>Date</th><th>Where</th><th>Elongation</th>"
+        "<th>Magnitude</th><th>Rises</th><th>Transits</th><th>Sets</th></tr>\n");
+    for (int body = 1; body <= 5; ++body) {
+        for (int day : {1, 15}) {
+            const double date = first + day - 1;
+            const PlanetView v = ViewPlanet(st, body, date + 0.5);
+            h += QStringLiteral(
+                     "<tr><td>%1</td><td>%2</td><td>%3</td><td>%4&deg; %5</td><td>%6</td><td>%7</td>"
+                     "<td>%8</td><td>%9</td></tr>\n")
+                     .arg(day == 1 ? esc(QString::fromStdString(st.PlanetName[body])) : QString(), dateText(date),
+                          v.visibility, QString::number(v.elongation, 'f', 0),
+                          v.evening ? QStringLiteral("E") : QStringLiteral("W"), QString::number(v.magnitude, 'f', 1),
+                          v.rise, v.transit, v.set);
+        }
+    }
+    h += QStringLiteral(
+             "</table>\n<p class=\"note\">Elongation: the angle from the Sun, east (E) or west (W); "
+             "planets nearer than %1&deg; are lost in twilight.</p>\n")
+             .arg(kGlareDeg);
+
+    // The Sun
+    h += QStringLiteral("<h2>The Sun</h2>\n<table>\n<tr><th>Date</th><th>Sunrise</th><th>Sunset</th></tr>\n");
+    for (int day : {1, 15, days}) {
+        st.CurDate = first + day - 1 + 0.5;
+        const astro::DayEvents e = astro::ComputeDayEvents(st);
+        h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
+                 .arg(dateText(first + day - 1), QString::fromStdString(e.SunRiseText),
+                      QString::fromStdString(e.SunSetText));
+    }
+    h += QStringLiteral("</table>\n");
+
+    // Moon calendar: the phase at 21:00 of each day
+    h += QStringLiteral("<h2>The Moon each evening at 21:00</h2>\n<table class=\"cal\">\n<tr>");
+    for (const char* d : kWeekdays) h += QStringLiteral("<th>%1</th>").arg(QLatin1String(d));
+    h += QStringLiteral("</tr>\n<tr>");
+    const int lead = astro::Weekday(first);
+    for (int i = 0; i < lead; ++i) h += QStringLiteral("<td></td>");
+    const QDir dir(pictures);
+    for (int day = 1; day <= days; ++day) {
+        astro::CalcJD(st, first + day - 1 + 21.0 / 24);
+        astro::SunPosition(st);
+        astro::MoonPosition(st);
+        const int n = gui::PhaseNumber(st.MoonAge);
+        // The picture set the program's windows use for this hemisphere.
+        QString file = dir.filePath(gui::Pictures::phase(n, st.ViewRotation == 0));
+        bool turn = false;
+        if (st.ViewRotation == 0 && !QFileInfo::exists(file)) {
+            file = dir.filePath(gui::Pictures::phase(n, false));
+            turn = true;
+        }
+        const QString img = QFileInfo::exists(file) ? QStringLiteral("<img src=\"%1\"%2 alt=\"\">")
+                                                          .arg(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded),
+                                                               turn ? QStringLiteral(" class=\"turn\"") : QString())
+                                                    : QString();
+        h += QStringLiteral("<td>%1%2<br>%3 d</td>").arg(img).arg(day).arg(QString::number(st.MoonAge, 'f', 1));
+        if ((lead + day) % 7 == 0 && day < days) h += QStringLiteral("</tr>\n<tr>");
+    }
+    h += QStringLiteral("</tr>\n</table>\n<p class=\"note\">Made by Starglass Companion for %1.</p>\n</body></html>\n")
+             .arg(esc(place));
+    return h;
+}
+
+}  // namespace accessory
