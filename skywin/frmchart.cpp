@@ -1,5 +1,6 @@
 #include "skywin/frmchart.h"
 
+#include <QHideEvent>
 #include <QLabel>
 #include <QTimer>
 #include <cmath>
@@ -39,6 +40,11 @@ frmChart::frmChart(gui::Session& session, QWidget* parent) : gui::ToolWindow(ses
 
     DrawPlanetsChart();
     if (st().RealTime) Timer1->start();
+}
+
+void frmChart::hideEvent(QHideEvent* e) {
+    Timer1->stop();
+    gui::ToolWindow::hideEvent(e);
 }
 
 void frmChart::buildUi() {

@@ -29,6 +29,9 @@ public:
     QLabel *LabCoo = nullptr, *LabHor = nullptr, *LabEcl = nullptr, *LabDate = nullptr;
     QTimer* Timer1 = nullptr;
 
+protected:
+    void hideEvent(QHideEvent* e) override;
+
 private:
     void buildUi();
 };

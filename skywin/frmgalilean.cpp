@@ -178,7 +178,10 @@ void frmGalilean::buildUi() {
     picMoon->setIndent(3);
     labMoon = new QLabel(picMoon);
     labMoon->setObjectName(QStringLiteral("labMoon"));
-    labMoon->setGeometry(106, 3, 126, 101);
+    labMoon->setGeometry(98, 3, 134, 101);
+    QFont small = labMoon->font();
+    small.setPixelSize(10);
+    labMoon->setFont(small);
     labMoon->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0); background: transparent; border: none;"));
     labMoon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     labMoon->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -328,7 +331,7 @@ void frmGalilean::ShowBodyPanel(int body) {
     astro::State& s = st();
     const gui::NumberTexts& tx = session().texts();
     const QImage& img = session().pictures().get(MoonPicture(body));
-    picMoon->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(gui::Fitted(img, QSize(100, 100))));
+    picMoon->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(gui::Fitted(img, QSize(92, 92))));
     QStringList lines;
     lines << gui::q(s.MoonName[body]);
     lines << QStringLiteral("Diameter: ") + tx.plain(s.MoonDiamKm[body]) + QStringLiteral(" km");

@@ -1,6 +1,7 @@
 #include "skywin/frmworld.h"
 
 #include <QCheckBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -42,6 +43,11 @@ frmWorld::frmWorld(gui::Session& session, QWidget* parent) : gui::ToolWindow(ses
     connect(Timer1, &QTimer::timeout, this, [this] { DrawWorldMap(); });
     if (st().RealTime) Timer1->start();
     DrawWorldMap();
+}
+
+void frmWorld::hideEvent(QHideEvent* e) {
+    Timer1->stop();
+    gui::ToolWindow::hideEvent(e);
 }
 
 void frmWorld::buildUi() {

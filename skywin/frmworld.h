@@ -37,6 +37,9 @@ public:
     QLabel *labCoo = nullptr, *LabDate = nullptr;
     QTimer* Timer1 = nullptr;
 
+protected:
+    void hideEvent(QHideEvent* e) override;
+
 private:
     void buildUi();
 };

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
@@ -200,6 +201,36 @@ TEST(Galilean, BodyPanelShowsThePicture) {
     w.ShowBodyPanel(1);
     ASSERT_FALSE(w.picMoon->pixmap().isNull());
     EXPECT_EQ(w.picMoon->pixmap().toImage().pixelColor(50, 50), QColor(250, 220, 40));
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own pictures: Io's panel and the faces load from the program folder.
+TEST(Galilean, PicturesOfTheProgramFolder) {
+    Sky sky(noxtest::Serial(2024, 11, 2, 3, 0));
+    if (!sky.folder.copyFromProgram(QStringLiteral("planets/j1.bmp"))) GTEST_SKIP() << "no pictures in the build";
+    for (int k = 1; k <= 36; ++k)
+        sky.folder.copyFromProgram(QStringLiteral("images/jupiter/lcm_%1.png").arg(k, 2, 10, QLatin1Char('0')));
+    for (int k = 2; k <= 5; ++k)
+        sky.folder.copyFromProgram(k == 5 ? QStringLiteral("planets/p5.bmp")
+                                          : QStringLiteral("planets/j%1.bmp").arg(k));
+    frmGalilean w(sky.session);
+    w.show();
+    w.Activate();
+    EXPECT_FALSE(w.imgJCM->pixmap().isNull());
+    w.ShowBodyPanel(1);
+    EXPECT_FALSE(w.picMoon->pixmap().isNull());
+    EXPECT_TRUE(w.labMoon->text().startsWith("Io\r\n"));
+    const QString shots = qEnvironmentVariable("NOX_SKYWIN_SHOTS");
+    if (!shots.isEmpty()) {
+        QApplication::processEvents();
+        w.grab().save(shots + QStringLiteral("/frmGalilean-panel.png"));
+        w.cmdOrbit->click();
+        w.picMoon->hide();
+        w.grab().save(shots + QStringLiteral("/frmGalilean-orbit.png"));
+    }
 }
 
 }  // namespace
