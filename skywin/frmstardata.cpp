@@ -71,11 +71,11 @@ void frmStarData::buildUi() {
         const int y = wide ? 172 + (i - kFirstWideRow) * 20 : 8 + i * 20;
         const int x = wide ? 498 : 6;
         Label2[i] = new QLabel(QString::fromLatin1(kCaptions[i]), this);
-        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
         Label2[i]->setGeometry(x, y, wide ? 90 : 106, 18);
         Label2[i]->setFont(tahoma);
         labS[i] = new QLabel(this);
-        labS[i]->setObjectName(QStringLiteral("labS_%1").arg(i));
+        labS[i]->setObjectName(QStringLiteral("labS(%1)").arg(i));
         labS[i]->setGeometry(wide ? x + 90 : x + 106, y, wide ? 80 : 124, 18);
         labS[i]->setFont(tahoma);
         labS[i]->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0); background: black;"));

@@ -66,11 +66,14 @@ TEST(PlanetsChart, HorizonLeavesOutTheWrapAndFollowsTheHemisphere) {
         const auto segs = astro::HorizonSegments(s);
         ASSERT_FALSE(segs.empty()) << lat;
         for (const auto& g : segs) {
-            if (lat > 0)
+            if (lat > 0) {
                 EXPECT_LT(g.x2, g.x1);
-            else
+            } else {
                 EXPECT_GT(g.x2, g.x1);
-            if (lat != 0) EXPECT_LT(std::abs(g.x2 - g.x1), 180) << lat;  // no line across the map
+            }
+            if (lat != 0) {
+                EXPECT_LT(std::abs(g.x2 - g.x1), 180) << lat;  // no line across the map
+            }
         }
     }
 }
