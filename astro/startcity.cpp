@@ -1,7 +1,9 @@
 #include "astro/startcity.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <vector>
+
+#include "astro/datafile.h"
 
 namespace astro {
 namespace {
@@ -51,10 +53,11 @@ ZoneCities ParseZoneCities(std::string_view text) {
 }
 
 ZoneCities ReadZoneCities(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParseZoneCities(text);
+    constexpr std::size_t kMaxBytes = 1u << 20;  // a few hundred zones take 20 kB
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (ReadFileHead(path, kMaxBytes, bytes, error) != FileRead::Ok) return {};
+    return ParseZoneCities(std::string(bytes.begin(), bytes.end()));
 }
 
 std::string ZoneCityEntry(const ZoneCities& zones, const std::string& ianaZone) {

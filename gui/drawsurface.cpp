@@ -66,7 +66,8 @@ void DrawSurface::SetPicture(const QImage& picture) {
 }
 
 bool DrawSurface::LoadPicture(const QString& path) {
-    QImage img(path);
+    // Only regular files: a FIFO or device in place of a picture must not block.
+    const QImage img = QFileInfo(path).isFile() ? QImage(path) : QImage();
     if (img.isNull()) {
         picture_ = QImage();
         missing_ = tr("picture missing: %1").arg(QFileInfo(path).fileName());

@@ -1,5 +1,7 @@
 #include "gui/pictures.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +14,11 @@ int PhaseNumber(double moonAge) {
 
 const QImage& PictureStore::get(const QString& relativePath) {
     auto it = cache_.find(relativePath);
-    if (it == cache_.end()) it = cache_.emplace(relativePath, QImage(dir_.filePath(relativePath))).first;
+    if (it == cache_.end()) {
+        // Only regular files: a FIFO or device in place of a picture must not block.
+        const QString path = dir_.filePath(relativePath);
+        it = cache_.emplace(relativePath, QFileInfo(path).isFile() ? QImage(path) : QImage()).first;
+    }
     return it->second;
 }
 
