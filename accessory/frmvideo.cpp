@@ -208,8 +208,11 @@ void frmVideo::showEvent(QShowEvent* e) {
 
 void frmVideo::Form_Activate() {
     if (ezVidCap1->deviceCount() < 0) {
-        gui::Inform(this, gui::kProgramTitle, QStringLiteral("No Video Capture Device found!"));
-        QTimer::singleShot(0, this, &QWidget::close);
+        // After the window has shown, as the message box needs a shown owner.
+        QTimer::singleShot(0, this, [this] {
+            gui::Inform(this, gui::kProgramTitle, QStringLiteral("No Video Capture Device found!"));
+            close();
+        });
         return;
     }
     ezVidCap1->setCaptureRate(5);

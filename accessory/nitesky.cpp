@@ -78,6 +78,8 @@ PlanetView ViewPlanet(astro::State& st, int body, double localSerial) {
         v.visibility = QStringLiteral("Too near the Sun");
     else if (v.elongation > kOppositionDeg)
         v.visibility = QStringLiteral("All night");
+    else if (v.elongation > 90)  // up for most of the night
+        v.visibility = v.evening ? QStringLiteral("Evening and night") : QStringLiteral("Night and morning");
     else
         v.visibility = v.evening ? QStringLiteral("Evening sky") : QStringLiteral("Morning sky");
     astro::RiseTransitSet(st, st.RA, st.Dec, 0, st.ObsElev);
@@ -170,10 +172,11 @@ QString MonthlySkyPage(astro::State st, int year, int month, const QString& plac
         astro::SunPosition(st);
         astro::MoonPosition(st);
         const int n = gui::PhaseNumber(st.MoonAge);
-        // The picture set the program's windows use for this hemisphere.
-        QString file = dir.filePath(gui::Pictures::phase(n, st.ViewRotation == 0));
+        // As the eye sees it: north up, the waxing Moon lit on the right; turned
+        // for observers south of the equator.
+        QString file = dir.filePath(gui::Pictures::phase(n, st.ViewRotation != 0));
         bool turn = false;
-        if (st.ViewRotation == 0 && !QFileInfo::exists(file)) {
+        if (st.ViewRotation != 0 && !QFileInfo::exists(file)) {
             file = dir.filePath(gui::Pictures::phase(n, false));
             turn = true;
         }

@@ -23,7 +23,9 @@ struct PlanetView {
     double elongation = 0;  // degrees
     double magnitude = 0;
     bool evening = false;  // east of the Sun
-    QString visibility;  // "Evening sky", "Morning sky", "All night", "Too near the Sun"
+    // "Evening sky", "Evening and night", "All night", "Night and morning",
+    // "Morning sky" or "Too near the Sun".
+    QString visibility;
     QString rise, transit, set;  // "hh:mm" or "--/--"
 };
 PlanetView ViewPlanet(astro::State& st, int body, double localSerial);

@@ -110,3 +110,25 @@ TEST(MoonPhasesInMonth, TwoFullMoonsInOneMonth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MonthlySkyPage, MoonCalendarShowsThePhaseAsTheEyeSeesItInEachHemisphere) {
+    noxtest::FixtureFolder folder;
+    struct Case {
+        double lon, lat, zone, dst;
+        const char* cell;  // 7 December 2024, 21:00: six days after New Moon, picture 7
+    };
+    for (auto [lon, lat, zone, dst, cell] :
+         {Case{-0.1257, 51.5085, 0, 0, "images/moon/phase100_07.png\" alt=\"\">7<br>6."},
+          Case{151.2073, -33.8679, 10, 1, "images/moon/phase100_180_07.png\" alt=\"\">7<br>6."}}) {
+        astro::State st;
+        astro::SetObserver(st, lon, lat, zone, dst);
+        const QString page = accessory::MonthlySkyPage(st, 2024, 12, QStringLiteral("Here"), folder.path());
+        EXPECT_TRUE(page.contains(QString::fromLatin1(cell))) << cell;
+        // 1 December 2024 is a Sunday: the first row has no empty cells.
+        EXPECT_TRUE(page.contains(QStringLiteral("</tr>\n<tr><td><img"))) << cell;
+    }
+}
+
+}  // namespace
