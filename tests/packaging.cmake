@@ -11,3 +11,7 @@ add_test(NAME packaging.install_runs
     -DVERSION=${PROJECT_VERSION}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/install_runs.cmake)
 set_tests_properties(packaging.install_runs PROPERTIES TIMEOUT 120)
+
+# The data folder an installed program finds from its own folder.
+nox_test(packaging_tests packaging SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/programfolder_test.cpp
+  LIBS noxgui GTest::gtest_main)
