@@ -101,6 +101,16 @@ GstCapture::GstCapture(Source source, QWidget* parent) : CaptureComponent(parent
         }
         g_list_free(list);  // the devices' references now belong to devices_
         gst_device_monitor_stop(monitor);
+        // A camera that PipeWire or libcamera also offers is opened through
+        // V4L2 (v4l2src) and listed once.
+        QStringList v4l2;
+        for (const Device& d : devices_)
+            if (d.version.startsWith(QLatin1String("v4l2"))) v4l2 << d.name;
+        for (qsizetype i = devices_.size() - 1; i >= 0; --i) {
+            if (devices_[i].version.startsWith(QLatin1String("v4l2")) || !v4l2.contains(devices_[i].name)) continue;
+            gst_object_unref(devices_[i].device);
+            devices_.removeAt(i);
+        }
     }
     gst_object_unref(monitor);
 }
@@ -178,6 +188,9 @@ bool GstCapture::startPipeline() {
         if (srcCaps) g_object_set(srcCaps, "caps", caps, nullptr);
         gst_caps_unref(caps);
     }
+    // Cameras that send JPEG or other compressed frames are decoded; raw
+    // frames pass through.
+    GstElement* decode = make("decodebin");
     GstElement* convert = make("videoconvert");
     GstElement* tee = make("tee");
     GstElement* queue = make("queue");
@@ -185,17 +198,25 @@ bool GstCapture::startPipeline() {
     GstElement* convert2 = make("videoconvert");
     GstElement* sink = make("appsink");
     GstElement* pipeline = gst_pipeline_new("capture");
-    QList<GstElement*> all{src, convert, tee, queue, rate, convert2, sink};
-    if (!d.device) all.insert(1, srcCaps);
-    if (all.contains(nullptr)) {
-        for (GstElement* e : all)
+    QList<GstElement*> head{src, decode};
+    if (!d.device) head.insert(1, srcCaps);
+    const QList<GstElement*> tail{convert, tee, queue, rate, convert2, sink};
+    if (head.contains(nullptr) || tail.contains(nullptr)) {
+        for (GstElement* e : head + tail)
             if (e) gst_object_unref(e);
         gst_object_unref(pipeline);
         return false;
     }
-    for (GstElement* e : all) gst_bin_add(GST_BIN(pipeline), e);
+    for (GstElement* e : head + tail) gst_bin_add(GST_BIN(pipeline), e);
     bool linked = true;
-    for (qsizetype i = 0; i + 1 < all.size(); ++i) linked = linked && gst_element_link(all[i], all[i + 1]);
+    for (qsizetype i = 0; i + 1 < head.size(); ++i) linked = linked && gst_element_link(head[i], head[i + 1]);
+    for (qsizetype i = 0; i + 1 < tail.size(); ++i) linked = linked && gst_element_link(tail[i], tail[i + 1]);
+    g_signal_connect(decode, "pad-added", G_CALLBACK(+[](GstElement*, GstPad* pad, gpointer convertElement) {
+                         GstPad* sinkPad = gst_element_get_static_pad(GST_ELEMENT(convertElement), "sink");
+                         if (!gst_pad_is_linked(sinkPad)) gst_pad_link(pad, sinkPad);
+                         gst_object_unref(sinkPad);
+                     }),
+                     convert);
 
     g_object_set(queue, "leaky", 2, "max-size-buffers", 2, nullptr);
     g_object_set(rate, "drop-only", TRUE, "max-rate", previewRate_, nullptr);

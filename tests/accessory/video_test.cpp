@@ -249,6 +249,40 @@ TEST_F(VideoFixture, EscapeStopsARecordingAndClosingIsRefusedMeanwhile) {
     EXPECT_TRUE(w->close());
 }
 
+TEST_F(VideoFixture, ClipIsClosedWhenTheWindowGoesWhileRecording) {
+    auto w = open();
+    w->RecordClip();
+    QTest::qWait(600);
+    w.reset();  // the program ends with the clip under way
+    const AviInfo a = ReadAvi(clip(1));
+    EXPECT_TRUE(a.riff);
+    EXPECT_GT(a.decodedFrames, 0);
+    EXPECT_EQ(quint32(a.decodedFrames), a.headerFrames);
+}
+
+TEST_F(VideoFixture, PreviewKeepsToItsRateAndFunctionKeysWork) {
+    auto w = open();
+    action(*w, "M_Rate2")->trigger();
+    QTest::qWait(300);
+    int frames = 0;
+    QObject::connect(w->capture(), &accessory::CaptureComponent::frameShown, [&] { ++frames; });
+    QTest::qWait(1500);
+    EXPECT_LE(frames, 4);  // two a second, against the camera's thirty
+    EXPECT_GE(frames, 1);
+
+    const QString saved = QDir(clips.path()).filePath(QStringLiteral("f7.BMP"));
+    w->setFileChooser([&] { return saved; });
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    EXPECT_TRUE(QFile::exists(saved));
+    w->capture()->setTimeLimit(1);
+    QTest::keyClick(w.get(), Qt::Key_F6);
+    EXPECT_TRUE(w->capture()->isCapturing());
+    ASSERT_TRUE(waitEnd(*w));
+    EXPECT_EQ(ReadAvi(clip(1)).decodedFrames, 2);
+}
+
 TEST_F(VideoFixture, CameraPresetAndFocalLengthKeptInSettings) {
     {
         gui::Settings ini(session.settingsPath());
