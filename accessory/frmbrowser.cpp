@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
@@ -29,6 +31,23 @@ public:
         if (scheme != QLatin1String("file") && scheme != QLatin1String("data")) info.block(true);
     }
 };
+
+// Adds (or removes) the night style: the page in dim red of its brightness on black.
+QString NightScript(bool on) {
+    return QStringLiteral(R"((function (on) {
+  var old = document.getElementById('noxNight');
+  if (old) old.remove();
+  if (!on) return;
+  var m = '0.24 0.31 0.24 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0';
+  var box = document.createElement('div');
+  box.id = 'noxNight';
+  box.innerHTML = '<svg width="0" height="0" style="position:absolute"><filter id="noxNightRed" ' +
+      'color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="' + m + '"/></filter></svg>' +
+      '<style>html{background:#000 !important}body{filter:url(#noxNightRed)}</style>';
+  (document.body || document.documentElement).appendChild(box);
+})(%1);)")
+        .arg(on ? QStringLiteral("true") : QStringLiteral("false"));
+}
 
 }  // namespace
 
@@ -85,6 +104,22 @@ QString frmBrowser::placeName() {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* list = w->findChild<QComboBox*>(QStringLiteral("cmbLocation"))) return list->currentText();
     return session().start.city.isEmpty() ? QStringLiteral("your place") : session().start.city;
+}
+
+void frmBrowser::nightModeChanged(bool on) {
+    if (!brwWebBrowser) return;
+    QWebEngineScriptCollection& scripts = brwWebBrowser->page()->scripts();
+    for (const QWebEngineScript& s : scripts.find(QStringLiteral("noxNight"))) scripts.remove(s);
+    if (on) {
+        // Pages loaded later are dimmed as soon as they are read.
+        QWebEngineScript script;
+        script.setName(QStringLiteral("noxNight"));
+        script.setInjectionPoint(QWebEngineScript::DocumentReady);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setSourceCode(NightScript(true));
+        scripts.insert(script);
+    }
+    brwWebBrowser->page()->runJavaScript(NightScript(on), QWebEngineScript::ApplicationWorld);
 }
 
 void frmBrowser::resizeEvent(QResizeEvent* e) {

@@ -21,6 +21,8 @@ public:
     const QString& pageFile() const { return pageFile_; }
     // Where the made page is written: the user's cache folder.
     static QString MadePagePath();
+    // The page has its own surface: night mode dims it with a style of its own.
+    void nightModeChanged(bool on) override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

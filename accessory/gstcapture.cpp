@@ -379,8 +379,7 @@ bool GstCapture::captureVideo() {
     r->teePad = gst_element_request_pad_simple(tee_, "src_%u");
     linked = linked && r->teePad && gst_pad_link(r->teePad, r->sinkPad) == GST_PAD_LINK_OK;
     if (!linked) {
-        r->error = QStringLiteral("the recording could not start");
-        finishRecording();
+        finishRecording(false);
         return false;
     }
     return true;
@@ -402,7 +401,7 @@ void GstCapture::stopCapture() {
     eosTimeout_.start(kEosWaitMs);
 }
 
-void GstCapture::finishRecording() {
+void GstCapture::finishRecording(bool notify) {
     Recording* r = recording_;
     if (!r) return;
     recording_ = nullptr;
@@ -420,7 +419,7 @@ void GstCapture::finishRecording() {
     const QString file = r->file;
     const QString error = r->error;
     delete r;
-    emit captureEnded(file, error);
+    if (notify) emit captureEnded(file, error);
     if (!lostReason_.isEmpty()) {
         const QString reason = lostReason_;
         lostReason_.clear();

@@ -61,7 +61,8 @@ private:
 
     bool startPipeline();
     void stopPipeline();
-    void finishRecording();
+    // Takes the clip's branch out; captureEnded() follows when `notify`.
+    void finishRecording(bool notify = true);
     void onBusMessage(int type, const QString& text, bool fromRecording);
     void onDeviceLost(const QString& reason, const QString& closedClip = {});
 

@@ -283,6 +283,25 @@ TEST_F(VideoFixture, PreviewKeepsToItsRateAndFunctionKeysWork) {
     EXPECT_EQ(ReadAvi(clip(1)).decodedFrames, 2);
 }
 
+TEST_F(VideoFixture, AClipThatCannotBeWrittenSaysSoOnceAndThePreviewGoesOn) {
+    const QString blocker = QDir(clips.path()).filePath(QStringLiteral("blocker"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto w = open();
+    w->setClipFolder(blocker + QStringLiteral("/clips"));
+    w->RecordClip();
+    QTest::qWait(300);
+    EXPECT_FALSE(w->capture()->isCapturing());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Recording to ")));
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral(" could not start.")));
+    EXPECT_EQ(panel(*w, "Panel1"), QStringLiteral("Preview (5fps)  "));
+    const QImage before = w->capture()->frame();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->capture()->frame() != before; }, 3000));
+}
+
 TEST_F(VideoFixture, CameraPresetAndFocalLengthKeptInSettings) {
     {
         gui::Settings ini(session.settingsPath());
