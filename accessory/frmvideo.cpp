@@ -221,6 +221,10 @@ void frmVideo::Form_Activate() {
     ezVidCap1->setOverlay(false);
     ezVidCap1->setPreview(true);
     Panel1->setText(previewText(true));
+    if (!ezVidCap1->preview()) {
+        Panel1->setText(QStringLiteral("Preview OFF  "));
+        gui::Warn(this, QStringLiteral("The video capture device could not be started."));
+    }
     UpdateSettingsMenu();
     M_AutoCenter->setChecked(ezVidCap1->centerVideo());
     M_Stretch->setChecked(ezVidCap1->stretchPreview());

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QInputDialog>
-#include <QPointer>
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
@@ -120,7 +119,7 @@ GstCapture::~GstCapture() {
         // Close the clip before the program goes: wait for its end-of-stream.
         stopCapture();
         for (int waited = 0; !recording_->closed && waited < kEosWaitMs; waited += 10) g_usleep(10000);
-        finishRecording();
+        finishRecording(false);  // the window is going too: no signals
     }
     stopPipeline();
     for (const Device& d : devices_)
