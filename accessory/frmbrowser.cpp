@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -80,6 +81,10 @@ void frmBrowser::Form_Load() {
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->setPage(new QWebEnginePage(profile_, brwWebBrowser));
     brwWebBrowser->move(0, 0);
+    // Escape closes the window also while the page has the keyboard.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     pageFile_ = session().filePath(QStringLiteral("nitesky.html"));
     if (!QFileInfo(pageFile_).isFile()) {

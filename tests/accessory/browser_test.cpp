@@ -67,6 +67,14 @@ TEST_F(BrowserFixture, WithoutAPageOfTheProgramFolderShowsTheMonthMadeForThePlac
     // Venus at superior conjunction on 4 June; Saturn a morning object.
     EXPECT_TRUE(page.contains(QStringLiteral("<td>Venus</td><td>2024-06-01</td><td>Too near the Sun</td>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<td>Saturn</td><td>2024-06-01</td><td>Morning sky</td>")));
+
+    // Escape closes the window also when the page has the keyboard.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.browser()->setFocus();
+    QWidget* target = w.browser()->focusProxy() ? w.browser()->focusProxy() : w.browser();
+    QTest::keyClick(target, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 3000));
 }
 
 TEST_F(BrowserFixture, ShowsTheProgramFoldersPageAndLoadsNothingRemote) {
