@@ -375,8 +375,8 @@ void frmVideo::ShowInfo() {
 }
 
 bool frmVideo::escapePressed() {
-    if (!ezVidCap1->isCapturing()) return false;
-    ezVidCap1->stopCapture();
+    // Escape is the recording's cancel key; it never closes this window.
+    if (ezVidCap1->isCapturing()) ezVidCap1->stopCapture();
     return true;
 }
 

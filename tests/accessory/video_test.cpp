@@ -228,6 +228,8 @@ TEST_F(VideoFixture, ClipsAreRealAviFilesThatNeverReplaceAnEarlierOne) {
 
 TEST_F(VideoFixture, EscapeStopsARecordingAndClosingIsRefusedMeanwhile) {
     auto w = open();
+    QTest::keyClick(w.get(), Qt::Key_Escape);  // the cancel key, not a close key
+    EXPECT_TRUE(w->isVisible());
     w->RecordClip();
     ASSERT_TRUE(w->capture()->isCapturing());
     QTest::qWait(700);
