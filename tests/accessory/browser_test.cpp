@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -96,6 +97,16 @@ TEST_F(BrowserFixture, ShowsTheProgramFoldersPageAndLoadsNothingRemote) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(w.pageFile(), folder.filePath(QStringLiteral("nitesky.html")));
     EXPECT_EQ(w.browser()->title(), QStringLiteral("Supplied page"));
+}
+
+TEST_F(BrowserFixture, APageThatCannotBeMadeIsExplained) {
+    ASSERT_TRUE(QDir().mkpath(frmBrowser::MadePagePath()));  // a folder where the page would go
+    frmBrowser w(session, &opener);
+    const bool loaded = load(w);
+    QDir(frmBrowser::MadePagePath()).removeRecursively();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(w.pageFile().isEmpty());
+    EXPECT_TRUE(html(w).contains(QStringLiteral("The monthly sky page is missing")));
 }
 
 TEST(MoonPhasesInMonth, TwoFullMoonsInOneMonth) {
