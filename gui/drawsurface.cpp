@@ -5,10 +5,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
 namespace gui {
+
+namespace {
+std::atomic<long> nonFiniteCalls{0};
+std::atomic<DrawSurface::PrintWatcher> printWatcher{nullptr};
+}  // namespace
+
+long DrawSurface::NonFiniteCalls() { return nonFiniteCalls.load(); }
+
+void DrawSurface::WatchPrints(PrintWatcher watcher) { printWatcher = watcher; }
+
+bool DrawSurface::finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) {
+            ++nonFiniteCalls;
+            return false;
+        }
+    return true;
+}
 
 DrawSurface::DrawSurface(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -18,6 +37,7 @@ DrawSurface::DrawSurface(QWidget* parent) : QWidget(parent) {
 void DrawSurface::Scale(double x1, double y1, double x2, double y2) { Scale(x1, y1, x2, y2, size()); }
 
 void DrawSurface::Scale(double x1, double y1, double x2, double y2, QSize pixels) {
+    if (!finite({x1, y1, x2, y2})) return;
     left_ = x1;
     top_ = y1;
     width_ = x2 - x1;
@@ -102,54 +122,66 @@ void DrawSurface::Cls() {
 }
 
 void DrawSurface::Line(double x1, double y1, double x2, double y2, QColor color) {
+    // The pixels are checked: a NaN or infinity, or a degenerate scale, maps to none.
+    const QPointF a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    if (!finite({a.x(), a.y(), b.x(), b.y()})) return;
     ensureLayer();
     QPainter p(&layer_);
     p.setPen(pen(color));
-    p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
+    p.drawLine(a, b);
     curX_ = x2;
     curY_ = y2;
     update();
 }
 
 void DrawSurface::Circle(double x, double y, double radius, QColor color) {
+    const QPointF c = ToPixel(x, y);
+    const double r = std::abs(radius) * pixelsPerX();
+    if (!finite({c.x(), c.y(), r})) return;
     ensureLayer();
     QPainter p(&layer_);
     p.setPen(pen(color));
     p.setBrush(fillStyle_ == Fill::Solid ? QBrush(fillColor_) : Qt::NoBrush);
-    const double r = std::abs(radius) * pixelsPerX();
-    p.drawEllipse(ToPixel(x, y), r, r);
+    p.drawEllipse(c, r, r);
     curX_ = x;
     curY_ = y;
     update();
 }
 
 void DrawSurface::Box(double x1, double y1, double x2, double y2, QColor color, bool filled) {
+    const QPointF a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    if (!finite({a.x(), a.y(), b.x(), b.y()})) return;
     ensureLayer();
     QPainter p(&layer_);
     p.setPen(pen(color));
     p.setBrush(filled ? QBrush(color) : Qt::NoBrush);
-    p.drawRect(QRectF(ToPixel(x1, y1), ToPixel(x2, y2)).normalized());
+    p.drawRect(QRectF(a, b).normalized());
     curX_ = x2;
     curY_ = y2;
     update();
 }
 
 void DrawSurface::PSet(double x, double y, QColor color) {
-    ensureLayer();
     const QPointF px = ToPixel(x, y);
-    const int ix = int(std::floor(px.x())), iy = int(std::floor(px.y()));
-    if (layer_.rect().contains(ix, iy)) layer_.setPixelColor(ix, iy, color);
+    if (!finite({px.x(), px.y()})) return;
+    ensureLayer();
+    // Compared as doubles: a far point must not overflow the int conversion.
+    const double fx = std::floor(px.x()), fy = std::floor(px.y());
+    if (fx >= 0 && fy >= 0 && fx < layer_.width() && fy < layer_.height())
+        layer_.setPixelColor(int(fx), int(fy), color);
     curX_ = x;
     curY_ = y;
     update();
 }
 
 void DrawSurface::Print(double x, double y, const QString& text) {
+    const QPointF px = ToPixel(x, y);
+    if (!finite({px.x(), px.y()})) return;
+    if (PrintWatcher watch = printWatcher.load()) watch(*this, text);
     ensureLayer();
     QPainter p(&layer_);
     p.setFont(font());
     p.setPen(fore_);
-    const QPointF px = ToPixel(x, y);
     p.drawText(QPointF(px.x(), px.y() + p.fontMetrics().ascent()), text);
     curX_ = x;
     curY_ = y + (height_ < 0 ? -1 : 1) * TextHeight(text);
@@ -157,19 +189,23 @@ void DrawSurface::Print(double x, double y, const QString& text) {
 }
 
 void DrawSurface::PaintPicture(const QImage& picture, double x, double y, double w, double h) {
+    const QPointF a = ToPixel(x, y), b = ToPixel(x + w, y + h);
+    if (!finite({a.x(), a.y(), b.x(), b.y()})) return;
     ensureLayer();
     QPainter p(&layer_);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(ToPixel(x, y), ToPixel(x + w, y + h)).normalized(), picture);
+    p.drawImage(QRectF(a, b).normalized(), picture);
     update();
 }
 
 bool DrawSurface::FloodFill(double x, double y, QColor border) {
-    ensureLayer();
     const QPointF start = ToPixel(x, y);
-    const int sx = int(std::floor(start.x())), sy = int(std::floor(start.y()));
+    if (!finite({start.x(), start.y()})) return false;
+    ensureLayer();
     QImage shown = Image().convertToFormat(QImage::Format_RGB32);
-    if (!shown.rect().contains(sx, sy)) return false;
+    const double fx = std::floor(start.x()), fy = std::floor(start.y());
+    if (fx < 0 || fy < 0 || fx >= shown.width() || fy >= shown.height()) return false;
+    const int sx = int(fx), sy = int(fy);
     const QRgb stop = border.rgb() & 0xffffff;
     auto isBorder = [&](int px, int py) { return (shown.pixel(px, py) & 0xffffff) == stop; };
     if (isBorder(sx, sy)) return false;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 namespace gui {
 
@@ -85,6 +86,15 @@ public:
     // What the surface shows: back colour, picture, note, drawing layer.
     QImage Image() const;
 
+    // Drawing calls and Scale calls in this process, on any surface, that were
+    // given a NaN or infinite coordinate or size (or whose coordinates map to
+    // none); such a call draws nothing and leaves the current position.
+    static long NonFiniteCalls();
+    // Called with every text a surface prints (checks of what windows show);
+    // nullptr: none.
+    using PrintWatcher = void (*)(const DrawSurface& surface, const QString& text);
+    static void WatchPrints(PrintWatcher watcher);
+
 signals:
     void clicked();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y);
@@ -103,6 +113,8 @@ private:
     void ensureLayer();
     double pixelsPerX() const;
     QPen pen(QColor color) const;
+    // False, counted, for a call with a non-finite value among `values`.
+    static bool finite(std::initializer_list<double> values);
 
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     QSize pixels_;  // pixel size the mapping was fixed for; empty: the widget's
