@@ -25,6 +25,7 @@ struct StartOptions {
     std::optional<double> date;  // local serial: selected-date mode at this instant
     QString body;                // a body's name or a deep-sky designation or name
     QString camera;              // "test": the test picture source
+    bool night = false;          // start in night mode
 };
 
 class Session {
@@ -39,6 +40,7 @@ public:
 
     astro::State st;  // the shared astronomical state
     StartOptions start;
+    bool night = false;  // night mode: every window dim red on black
     QByteArray systemZoneId;  // the computer's IANA time zone ("Europe/Rome")
 
     void setClock(Clock clock) { clock_ = std::move(clock); }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "gui/message.h"
+#include "gui/nightmode.h"
 #include "gui/session.h"
 
 namespace gui {
@@ -78,6 +79,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* e) {
 
 void ToolWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (session_.night) SetNightMode(this, true);
     if (outer_.isValid())
         QTimer::singleShot(0, this, [this] { FixOuterSize(this, outer_); });
     armRefresh();

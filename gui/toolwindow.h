@@ -38,6 +38,11 @@ public:
 
     QTimer* refreshTimer() const { return refreshTimer_; }
 
+    // Called when night mode turns on or off for this window. The graphics
+    // effect covers what the window paints; a native surface it cannot reach
+    // (a web page) is dimmed here.
+    virtual void nightModeChanged(bool on) { Q_UNUSED(on); }
+
 signals:
     void closed();
 
