@@ -337,7 +337,7 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path exeDir = (ec ? std::filesystem::absolute(argv0, ec) : self).parent_path();
     if (std::filesystem::exists(exeDir / "citylist.txt", ec)) return exeDir;
-    const std::filesystem::path installed = NOX_INSTALL_DATADIR;
+    const std::filesystem::path installed = (exeDir / NOX_DATADIR_FROM_BINDIR).lexically_normal();
     return std::filesystem::is_directory(installed, ec) ? installed : exeDir;
 }
 

@@ -1,9 +1,11 @@
 #include "gui/inifile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "gui/programfolder.h"
 #include "gui/settings.h"
 
 namespace gui {
@@ -28,7 +30,12 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
 
 QString SettingsPath(const QString& programFolder) {
     const QFileInfo folder(programFolder);
-    if (folder.isDir() && folder.isWritable()) return QDir(programFolder).filePath(QStringLiteral("nox.ini"));
+    // An installed program keeps its settings in the user's folder, even
+    // where its data folder happens to be writable (root, a private prefix).
+    const bool installed = QCoreApplication::instance() && programFolder == ProgramFolder() &&
+                           QDir(programFolder) != QDir(QCoreApplication::applicationDirPath());
+    if (!installed && folder.isDir() && folder.isWritable())
+        return QDir(programFolder).filePath(QStringLiteral("nox.ini"));
     QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(config).filePath(QStringLiteral("nox/nox.ini"));
 }

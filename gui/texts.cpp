@@ -1,5 +1,7 @@
 #include "gui/texts.h"
 
+#include <cmath>
+
 #include "astro/time.h"
 
 namespace gui {
@@ -32,6 +34,21 @@ QString NumberTexts::date(double serial) const {
     const astro::CivilTime t = astro::FromSerial(serial);
     auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     return QString::number(t.year) + dateSep_ + two(t.month) + dateSep_ + two(t.day);
+}
+
+QString NumberTexts::time(double serial) {
+    const astro::CivilTime t = astro::FromSerial(serial);
+    return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
+}
+
+QString NumberTexts::dateTime(double serial) const {
+    const astro::CivilTime t = astro::FromSerial(serial);
+    const int sec = int(std::floor(t.second));
+    if (t.hour == 0 && t.minute == 0 && sec == 0) return date(serial);
+    return date(serial) + QStringLiteral(" %1:%2:%3")
+                              .arg(t.hour, 2, 10, QLatin1Char('0'))
+                              .arg(t.minute, 2, 10, QLatin1Char('0'))
+                              .arg(sec, 2, 10, QLatin1Char('0'));
 }
 
 QString ClockOrNone(double hours, bool none) {

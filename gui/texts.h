@@ -34,6 +34,10 @@ public:
     QString dateSeparator() const { return dateSep_; }
     // "yyyy<sep>mm<sep>dd" of a date serial.
     QString date(double serial) const;
+    // "hh:mm" of a date serial.
+    static QString time(double serial);
+    // The date and "hh:mm:ss" after it; the date alone at midnight.
+    QString dateTime(double serial) const;
 
 private:
     QLocale locale_;

@@ -44,13 +44,6 @@ const QString kCalendarHelp = QStringLiteral(
     "local time.");
 constexpr double kLunation = 29.530588853;  // days, as the help states it
 
-// The locale's short date of a serial, "yyyy/mm/dd" with its separator.
-QString ShortDate(const gui::NumberTexts& t, double serial) {
-    const astro::CivilTime c = astro::FromSerial(serial);
-    const QString sep = t.dateSeparator();
-    return QString::number(c.year) + sep + QStringLiteral("%1").arg(c.month, 2, 10, QLatin1Char('0')) + sep +
-           QStringLiteral("%1").arg(c.day, 2, 10, QLatin1Char('0'));
-}
 
 }  // namespace
 
@@ -245,7 +238,7 @@ void frmMoonData::DrawSimulation() {
     const gui::NumberTexts& t = session().texts();
     const QStringList lines{
         QStringLiteral("Moon Age: ") + t.num(s.MoonAge, 1, 1),
-        ShortDate(t, SimDate) + QStringLiteral(" - 00:00 LT"),
+        t.date(SimDate) + QStringLiteral(" - 00:00 LT"),
         QStringLiteral("Distance: ") + t.num(s.Dist, 1, 0) + QStringLiteral("km"),
         QStringLiteral("Phase: ") + t.num(s.PhaseAngle * astro::kDegPerRad, 1, 2) + kDegree,
         QStringLiteral("Diameter: ") + t.num(s.Diameter / 60, 1, 2) + QStringLiteral("'"),

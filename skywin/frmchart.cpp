@@ -15,7 +15,6 @@
 #include "gui/session.h"
 #include "gui/texts.h"
 #include "gui/windowregistry.h"
-#include "skywin/skytexts.h"
 
 namespace skywin {
 
@@ -81,7 +80,7 @@ void frmChart::DrawPlanetsChart() {
     // The instant first: the meridian and the horizon need its sidereal time.
     ChartInstant = Instant();
     astro::CalcJD(s, ChartInstant);
-    LabDate->setText(GeneralDate(session(), ChartInstant));
+    LabDate->setText(session().texts().dateTime(ChartInstant));
 
     const double m = s.LST * astro::kDegPerRad;
     picS->Line(m, 70, m, -70, kMeridian);

@@ -19,7 +19,6 @@
 #include "gui/drawsurface.h"
 #include "gui/session.h"
 #include "gui/texts.h"
-#include "skywin/skytexts.h"
 
 namespace skywin {
 
@@ -237,8 +236,8 @@ void frmGalilean::DrawGalilean() {
     ct->Cls();
     ct->SetForeColor(kWhite);
 
-    labData->setText(QStringLiteral(" ") + ShortDate(session(), GalInstant) + QStringLiteral(" - ") +
-                     ShortTime(GalInstant) + QStringLiteral(" LT - ") + ShortTime(GalInstant - s.TimeZone) +
+    labData->setText(QStringLiteral(" ") + session().texts().date(GalInstant) + QStringLiteral(" - ") +
+                     gui::NumberTexts::time(GalInstant) + QStringLiteral(" LT - ") + gui::NumberTexts::time(GalInstant - s.TimeZone) +
                      QStringLiteral(" UT -  ") + QStringLiteral("Altitude: ") +
                      tx.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + gui::kCrLf +
                      QStringLiteral("  Central Meridian: ") + tx.num(s.CentralMeridian * astro::kDegPerRad, 1, 1) +

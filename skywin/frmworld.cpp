@@ -15,7 +15,6 @@
 #include "gui/drawsurface.h"
 #include "gui/session.h"
 #include "gui/texts.h"
-#include "skywin/skytexts.h"
 
 namespace skywin {
 
@@ -87,7 +86,7 @@ void frmWorld::DrawWorldMap() {
 
     WorldInstant = Instant();
     astro::CalcJD(s, WorldInstant);
-    LabDate->setText(GeneralDate(session(), WorldInstant));
+    LabDate->setText(session().texts().dateTime(WorldInstant));
 
     astro::SunPosition(s);
     PlotSubPoint(s.SunRA, s.SunDec, 2, kYellow, QStringLiteral("Sun"));
