@@ -47,7 +47,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     const QCommandLineOption camera(QStringLiteral("camera"),
                                     QStringLiteral("Camera of the webcam monitor; \"test\" for a test picture."),
                                     QStringLiteral("NAME"));
-    p.addOptions({help, version, city, dst, date, time, body, open, screenshot, camera});
+    const QCommandLineOption night(QStringLiteral("night"),
+                                   QStringLiteral("Start in night mode: every window dim red on black."));
+    p.addOptions({help, version, city, dst, date, time, body, open, screenshot, camera, night});
 
     if (!p.parse(arguments)) return Fail(p.errorText());
     if (!p.positionalArguments().isEmpty())
@@ -97,6 +99,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     c.screenshotDir = p.value(screenshot);
     if (p.isSet(screenshot) && c.screenshotDir.isEmpty()) return Fail(QStringLiteral("--screenshot: empty folder"));
     c.start.camera = p.value(camera);
+    c.start.night = p.isSet(night);
     return c;
 }
 

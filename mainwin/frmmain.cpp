@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCompleter>
 #include <QStringListModel>
 #include <QTimeZone>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +46,7 @@
 #include "gui/drawsurface.h"
 #include "gui/settings.h"
 #include "gui/message.h"
+#include "gui/nightmode.h"
 #include "astro/observer.h"
 #include "gui/clicklabel.h"
 #include "gui/clockhost.h"
@@ -88,6 +91,9 @@ frmMain::frmMain(gui::Session& session, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(gui::kProgramTitle);
     buildUi();
+    night_ = new gui::NightSwitch(session_, this);
+    addAction(night_->action());
+    connect(night_, &gui::NightSwitch::toggled, this, &frmMain::nightToggled);
 }
 
 astro::NumberMarks frmMain::marks() const { return session_.texts().marks(); }
@@ -524,6 +530,8 @@ bool frmMain::LoadCitiesAndSettings() {
     gui::SetClockTime(MultiClock1, [this] { return gui::Session::ToDateTime(session_.Instant()); });
     ApplyLocation();
     astro::FillNameTables(st_);
+    savedNight_ = ini.getInt(QStringLiteral("Display"), QStringLiteral("Night"), 0) == 1 ? 1 : 0;
+    night_->set(savedNight_ == 1);
     return true;
 }
 
@@ -551,6 +559,10 @@ bool frmMain::ApplyStartOptions(QString* error) {
         cmbDST->setCurrentIndex(*o.dst);
     }
     if (!o.city.isEmpty() || o.dst) ApplyLocation();
+    if (o.night && !session_.night) {
+        nightFromCommandLine_ = true;
+        night_->set(true);
+    }
     if (o.date) {
         dateFromCommandLine_ = true;
         setDatePK(*o.date);
@@ -612,6 +624,8 @@ void frmMain::SaveSettings() {
     ini.set(QStringLiteral("Location"), QStringLiteral("DST"), QString::number(dst));
     const QString last = dateFromCommandLine_ ? savedLast_ : QString::number(datePKSerial(), 'g', 15);
     if (!last.isEmpty()) ini.set(QStringLiteral("Settime"), QStringLiteral("Last"), last);
+    const int night = nightFromCommandLine_ ? savedNight_ : (session_.night ? 1 : 0);
+    ini.set(QStringLiteral("Display"), QStringLiteral("Night"), QString::number(night));
     QString error;
     if (!ini.save(&error)) gui::Warn(this, gui::Settings::SaveFailedText(ini.path(), error));
 }
@@ -642,6 +656,16 @@ void frmMain::showEvent(QShowEvent*) {
     });
     if (st_.RealTime) Timer1->start();
     else Timer1->stop();
+}
+
+void frmMain::contextMenuEvent(QContextMenuEvent* e) {
+    // The drawings keep the right button for themselves (the chart's read-out).
+    for (QWidget* w = childAt(e->pos()); w && w != this; w = w->parentWidget())
+        if (qobject_cast<gui::DrawSurface*>(w)) return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuMain"));
+    menu.addAction(night_->action());
+    menu.exec(e->globalPos());
 }
 
 void frmMain::changeEvent(QEvent* e) {
@@ -1009,11 +1033,19 @@ void frmMain::DrawEarthMap() {
     m.SetFillStyle(gui::DrawSurface::Fill::Transparent);
 }
 
-void frmMain::picHorizon_Click() {
-    const bool wasNight = NightView;
-    NightView = !NightView;
-    picHorizon->LoadPicture(session_.pictures().path(wasNight ? gui::Pictures::kDay : gui::Pictures::kNight));
+void frmMain::picHorizon_Click() { showPanorama(!NightView); }
+
+void frmMain::showPanorama(bool night) {
+    NightView = night;
+    picHorizon->LoadPicture(session_.pictures().path(night ? gui::Pictures::kNight : gui::Pictures::kDay));
     DrawHorizon();
+}
+
+void frmMain::nightToggled(bool on) {
+    if (!applyingStart_) nightFromCommandLine_ = false;
+    // Night mode shows the night panorama; leaving it brings back the user's choice.
+    if (on) viewBeforeNight_ = NightView;
+    showPanorama(on || viewBeforeNight_);
 }
 
 }  // namespace mainwin

@@ -31,6 +31,7 @@ class QVariantAnimation;
 namespace gui {
 class ClickLabel;
 class DrawSurface;
+class NightSwitch;
 class Session;
 }  // namespace gui
 
@@ -79,12 +80,15 @@ public:
     bool CityLoading = false;
 
     QString settingsPath() const;
+    // Night mode of the program: the context menu's entry and Ctrl+N.
+    gui::NightSwitch* nightSwitch() const { return night_; }
 
 protected:
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
 
 private:
     void buildUi();
@@ -113,6 +117,8 @@ private:
     void picB_MouseMove(double x, double y);
     void picHorizon_Click();
     void cmdcenter_Click();
+    void showPanorama(bool night);
+    void nightToggled(bool on);
 
     gui::Session& session_;
     astro::State& st_;
@@ -132,6 +138,10 @@ private:
     QString savedLast_;
     bool cityFromCommandLine_ = false, dstFromCommandLine_ = false, dateFromCommandLine_ = false;
     bool applyingStart_ = false;
+    gui::NightSwitch* night_ = nullptr;
+    int savedNight_ = 0;
+    bool nightFromCommandLine_ = false;
+    bool viewBeforeNight_ = false;  // the panorama the user had before night mode
 
 public:
     // Controls, named as their objectName.

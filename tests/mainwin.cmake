@@ -1,5 +1,5 @@
 # The main window and the program's command line, offscreen, on a small
-# fixture program folder.
+# fixture program folder; with every tool window for night mode.
 file(GLOB MAINWIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/mainwin/*.cpp)
 nox_test(mainwin_tests mainwin QT SOURCES ${MAINWIN_TEST_SOURCES}
-  LIBS noxmain nox_window_fixture Qt6::Test GTest::gtest)
+  LIBS noxmain noxmoonwin noxskywin noxaccessory nox_window_fixture Qt6::Test GTest::gtest)

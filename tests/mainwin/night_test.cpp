@@ -1,0 +1,255 @@
+// Night mode of the whole program: the main window and every tool window in
+// dim red on black, the switch in the context menu and on Ctrl+N, the night
+// panorama, nox.ini and --night.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "accessory/register.h"
+#include "gui/clicklabel.h"
+#include "gui/drawsurface.h"
+#include "gui/nightmode.h"
+#include "gui/windowregistry.h"
+#include "mainwin/commandline.h"
+#include "mainwin/frmmain.h"
+#include "moonwin/register.h"
+#include "skywin/register.h"
+#include "tests/common/windowfixture.h"
+
+namespace {
+
+constexpr int kThreshold = 16;  // the most green or blue a night pixel may have
+
+struct Colours {
+    int maxRed = 0, maxGreen = 0, maxBlue = 0;
+};
+
+Colours Scan(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    Colours c;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            c.maxRed = std::max(c.maxRed, qRed(line[x]));
+            c.maxGreen = std::max(c.maxGreen, qGreen(line[x]));
+            c.maxBlue = std::max(c.maxBlue, qBlue(line[x]));
+        }
+    }
+    return c;
+}
+
+// The fixture's city list with the built program's pictures and catalogues,
+// so that every window has its colourful pictures to dim.
+struct FullFolder : noxtest::FixtureFolder {
+    FullFolder() {
+        const QDir program(QStringLiteral(NOX_PROGRAM_DIR));
+        for (const char* sub : {"images", "planets"}) {
+            QDirIterator it(program.filePath(QString::fromLatin1(sub)), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) copyFromProgram(program.relativeFilePath(it.next()));
+        }
+        copyFromProgram(QStringLiteral("noxdata.dat"));
+    }
+};
+
+// The main window with every tool window registered, at a fixed instant.
+struct Program {
+    noxtest::PinnedSession session;
+    mainwin::frmMain w;
+    explicit Program(const QString& folder)
+        : session(folder, noxtest::Serial(2024, 6, 21, 21, 0)), w((prepare(session), session)) {
+        w.setSaveOnClose(false);
+    }
+    static void prepare(gui::Session& s) {
+        s.systemZoneId = "UTC";
+        s.start.camera = QStringLiteral("test");
+        moonwin::RegisterWindows(s.windows());
+        skywin::RegisterWindows(s.windows());
+        accessory::RegisterWindows(s.windows());
+    }
+    bool night() const { return session.night; }
+    // Ctrl+N in the main window (active again after a menu has closed).
+    void toggle() {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    }
+};
+
+QWidget* ShownWindow(const QString& name) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->objectName() == name) return t;
+    return nullptr;
+}
+
+// Sends a right click's context-menu event to `target` and returns the
+// entries of the menu that opened, closing it; empty when none opened.
+std::vector<QAction*> ContextMenuOf(QWidget* target) {
+    std::vector<QAction*> entries;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions()) entries.push_back(a);
+            menu->close();
+        }
+    });
+    const QPoint at = target->rect().center();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &e);
+    QApplication::processEvents();
+    return entries;
+}
+
+QString IniText(const QString& folder) {
+    QFile ini(QDir(folder).filePath(QStringLiteral("nox.ini")));
+    return ini.open(QIODevice::ReadOnly) ? QString::fromLatin1(ini.readAll()) : QString();
+}
+
+}  // namespace
+
+TEST(NightMode, EveryWindowIsDimRedOnBlack) {
+    FullFolder folder;
+    Program p(folder.path());
+    ASSERT_TRUE(p.w.Load());
+    p.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.w));
+    const Colours day = Scan(p.w.grab().toImage());
+    ASSERT_GT(std::max(day.maxGreen, day.maxBlue), 200);  // the day window is in colour
+
+    p.w.nightSwitch()->action()->trigger();
+    ASSERT_TRUE(p.night());
+    auto expectNight = [](QWidget* window, const QString& name) {
+        const Colours c = Scan(window->grab().toImage());
+        EXPECT_LE(c.maxGreen, kThreshold) << name.toStdString();
+        EXPECT_LE(c.maxBlue, kThreshold) << name.toStdString();
+        EXPECT_GT(c.maxRed, 60) << name.toStdString() << ": nothing to see";
+    };
+    expectNight(&p.w, QStringLiteral("frmMain"));
+
+    const QStringList names = p.session.windows().names();
+    ASSERT_GE(names.size(), 11);
+    for (const QString& name : names) {
+        p.w.OpenWindow(name);
+        QWidget* tool = ShownWindow(name);
+        ASSERT_NE(tool, nullptr) << name.toStdString();
+        QTest::qWait(50);  // first paint, timers and pictures
+        EXPECT_TRUE(gui::IsNightMode(tool)) << name.toStdString();
+        expectNight(tool, name);
+        tool->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(NightMode, ContextMenuAndCtrlNSwitchTheProgramAndThePanorama) {
+    noxtest::FixtureFolder folder;
+    Program p(folder.path());
+    ASSERT_TRUE(p.w.Load());
+    p.w.show();
+    p.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+    ASSERT_FALSE(p.night());
+    ASSERT_FALSE(p.w.NightView);
+
+    // A right click on the telescope picture offers the switch.
+    const std::vector<QAction*> entries = ContextMenuOf(p.w.Picture1);
+    ASSERT_EQ(entries.size(), 1u);
+    QAction* entry = entries.front();
+    EXPECT_EQ(entry->text(), QStringLiteral("Night mode"));
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    entry->trigger();
+    EXPECT_TRUE(p.night());
+    EXPECT_TRUE(gui::IsNightMode(&p.w));
+    EXPECT_TRUE(p.w.NightView);
+    EXPECT_TRUE(p.w.picHorizon->MissingNote().contains(QStringLiteral("night.jpg")));
+    EXPECT_TRUE(ContextMenuOf(p.w.Picture1).front()->isChecked());
+
+    // The chart keeps its right click for the read-out.
+    EXPECT_TRUE(ContextMenuOf(p.w.picB).empty());
+
+    p.toggle();
+    EXPECT_FALSE(p.night());
+    EXPECT_FALSE(gui::IsNightMode(&p.w));
+    EXPECT_FALSE(p.w.NightView);  // the day panorama the user had
+    p.toggle();
+    EXPECT_TRUE(p.night());
+    EXPECT_TRUE(p.w.NightView);
+
+    // A tool window opened at night is night, and Ctrl+N works in it too.
+    p.w.OpenWindow(QStringLiteral("frmMoonDetails"));
+    QWidget* tool = ShownWindow(QStringLiteral("frmMoonDetails"));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(gui::IsNightMode(tool));
+    tool->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+    QTest::keyClick(tool, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(p.night());
+    EXPECT_FALSE(gui::IsNightMode(tool));
+    EXPECT_FALSE(gui::IsNightMode(&p.w));
+    tool->close();
+}
+
+TEST(NightMode, SettingIsRememberedAndTheCommandLineIsNotSaved) {
+    struct Case {
+        const char* stored;  // Night= in nox.ini before, or nullptr
+        bool commandLine;  // --night
+        int toggles;  // Ctrl+N presses
+        bool nightAtStart;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {nullptr, false, 0, false, "0"}, {nullptr, false, 1, false, "1"}, {"1", false, 0, true, "1"},
+        {"1", false, 1, true, "0"},      {nullptr, true, 0, true, "0"},   {nullptr, true, 2, true, "1"},
+        {"0", true, 1, true, "0"},       {"x", false, 0, false, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.stored ? c.stored : "none") << " " << c.commandLine << " " << c.toggles);
+        noxtest::FixtureFolder folder;
+        if (c.stored) {
+            QFile ini(QDir(folder.path()).filePath(QStringLiteral("nox.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(QByteArray("[Location]\r\nCity=0\r\nDST=0\r\n[Display]\r\nNight=") + c.stored + "\r\n");
+        }
+        {
+            Program p(folder.path());
+            p.session.start.night = c.commandLine;
+            ASSERT_TRUE(p.w.Load());
+            QString error;
+            ASSERT_TRUE(p.w.ApplyStartOptions(&error));
+            EXPECT_EQ(p.night(), c.nightAtStart);
+            EXPECT_EQ(gui::IsNightMode(&p.w), c.nightAtStart);
+            EXPECT_EQ(p.w.NightView, c.nightAtStart);
+            p.w.show();
+            p.w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+            for (int i = 0; i < c.toggles; ++i) p.toggle();
+            p.w.SaveSettings();
+        }
+        EXPECT_TRUE(IniText(folder.path()).contains(QStringLiteral("[Display]\r\nNight=%1\r\n").arg(c.saved)))
+            << IniText(folder.path()).toStdString();
+    }
+}
+
+TEST(NightMode, CommandLineOption) {
+    struct Case {
+        QStringList args;
+        bool night;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"nox"}, false, 0},
+        {{"nox", "--night"}, true, 0},
+        {{"nox", "-night", "--city", "Rome"}, true, 0},
+        {{"nox", "--night=1"}, false, 2},
+    };
+    for (const Case& c : cases) {
+        const mainwin::CommandLine cl = mainwin::ParseCommandLine(c.args, {QStringLiteral("frmMain")});
+        EXPECT_EQ(cl.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_EQ(cl.start.night, c.night) << c.args.join(' ').toStdString();
+    }
+}
