@@ -78,8 +78,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     window.show();
-    for (const QString& name : cl.open)
-        if (name != QLatin1String("frmMain")) window.OpenWindow(name);
+    for (const QString& name : cl.open) {
+        if (name == QLatin1String("frmMain")) continue;
+        // The Moon window opens as its calendar, as the "Moon Calendar" button does.
+        if (name == QLatin1String("frmMoonData")) session.st.MoonSimMode = true;
+        window.OpenWindow(name);
+    }
 
     if (pictures) {
         window.setSaveOnClose(false);
