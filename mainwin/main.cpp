@@ -77,6 +77,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nox: %s\n", qPrintable(error));
         return 2;
     }
+    // Pictures of a given date are reproducible: the program's present is that instant.
+    if (pictures && cl.start.date) {
+        const double utc = *cl.start.date - session.st.TimeZone;
+        session.setClock([utc](double zone) { return utc + zone; });
+    }
     window.show();
     for (const QString& name : cl.open) {
         if (name == QLatin1String("frmMain")) continue;
