@@ -3,7 +3,7 @@
 # the program folder of the build tree. Run by hand:
 #   build-main/bin/moonwin_bench
 if(TARGET noxmoonwin)
-  add_executable(moonwin_bench moonwin_bench.cpp)
+  add_executable(moonwin_bench moonwin_bench.cpp window_main.cpp)
   target_link_libraries(moonwin_bench PRIVATE noxmoonwin Qt6::Test benchmark::benchmark)
   target_compile_definitions(moonwin_bench PRIVATE NOX_PROGRAM_DIR="${NOX_PROGRAM_DIR}")
 endif()

@@ -3,7 +3,7 @@
 # the build tree. Run by hand:
 #   build-sky/bin/skywin_bench
 if(TARGET noxskywin)
-  add_executable(skywin_bench skywin_bench.cpp)
+  add_executable(skywin_bench skywin_bench.cpp window_main.cpp)
   target_link_libraries(skywin_bench PRIVATE noxskywin Qt6::Test benchmark::benchmark)
   target_compile_definitions(skywin_bench PRIVATE NOX_PROGRAM_DIR="${NOX_PROGRAM_DIR}")
 endif()
