@@ -44,7 +44,8 @@ QString NightScript(bool on) {
   box.id = 'noxNight';
   box.innerHTML = '<svg width="0" height="0" style="position:absolute"><filter id="noxNightRed" ' +
       'color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="' + m + '"/></filter></svg>' +
-      '<style>html{background:#000 !important}body{filter:url(#noxNightRed)}</style>';
+      '<style>html{background:#000 !important}body{filter:url(#noxNightRed)}' +
+      '::-webkit-scrollbar{background:#000}::-webkit-scrollbar-thumb{background:#400}</style>';
   (document.body || document.documentElement).appendChild(box);
 })(%1);)")
         .arg(on ? QStringLiteral("true") : QStringLiteral("false"));
@@ -113,6 +114,7 @@ QString frmBrowser::placeName() {
 
 void frmBrowser::nightModeChanged(bool on) {
     if (!brwWebBrowser) return;
+    brwWebBrowser->page()->setBackgroundColor(on ? Qt::black : Qt::white);
     QWebEngineScriptCollection& scripts = brwWebBrowser->page()->scripts();
     for (const QWebEngineScript& s : scripts.find(QStringLiteral("noxNight"))) scripts.remove(s);
     if (on) {

@@ -21,6 +21,19 @@ namespace {
 // Properties that keep a window's day palette while it is dimmed.
 constexpr char kDayPalette[] = "noxDayPalette";
 constexpr char kHadPalette[] = "noxHadPalette";
+constexpr char kNight[] = "noxNight";
+
+// Whether the window holds a widget drawn on a surface of its own (a web
+// page, an OpenGL or Quick view) that the screen composes over the window:
+// an effect on such a window blanks that surface, so it only takes the palette.
+bool HasOwnSurface(const QWidget* window) {
+    auto own = [](const QObject* o) {
+        return o->inherits("QWebEngineView") || o->inherits("QQuickWidget") || o->inherits("QOpenGLWidget");
+    };
+    if (own(window)) return true;
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    return std::any_of(children.begin(), children.end(), own);
+}
 
 // Brightness (0..255) to the red of night mode.
 const std::array<quint8, 256>& RedOf() {
@@ -88,9 +101,7 @@ void NightEffect::draw(QPainter* painter) {
     painter->setWorldTransform(world);
 }
 
-bool IsNightMode(const QWidget* window) {
-    return window && qobject_cast<NightEffect*>(window->graphicsEffect()) != nullptr;
-}
+bool IsNightMode(const QWidget* window) { return window && window->property(kNight).toBool(); }
 
 void SetNightMode(QWidget* window, bool on) {
     // A widget shown inside a graphics scene is painted by its window's effect.
@@ -99,9 +110,11 @@ void SetNightMode(QWidget* window, bool on) {
         window->setProperty(kHadPalette, window->testAttribute(Qt::WA_SetPalette));
         window->setProperty(kDayPalette, QVariant::fromValue(window->palette()));
         window->setPalette(NightPalette());
-        window->setGraphicsEffect(new NightEffect(window));
+        if (!HasOwnSurface(window)) window->setGraphicsEffect(new NightEffect(window));
+        window->setProperty(kNight, true);
     } else {
-        window->setGraphicsEffect(nullptr);
+        if (qobject_cast<NightEffect*>(window->graphicsEffect())) window->setGraphicsEffect(nullptr);
+        window->setProperty(kNight, QVariant());
         const bool hadPalette = window->property(kHadPalette).toBool();
         window->setPalette(hadPalette ? window->property(kDayPalette).value<QPalette>() : QPalette());
         window->setProperty(kHadPalette, QVariant());

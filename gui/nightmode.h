@@ -36,7 +36,9 @@ protected:
     void draw(QPainter* painter) override;
 };
 
-// Turns one top-level window dim red on black, or back as it was.
+// Turns one top-level window dim red on black, or back as it was. A window
+// with a surface of its own (a web page) gets the dark palette and dims that
+// surface in ToolWindow::nightModeChanged.
 void SetNightMode(QWidget* window, bool on);
 bool IsNightMode(const QWidget* window);
 

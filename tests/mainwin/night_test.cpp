@@ -8,8 +8,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 #include "accessory/register.h"
@@ -138,6 +140,14 @@ TEST(NightMode, EveryWindowIsDimRedOnBlack) {
         QWidget* tool = ShownWindow(name);
         ASSERT_NE(tool, nullptr) << name.toStdString();
         QTest::qWait(50);  // first paint, timers and pictures
+        // A web page is dimmed by its own style once it is read.
+        if (auto* page = tool->findChild<QWebEngineView*>()) {
+            // An effect would blank the page's own surface on the screen.
+            EXPECT_EQ(tool->graphicsEffect(), nullptr);
+            QSignalSpy loaded(page, &QWebEngineView::loadFinished);
+            EXPECT_TRUE(loaded.wait(20000)) << name.toStdString();
+            QTest::qWait(500);
+        }
         EXPECT_TRUE(gui::IsNightMode(tool)) << name.toStdString();
         expectNight(tool, name);
         tool->close();
