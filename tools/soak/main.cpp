@@ -4,7 +4,7 @@
 // coordinate, and a resident size that stays flat.
 //
 //   nox_soak [--short] [--program DIR] [--cities N] [--instants N] [--passes N]
-//            [--windows NAME,...|none] [--pictures DIR]
+//            [--windows NAME,...|none] [--pictures DIR] [--no-teardown]
 //
 // The schedule runs `passes` times over the places with new instants each
 // time; the first pass warms up (pictures load once, caches fill) and the
@@ -33,6 +33,9 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +65,7 @@ struct Options {
     QString pictures;  // folder for pictures of the windows at the first step
     QStringList only;  // the tool windows driven; empty: all ("none": only the main window)
     int passes = 2;  // the first warms up: caches fill, pictures load once
+    bool noTeardown = false;  // end with _exit: a heap profiler then sees all that is still held
 };
 
 struct Finding {
@@ -140,13 +144,16 @@ void Attributed(const QString& where, F step) {
         Record(QStringLiteral("non-finite drawing"), where, QString(), int(n));
 }
 
-long RssKb() {
+// A figure of /proc/self/status ("VmRSS" in kB, "Threads").
+long Status(const QByteArray& key) {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').first().toLong();
     return -1;
 }
+
+long RssKb() { return Status("VmRSS"); }
 
 void Settle() {
     for (int i = 0; i < 3; ++i) {
@@ -240,12 +247,14 @@ int main(int argc, char** argv) {
             opt.pictures = args[++i];
         else if (args[i] == QLatin1String("--windows") && i + 1 < args.size())
             opt.only = args[++i].split(QLatin1Char(','));
+        else if (args[i] == QLatin1String("--no-teardown"))
+            opt.noTeardown = true;
         else if (args[i] == QLatin1String("--passes") && i + 1 < args.size())
             opt.passes = std::max(1, args[++i].toInt());
         else {
             std::fprintf(stderr,
                          "usage: nox_soak [--short] [--program DIR] [--cities N] [--instants N] [--passes N]\n"
-                         "                [--windows NAME,...|none] [--pictures DIR]\n");
+                         "                [--windows NAME,...|none] [--pictures DIR] [--no-teardown]\n");
             return 2;
         }
     }
@@ -313,7 +322,7 @@ int main(int argc, char** argv) {
 
     long rssWarm = -1, rssPeak = 0;
     int steps = 0, beyondSteps = 0;
-    std::vector<long> rssPass;
+    std::vector<long> rssPass, rssTrimmed, heapInUse;
     double minYear = 1e9, maxYear = -1e9;
     const int total = opt.passes * int(cities.size()) * opt.instantsPerCity;
     for (int pass = 0; pass < opt.passes; ++pass)
@@ -407,12 +416,15 @@ int main(int argc, char** argv) {
             if (ci + 1 == cities.size()) {
                 Settle();
                 rssPass.push_back(RssKb());
+                malloc_trim(0);  // what stays when the allocator gives its free pages back
+                rssTrimmed.push_back(RssKb());
+                heapInUse.push_back(long(mallinfo2().uordblks / 1024));
             }
             if (rssWarm < 0 && (opt.passes == 1 || ci + 1 == cities.size()))
                 rssWarm = rssPass.empty() ? rss : rssPass.back();
-            std::printf("city %2zu/%zu %-40s steps %4d/%d  %6.1f s  RSS %ld kB\n", ci + 1, cities.size(),
+            std::printf("city %2zu/%zu %-40s steps %4d/%d  %6.1f s  RSS %ld kB  threads %ld\n", ci + 1, cities.size(),
                         qPrintable(QString::fromStdString(city.entry()).left(40)), steps, total,
-                        clock.elapsed() / 1000.0, rss);
+                        clock.elapsed() / 1000.0, rss, Status("Threads"));
             std::fflush(stdout);
         }
     main.Timer1->stop();
@@ -426,6 +438,10 @@ int main(int argc, char** argv) {
     std::printf("\nmonthly sky pages checked: %d", pages);
     std::printf("\nRSS at the end of each pass:");
     for (long r : rssPass) std::printf(" %ld kB", r);
+    std::printf("\nRSS after malloc_trim:");
+    for (long r : rssTrimmed) std::printf(" %ld kB", r);
+    std::printf("\nheap in use (malloc):");
+    for (long r : heapInUse) std::printf(" %ld kB", r);
     std::printf("\nRSS after warm-up %ld kB, at end %ld kB, growth %ld kB, peak %ld kB\n", rssWarm, rssEnd,
                 rssEnd - rssWarm, rssPeak);
     std::printf("non-finite drawing calls: %ld\n", NonFinite());
@@ -437,5 +453,7 @@ int main(int argc, char** argv) {
                     qPrintable(f.text.simplified()), qPrintable(f.context));
     }
     std::printf("findings: %d\n", faults);
+    std::fflush(stdout);
+    if (opt.noTeardown) _exit(faults == 0 ? 0 : 1);
     return faults == 0 ? 0 : 1;
 }

@@ -6,32 +6,32 @@ namespace soak {
 
 namespace {
 
-bool Separator(QChar c) {
-    static const QString kSeparators = QStringLiteral(".,:\u00B0'\"\u2032\u2033hms");
-    return kSeparators.contains(c);
-}
-
-// Whether the number starting at `from` (just after a sign) has digits, all 0.
-bool AllZeros(const QString& t, qsizetype from) {
-    if (from >= t.size() || !(t[from].isDigit() || (t[from] == u'.' && from + 1 < t.size() && t[from + 1].isDigit())))
-        return false;
+// Whether the value after a minus sign, starting at `from`, is a zero: digits,
+// all 0, with a decimal part of zeros. A value of several sexagesimal fields
+// ("-00\u00B000'12\"", "-00:30", "-0h 30m") is not judged: a signed
+// coordinate keeps its sign even where its shown fields are all 0.
+bool NegativeZero(const QString& t, qsizetype i) {
     bool digits = false;
-    for (qsizetype i = from; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit()) {
-            if (c != u'0') return false;
+    auto zeros = [&] {
+        for (; i < t.size() && t[i].isDigit(); ++i) {
+            if (t[i] != u'0') return false;
             digits = true;
-        } else if (c == u' ' && i > from && !t[i - 1].isDigit() && t[i - 1] != u' ') {
-            // After a unit ("-0h 30m", "-00\u00B0 12'") the value goes on.
-            qsizetype j = i;
-            while (j < t.size() && t[j] == u' ') ++j;
-            if (j == t.size() || !t[j].isDigit()) break;
-            i = j - 1;
-        } else if (!Separator(c)) {
-            break;
         }
+        return true;
+    };
+    if (!zeros()) return false;
+    if (i + 1 < t.size() && (t[i] == u'.' || t[i] == u',') && t[i + 1].isDigit()) {
+        ++i;
+        if (!zeros()) return false;
     }
-    return digits;
+    if (!digits) return false;
+    static const QString kUnits = QStringLiteral(":\u00B0'\u2032hm");
+    if (i < t.size() && kUnits.contains(t[i])) {
+        qsizetype j = i + 1;
+        while (j < t.size() && t[j] == u' ') ++j;
+        if (j < t.size() && t[j].isDigit()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ QString TextFault(const QString& text, qsizetype* at) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'-' && text[i] != QChar(0x2212)) continue;
         if (i > 0 && text[i - 1].isLetterOrNumber()) continue;
-        if (AllZeros(text, i + 1)) {
+        if (NegativeZero(text, i + 1)) {
             where = i;
             return QStringLiteral("negative zero");
         }

@@ -12,10 +12,9 @@ namespace soak {
 // of a longer word. A negative zero is a minus sign (ASCII or U+2212) that is
 // not preceded by a letter or digit (so not the hyphen of "2024-06-01",
 // "UTC-03:00" or "E-W"), directly followed by a number whose digits are all
-// 0. The number runs on through decimal marks, sexagesimal separators
-// (: ° ' " ′ ″), the unit letters h m s and, after a unit, spaces that lead
-// to further digits, so "-00°12'" and "-0h 30m" are signed non-zero values, while "-0.0",
-// "-00", "-0°" and "-00°00'" are negative zeros.
+// 0, with or without a decimal part: "-0", "-00", "-0.0", "-0,00", "-0°".
+// Values of several sexagesimal fields ("-00°00'", "-0h 00m") are left
+// alone: a coordinate's sign is shown even when its fields round to 0.
 QString TextFault(const QString& text, qsizetype* at = nullptr);
 
 }  // namespace soak
