@@ -119,10 +119,7 @@ void frmAbout::Form_Load() {
 }
 
 QString frmAbout::selectedCity() {
-    // The entry the main window's city list shows.
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* list = w->findChild<QComboBox*>(QStringLiteral("cmbLocation"))) return list->currentText();
-    return session().start.city;
+    return session().cityName.isEmpty() ? session().start.city : session().cityName;
 }
 
 QString frmAbout::LocationText(const QString& cityEntry) {

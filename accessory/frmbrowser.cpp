@@ -107,8 +107,7 @@ void frmBrowser::Form_Load() {
 }
 
 QString frmBrowser::placeName() {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* list = w->findChild<QComboBox*>(QStringLiteral("cmbLocation"))) return list->currentText();
+    if (!session().cityName.isEmpty()) return session().cityName;
     return session().start.city.isEmpty() ? QStringLiteral("your place") : session().start.city;
 }
 

@@ -24,6 +24,7 @@ struct StartOptions {
     std::optional<int> dst;      // 0 or 1
     std::optional<double> date;  // local serial: selected-date mode at this instant
     QString body;                // a body's name or a deep-sky designation or name
+    std::optional<int> star;     // record of the star catalogue for the star data
     QString camera;              // "test": the test picture source
     bool night = false;          // start in night mode
 };
@@ -42,6 +43,7 @@ public:
     StartOptions start;
     bool night = false;  // night mode: every window dim red on black
     QByteArray systemZoneId;  // the computer's IANA time zone ("Europe/Rome")
+    QString cityName;         // the chosen city's entry ("Rome, Italy")
 
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The present moment in the observer's zone (TimeZone of the state).

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include "astro/state.h"
 #include "astro/time.h"
 
 namespace mainwin {
@@ -44,12 +45,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Write DIR/<window>.png of every open window and exit."),
                                         QStringLiteral("DIR"));
+    const QCommandLineOption star(QStringLiteral("star"),
+                                  QStringLiteral("Record of the star catalogue (1 to %1) the star data window shows.")
+                                      .arg(astro::kCatalogueStars),
+                                  QStringLiteral("N"));
     const QCommandLineOption camera(QStringLiteral("camera"),
                                     QStringLiteral("Camera of the webcam monitor; \"test\" for a test picture."),
                                     QStringLiteral("NAME"));
     const QCommandLineOption night(QStringLiteral("night"),
                                    QStringLiteral("Start in night mode: every window dim red on black."));
-    p.addOptions({help, version, city, dst, date, time, body, open, screenshot, camera, night});
+    p.addOptions({help, version, city, dst, date, time, body, star, open, screenshot, camera, night});
 
     if (!p.parse(arguments)) return Fail(p.errorText());
     if (!p.positionalArguments().isEmpty())
@@ -58,7 +63,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     CommandLine c;
     if (p.isSet(help)) {
         c.done = true;
-        c.output = p.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("nox"));
+        // The usage line names the program, whatever the executable's path.
+        QString text = p.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: nox [options]"));
+        c.output = text;
         return c;
     }
     if (p.isSet(version)) {
@@ -91,6 +99,13 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
         c.start.date = serial;
     }
     c.start.body = p.value(body);
+    if (p.isSet(star)) {
+        bool ok = false;
+        const int n = p.value(star).toInt(&ok);
+        if (!ok || n < 1 || n > astro::kCatalogueStars)
+            return Fail(QStringLiteral("--star takes a record from 1 to %1").arg(astro::kCatalogueStars));
+        c.start.star = n;
+    }
     for (const QString& w : p.values(open)) {
         if (!windows.contains(w))
             return Fail(QStringLiteral("--open: no window \"%1\"; one of %2").arg(w, windows.join(QStringLiteral(", "))));

@@ -563,6 +563,7 @@ bool frmMain::ApplyStartOptions(QString* error) {
         nightFromCommandLine_ = true;
         night_->set(true);
     }
+    if (o.star) st_.SelectedStar = std::int16_t(*o.star);
     if (o.date) {
         dateFromCommandLine_ = true;
         setDatePK(*o.date);
@@ -606,6 +607,7 @@ void frmMain::ApplyLocation() {
     if (i >= int(st_.CityData.size())) return;
     const std::array<double, 3>& c = st_.CityData[i];
     astro::SetObserver(st_, c[0], c[1], c[2], std::max(0, cmbDST->currentIndex()));
+    session_.cityName = cmbLocation->itemText(i);
     // The day of the searches is the present day in the new zone.
     if (st_.RealTime) st_.CurDate = now();
     gui::SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);

@@ -373,9 +373,7 @@ void frmMoonData::closeEvent(QCloseEvent* e) {
     if (!e->isAccepted()) return;
     TimerMoon->stop();
     astro::CalcJD(st(), session().Now());
-    if (QWidget* opener = parentWidget())
-        if (auto* t = opener->findChild<QTimer*>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly))
-            if (st().RealTime) t->start();
+    // The main window starts its timer again when it is active again.
 }
 
 }  // namespace moonwin

@@ -17,17 +17,6 @@ struct AboutFixture : ::testing::Test {
     noxtest::PinnedSession session{folder.path(), noxtest::Serial(2024, 6, 21, 21, 0)};
 };
 
-// The main window's city list stands in as the opener.
-struct Opener {
-    QWidget w;
-    QComboBox* list = new QComboBox(&w);
-    explicit Opener(const QString& entry) {
-        list->setObjectName(QStringLiteral("cmbLocation"));
-        list->addItem(QStringLiteral("Somewhere, Else"));
-        list->addItem(entry);
-        list->setCurrentIndex(1);
-    }
-};
 
 TEST_F(AboutFixture, LocationLinesForZonesAndDaylightSaving) {
     struct Case {
@@ -50,8 +39,8 @@ TEST_F(AboutFixture, LocationLinesForZonesAndDaylightSaving) {
     for (const Case& c : cases) {
         astro::SetObserver(session.st, c.lon, c.lat, c.zone, c.dst);
         session.st.ObsElev = c.elev;
-        Opener opener(QString::fromUtf8(c.entry));
-        accessory::frmAbout box(session, &opener.w);
+        session.cityName = QString::fromUtf8(c.entry);  // as the main window sets it
+        accessory::frmAbout box(session);
         EXPECT_EQ(noxtest::Find<QLabel>(box, "lblDescription")->text().toStdString(), c.want) << c.entry;
     }
 }

@@ -25,8 +25,7 @@ struct BrowserFixture : ::testing::Test {
         astro::SetObserver(session.st, -0.1257, 51.5085, 0, 1);  // London in summer time
         session.st.RealTime = false;
         session.st.CurDate = noxtest::Serial(2024, 6, 21, 21, 0);
-        list->setObjectName(QStringLiteral("cmbLocation"));
-        list->addItem(QStringLiteral("London, United Kingdom"));
+        session.cityName = QStringLiteral("London, United Kingdom");  // as the main window sets it
     }
     // Shows the window and waits for its page; false when it did not load.
     bool load(frmBrowser& w) {
@@ -49,8 +48,7 @@ struct BrowserFixture : ::testing::Test {
 
     noxtest::FixtureFolder folder;
     noxtest::PinnedSession session{folder.path(), noxtest::Serial(2024, 6, 21, 21, 0)};
-    QWidget opener;  // the main window's city list
-    QComboBox* list = new QComboBox(&opener);
+    QWidget opener;
 };
 
 TEST_F(BrowserFixture, WithoutAPageOfTheProgramFolderShowsTheMonthMadeForThePlace) {

@@ -1,0 +1,57 @@
+#include "mainwin/commandline.h"
+
+#include <gtest/gtest.h>
+
+#include "astro/time.h"
+
+namespace {
+
+const QStringList kWindows{"frmMain", "frmMoonData", "frmChart"};
+
+mainwin::CommandLine Parse(QStringList args) {
+    args.prepend("nox");
+    return mainwin::ParseCommandLine(args, kWindows);
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+    const mainwin::CommandLine c = Parse({"--help"});
+    EXPECT_TRUE(c.done);
+    EXPECT_EQ(c.exitCode, 0);
+    EXPECT_TRUE(c.output.startsWith("Usage: nox [options]"));
+    for (const char* o : {"--city", "--dst", "--date", "--time", "--body", "--star", "--open", "--screenshot",
+                          "--camera", "--version"})
+        EXPECT_TRUE(c.output.contains(QLatin1String(o))) << o;
+    EXPECT_TRUE(c.output.contains("frmMoonData"));
+}
+
+TEST(CommandLine, APlaceAnInstantABodyAndWindows) {
+    const mainwin::CommandLine c = Parse({"--city", "Tokyo", "--dst", "0", "--date", "2024-06-21", "--time", "21:00",
+                                          "--body", "Jupiter", "--open", "frmChart", "--open", "frmMoonData", "--open",
+                                          "frmChart", "--screenshot", "/tmp/x", "--star", "2338"});
+    ASSERT_FALSE(c.done) << c.output.toStdString();
+    EXPECT_EQ(c.start.city, "Tokyo");
+    EXPECT_EQ(c.start.dst, 0);
+    EXPECT_DOUBLE_EQ(*c.start.date, astro::DateSerial(2024, 6, 21) + astro::TimeSerial(21, 0, 0));
+    EXPECT_EQ(c.start.body, "Jupiter");
+    EXPECT_EQ(c.start.star, 2338);
+    EXPECT_EQ(c.open, (QStringList{"frmChart", "frmMoonData"}));
+    EXPECT_EQ(c.screenshotDir, "/tmp/x");
+}
+
+TEST(CommandLine, BadArgumentsExitWithTwoAndSayWhy) {
+    struct Case { QStringList args; const char* says; };
+    for (const auto& [args, says] :
+         {Case{{"--open", "frmNone"}, "no window \"frmNone\"; one of frmMain, frmMoonData, frmChart"},
+          Case{{"--date", "2024-6-21"}, "is not YYYY-MM-DD"}, Case{{"--date", "2024-02-30"}, "no such day"},
+          Case{{"--date", "2101-01-01"}, "between 1900 and 2100"}, Case{{"--time", "21:00"}, "--time needs --date"},
+          Case{{"--date", "2024-06-21", "--time", "24:00"}, "is not HH:MM"}, Case{{"--dst", "2"}, "0 or 1"},
+          Case{{"--star", "0"}, "from 1 to 2343"}, Case{{"--city", " "}, "empty name"},
+          Case{{"--bogus"}, "Unknown option"}, Case{{"stray"}, "unexpected argument"}}) {
+        const mainwin::CommandLine c = Parse(args);
+        EXPECT_TRUE(c.done) << args.join(' ').toStdString();
+        EXPECT_EQ(c.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(c.output.contains(QLatin1String(says))) << c.output.toStdString();
+    }
+}
+
+}  // namespace
