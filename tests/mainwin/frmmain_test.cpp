@@ -864,7 +864,9 @@ TEST_F(Pixels, MoonPictureIsTheOneOfItsAgeAndJupitersMoonsStandWhereTheyAreTurne
         EXPECT_TRUE(white) << "moon " << n;
         // The mirror image (the rotation's sign turned) holds no moon.
         const QPoint m = fov->ToPixel(2700 - (x * std::cos(g) + y * std::sin(g)), 2700 + (y * std::cos(g) - x * std::sin(g))).toPoint();
-        if ((m - p).manhattanLength() > 4) EXPECT_FALSE(isColour(img.pixelColor(m), 255, 255, 255)) << "moon " << n;
+        if ((m - p).manhattanLength() > 4) {
+            EXPECT_FALSE(isColour(img.pixelColor(m), 255, 255, 255)) << "moon " << n;
+        }
     }
 }
 
