@@ -4,7 +4,7 @@
 // coordinate, and a resident size that stays flat.
 //
 //   nox_soak [--short] [--program DIR] [--cities N] [--instants N] [--passes N]
-//            [--windows NAME,...|none] [--pictures DIR] [--no-teardown]
+//            [--windows NAME,...|none] [--pictures DIR] [--no-teardown] [--pixmap-cache KB]
 //
 // The schedule runs `passes` times over the places with new instants each
 // time; the first pass warms up (pictures load once, caches fill) and the
@@ -25,8 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@
 #include "accessory/register.h"
 #include "astro/citylist.h"
 #include "astro/time.h"
+#include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
 #include "gui/session.h"
@@ -62,9 +65,10 @@ struct Options {
     QString program = QStringLiteral(NOX_PROGRAM_DIR);
     int cities = 50;
     int instantsPerCity = 24;
-    QString pictures;  // folder for pictures of the windows at the first step
-    QStringList only;  // the tool windows driven; empty: all ("none": only the main window)
-    int passes = 2;  // the first warms up: caches fill, pictures load once
+    QString pictures;         // folder for pictures of the windows at the first step
+    QStringList only;         // the tool windows driven; empty: all ("none": only the main window)
+    int passes = 2;           // the first warms up: caches fill, pictures load once
+    int pixmapCacheKb = -1;   // Qt's pixmap cache limit; -1: Qt's own
     bool noTeardown = false;  // end with _exit: a heap profiler then sees all that is still held
 };
 
@@ -247,6 +251,8 @@ int main(int argc, char** argv) {
             opt.pictures = args[++i];
         else if (args[i] == QLatin1String("--windows") && i + 1 < args.size())
             opt.only = args[++i].split(QLatin1Char(','));
+        else if (args[i] == QLatin1String("--pixmap-cache") && i + 1 < args.size())
+            opt.pixmapCacheKb = args[++i].toInt();
         else if (args[i] == QLatin1String("--no-teardown"))
             opt.noTeardown = true;
         else if (args[i] == QLatin1String("--passes") && i + 1 < args.size())
@@ -254,7 +260,8 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: nox_soak [--short] [--program DIR] [--cities N] [--instants N] [--passes N]\n"
-                         "                [--windows NAME,...|none] [--pictures DIR] [--no-teardown]\n");
+                         "                [--windows NAME,...|none] [--pictures DIR] [--no-teardown]\n"
+                         "                [--pixmap-cache KB]\n");
             return 2;
         }
     }
@@ -265,6 +272,10 @@ int main(int argc, char** argv) {
     opt.cities = std::max(opt.cities, 2);
     opt.instantsPerCity = std::max(opt.instantsPerCity, 1);
 
+    // A limit of 0 turns the styles' pixmap caching off: growth that remains
+    // is not the cache filling.
+    if (opt.pixmapCacheKb >= 0) QPixmapCache::setCacheLimit(opt.pixmapCacheKb);
+
     QTemporaryDir dir;
     std::vector<astro::City> cityList;
     if (!dir.isValid() || !MakeFolder(opt.program, dir.path(), &cityList)) {
@@ -273,8 +284,12 @@ int main(int argc, char** argv) {
     }
     const std::vector<int> cities = PickCities(cityList, opt.cities);
 
+    // Messages are checked like any text and counted by their title and
+    // opening words, figures left out.
     gui::SetMessageHandler([](const QString& title, const QString& text, gui::MessageKind) {
-        ++gMessages[title + QStringLiteral(": ") + text];
+        CheckText(QStringLiteral("message \"%1\"").arg(title), text);
+        static const QRegularExpression kFigures(QStringLiteral("[0-9]+"));
+        ++gMessages[title + QStringLiteral(": ") + text.left(60).simplified().replace(kFigures, QStringLiteral("#"))];
     });
     gui::DrawSurface::WatchPrints(&WatchPrint);
 
@@ -364,6 +379,13 @@ int main(int argc, char** argv) {
                         emit main.cmbDeepSky->activated(object - 6);
                     }
                     main.RunUpdate();
+                    // The panels' own boxes: Sun ephemerides, 26 days of Sun
+                    // or Moon rise and set; the night panorama; the chart's centring.
+                    if (i % 5 == 2) emit main.labSRS->clicked();
+                    if (i % 5 == 3) main.cmdSRS->click();
+                    if (i % 5 == 4) main.cmdMRS->click();
+                    if (i % 7 == 0) emit main.picHorizon->clicked();
+                    if (i % 9 == 0) main.cmdcenter->click();
                 });
                 gContext += QStringLiteral(", field %1\u00B0").arg(double(main.FovDeg));
                 CheckWindow(&main);
@@ -416,7 +438,11 @@ int main(int argc, char** argv) {
             if (ci + 1 == cities.size()) {
                 Settle();
                 rssPass.push_back(RssKb());
-                malloc_trim(0);  // what stays when the allocator gives its free pages back
+                // What stays without the style's pixmap cache (bounded by its
+                // limit, it fills as new palettes and sizes are drawn) and
+                // when the allocator gives its free pages back.
+                QPixmapCache::clear();
+                malloc_trim(0);
                 rssTrimmed.push_back(RssKb());
                 heapInUse.push_back(long(mallinfo2().uordblks / 1024));
             }
@@ -438,7 +464,7 @@ int main(int argc, char** argv) {
     std::printf("\nmonthly sky pages checked: %d", pages);
     std::printf("\nRSS at the end of each pass:");
     for (long r : rssPass) std::printf(" %ld kB", r);
-    std::printf("\nRSS after malloc_trim:");
+    std::printf("\nRSS with the pixmap cache (limit %d kB) emptied, after malloc_trim:", QPixmapCache::cacheLimit());
     for (long r : rssTrimmed) std::printf(" %ld kB", r);
     std::printf("\nheap in use (malloc):");
     for (long r : heapInUse) std::printf(" %ld kB", r);
