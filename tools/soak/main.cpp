@@ -5,10 +5,13 @@
 //
 //   nox_soak [--short] [--program DIR] [--cities N] [--instants N] [--passes N]
 //            [--windows NAME,...|none] [--pictures DIR] [--no-teardown] [--pixmap-cache KB]
+//            [--rss-limit KB]
 //
 // The schedule runs `passes` times over the places with new instants each
 // time; the first pass warms up (pictures load once, caches fill) and the
-// resident size is compared between the end of the first and of the last.
+// resident size is compared between the end of the first and of the last:
+// with Qt's pixmap cache emptied and the allocator's free pages returned, so
+// that what grows is what the program holds.
 //
 // Exit status 0 when every check passed, 1 on a finding, 2 when the program
 // folder cannot be used.
@@ -69,6 +72,7 @@ struct Options {
     QStringList only;         // the tool windows driven; empty: all ("none": only the main window)
     int passes = 2;           // the first warms up: caches fill, pictures load once
     int pixmapCacheKb = -1;   // Qt's pixmap cache limit; -1: Qt's own
+    long rssLimitKb = -1;     // growth of the emptied, trimmed RSS that is a finding; -1: none
     bool noTeardown = false;  // end with _exit: a heap profiler then sees all that is still held
 };
 
@@ -251,6 +255,8 @@ int main(int argc, char** argv) {
             opt.pictures = args[++i];
         else if (args[i] == QLatin1String("--windows") && i + 1 < args.size())
             opt.only = args[++i].split(QLatin1Char(','));
+        else if (args[i] == QLatin1String("--rss-limit") && i + 1 < args.size())
+            opt.rssLimitKb = args[++i].toLong();
         else if (args[i] == QLatin1String("--pixmap-cache") && i + 1 < args.size())
             opt.pixmapCacheKb = args[++i].toInt();
         else if (args[i] == QLatin1String("--no-teardown"))
@@ -261,7 +267,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: nox_soak [--short] [--program DIR] [--cities N] [--instants N] [--passes N]\n"
                          "                [--windows NAME,...|none] [--pictures DIR] [--no-teardown]\n"
-                         "                [--pixmap-cache KB]\n");
+                         "                [--pixmap-cache KB] [--rss-limit KB]\n");
             return 2;
         }
     }
@@ -335,7 +341,7 @@ int main(int argc, char** argv) {
                              astro::DateSerial(2250, 10, 10) + 0.5,  astro::DateSerial(2500, 12, 31) + 0.75};
     constexpr double kGolden = 0.6180339887498949;
 
-    long rssWarm = -1, rssPeak = 0;
+    long rssPeak = 0;
     int steps = 0, beyondSteps = 0;
     std::vector<long> rssPass, rssTrimmed, heapInUse;
     double minYear = 1e9, maxYear = -1e9;
@@ -446,8 +452,6 @@ int main(int argc, char** argv) {
                 rssTrimmed.push_back(RssKb());
                 heapInUse.push_back(long(mallinfo2().uordblks / 1024));
             }
-            if (rssWarm < 0 && (opt.passes == 1 || ci + 1 == cities.size()))
-                rssWarm = rssPass.empty() ? rss : rssPass.back();
             std::printf("city %2zu/%zu %-40s steps %4d/%d  %6.1f s  RSS %ld kB  threads %ld\n", ci + 1, cities.size(),
                         qPrintable(QString::fromStdString(city.entry()).left(40)), steps, total,
                         clock.elapsed() / 1000.0, rss, Status("Threads"));
@@ -455,7 +459,6 @@ int main(int argc, char** argv) {
         }
     main.Timer1->stop();
     Settle();
-    const long rssEnd = RssKb();
 
     std::printf("\nsoak: %d steps, %zu cities, instants %.1f..%.1f (%d outside 1900-2100), %.1f s\n", steps,
                 cities.size(), minYear, maxYear, beyondSteps, clock.elapsed() / 1000.0);
@@ -468,8 +471,11 @@ int main(int argc, char** argv) {
     for (long r : rssTrimmed) std::printf(" %ld kB", r);
     std::printf("\nheap in use (malloc):");
     for (long r : heapInUse) std::printf(" %ld kB", r);
-    std::printf("\nRSS after warm-up %ld kB, at end %ld kB, growth %ld kB, peak %ld kB\n", rssWarm, rssEnd,
-                rssEnd - rssWarm, rssPeak);
+    // Growth after the first pass, which warms up.
+    const long rssGrowth = rssTrimmed.back() - rssTrimmed.front();
+    std::printf(
+        "\ngrowth after the first pass: RSS %ld kB, RSS emptied and trimmed %ld kB, heap %ld kB; peak RSS %ld kB\n",
+        rssPass.back() - rssPass.front(), rssGrowth, heapInUse.back() - heapInUse.front(), rssPeak);
     std::printf("non-finite drawing calls: %ld\n", NonFinite());
     for (const auto& [text, n] : gMessages) std::printf("message x%d: %s\n", n, qPrintable(text.simplified()));
     int faults = 0;
@@ -477,6 +483,11 @@ int main(int argc, char** argv) {
         faults += f.count;
         std::printf("FINDING %s x%d in %s: \"%s\"\n  first at %s\n", qPrintable(f.kind), f.count, qPrintable(f.where),
                     qPrintable(f.text.simplified()), qPrintable(f.context));
+    }
+    if (opt.rssLimitKb >= 0 && opt.passes > 1 && rssGrowth >= opt.rssLimitKb) {
+        std::printf("FINDING resident size grew by %ld kB after the first pass (limit %ld kB)\n", rssGrowth,
+                    opt.rssLimitKb);
+        ++faults;
     }
     std::printf("findings: %d\n", faults);
     std::fflush(stdout);
