@@ -357,10 +357,10 @@ void frmVideo::SnapFrame() {
 }
 
 void frmVideo::ShowInfo() {
+    g_autofree gchar* version = gst_version_string();
     QString text = QStringLiteral("Webcam monitor for Starglass Companion") + gui::kCrLf +
                    QStringLiteral("Written by the nox developers") + gui::kCrLf +
-                   QStringLiteral("Video capture by GStreamer ") + QString::fromUtf8(gst_version_string()) +
-                   gui::kCrLf + gui::kCrLf;
+                   QStringLiteral("Video capture by GStreamer ") + QString::fromUtf8(version) + gui::kCrLf + gui::kCrLf;
     const int count = ezVidCap1->deviceCount();
     if (count < 0) {
         text += QStringLiteral("No Video Capture Device!");

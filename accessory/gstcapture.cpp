@@ -84,8 +84,9 @@ GstCapture::GstCapture(Source source, QWidget* parent) : CaptureComponent(parent
     });
 
     if (source == Source::TestPicture) {
+        g_autofree gchar* version = gst_version_string();
         devices_.append({QStringLiteral("Test picture"),
-                         QStringLiteral("GStreamer videotestsrc ") + QString::fromUtf8(gst_version_string()), nullptr});
+                         QStringLiteral("GStreamer videotestsrc ") + QString::fromUtf8(version), nullptr});
         return;
     }
     GstDeviceMonitor* monitor = gst_device_monitor_new();
