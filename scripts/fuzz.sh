@@ -33,7 +33,7 @@ for t in "${targets[@]}"; do
     tail -n 60 "$dir/fuzz-$t.log"
     failed+=("$t")
   fi
-  grep -E '^(stat::number_of_executed_units|stat::new_units_added|#[0-9]+ +DONE)' "$dir/fuzz-$t.log" || true
+  grep -E '^(Done [0-9]+ runs|stat::new_units_added|stat::peak_rss_mb)' "$dir/fuzz-$t.log" || true
 done
 if ((${#failed[@]})); then
   echo "fuzzing found faults in: ${failed[*]} (inputs in $dir/fuzz-crashes)"
