@@ -118,9 +118,7 @@ void frmAbout::Form_Load() {
     txtCredits->setPlainText(QStringLiteral("Data and pictures:\n") + lines.join(QLatin1Char('\n')));
 }
 
-QString frmAbout::selectedCity() {
-    return session().cityName.isEmpty() ? session().start.city : session().cityName;
-}
+QString frmAbout::selectedCity() { return session().cityName.isEmpty() ? session().start.city : session().cityName; }
 
 QString frmAbout::LocationText(const QString& cityEntry) {
     const astro::State& s = st();

@@ -115,8 +115,7 @@ void frmBrowser::nightModeChanged(bool on) {
     if (!brwWebBrowser) return;
     brwWebBrowser->page()->setBackgroundColor(on ? Qt::black : Qt::white);
     QWebEngineScriptCollection& scripts = brwWebBrowser->page()->scripts();
-    for (const QWebEngineScript& s : scripts.find(QStringLiteral("noxNight")))
-        scripts.remove(s);
+    for (const QWebEngineScript& s : scripts.find(QStringLiteral("noxNight"))) scripts.remove(s);
     if (on) {
         // Pages loaded later are dimmed as soon as they are read.
         QWebEngineScript script;

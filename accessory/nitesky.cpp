@@ -21,7 +21,7 @@ namespace accessory {
 
 namespace {
 
-constexpr double kGlareDeg = 12;  // nearer the Sun a planet is not seen
+constexpr double kGlareDeg = 12;        // nearer the Sun a planet is not seen
 constexpr double kOppositionDeg = 150;  // farther, it is up all night
 const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
@@ -43,6 +43,12 @@ QString esc(const QString& s) { return s.toHtmlEscaped(); }
 QString clockOrNone(double hours, bool none) {
     return none ? QString::fromUtf8(astro::kNoEventText.data(), qsizetype(astro::kNoEventText.size()))
                 : QString::fromStdString(astro::FormatClock(hours));
+}
+
+// A magnitude with one decimal; one that rounds to zero has no sign ("0.0", never "-0.0").
+QString Magnitude(double m) {
+    const double rounded = std::round(m * 10) / 10;
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 1);
 }
 
 }  // namespace
@@ -140,8 +146,8 @@ QString MonthlySkyPage(astro::State st, int year, int month, const QString& plac
                      "<td>%8</td><td>%9</td></tr>\n")
                      .arg(day == 1 ? esc(QString::fromStdString(st.PlanetName[body])) : QString(), dateText(date),
                           v.visibility, QString::number(v.elongation, 'f', 0),
-                          v.evening ? QStringLiteral("E") : QStringLiteral("W"), QString::number(v.magnitude, 'f', 1),
-                          v.rise, v.transit, v.set);
+                          v.evening ? QStringLiteral("E") : QStringLiteral("W"), Magnitude(v.magnitude), v.rise,
+                          v.transit, v.set);
         }
     }
     h += QStringLiteral(

@@ -11,7 +11,7 @@ namespace accessory {
 
 struct SkyEvent {
     double serial;  // local civil date serial
-    bool full;  // Full Moon, else New Moon
+    bool full;      // Full Moon, else New Moon
 };
 
 // New and Full Moons whose local date falls in the month, in time order.

@@ -28,26 +28,26 @@ void store(std::uint8_t* p, T v) {
 
 std::size_t dataSize(StarValue::Kind kind) {
     switch (kind) {
-        case StarValue::Empty: return 0;
-        case StarValue::Int16: return 2;
-        case StarValue::Int32: return 4;
-        case StarValue::Single: return 4;
-        case StarValue::Double: return 8;
-        case StarValue::Date: return 8;
-        case StarValue::Text: return 2;  // the length; the characters follow
+    case StarValue::Empty: return 0;
+    case StarValue::Int16: return 2;
+    case StarValue::Int32: return 4;
+    case StarValue::Single: return 4;
+    case StarValue::Double: return 8;
+    case StarValue::Date: return 8;
+    case StarValue::Text: return 2;  // the length; the characters follow
     }
     return std::numeric_limits<std::size_t>::max();
 }
 
 bool knownKind(std::uint16_t code) {
     switch (code) {
-        case StarValue::Empty:
-        case StarValue::Int16:
-        case StarValue::Int32:
-        case StarValue::Single:
-        case StarValue::Double:
-        case StarValue::Date:
-        case StarValue::Text: return true;
+    case StarValue::Empty:
+    case StarValue::Int16:
+    case StarValue::Int32:
+    case StarValue::Single:
+    case StarValue::Double:
+    case StarValue::Date:
+    case StarValue::Text: return true;
     }
     return false;
 }
@@ -78,22 +78,22 @@ bool DecodeStarRecord(std::span<const std::uint8_t> bytes, StarRecord& rec) {
         if (pos + size > kStarRecordBytes) break;
         v.kind = kind;
         switch (kind) {
-            case StarValue::Empty: break;
-            case StarValue::Int16: v.number = load<std::int16_t>(p + pos); break;
-            case StarValue::Int32: v.number = load<std::int32_t>(p + pos); break;
-            case StarValue::Single: v.number = load<float>(p + pos); break;
-            case StarValue::Double:
-            case StarValue::Date: v.number = load<double>(p + pos); break;
-            case StarValue::Text: {
-                const std::size_t n = load<std::uint16_t>(p + pos);
-                if (pos + size + n > kStarRecordBytes) {
-                    clear(rec);
-                    return false;
-                }
-                v.text = ToUtf8(std::string_view(reinterpret_cast<const char*>(p + pos + size), n));
-                pos += n;
-                break;
+        case StarValue::Empty: break;
+        case StarValue::Int16: v.number = load<std::int16_t>(p + pos); break;
+        case StarValue::Int32: v.number = load<std::int32_t>(p + pos); break;
+        case StarValue::Single: v.number = load<float>(p + pos); break;
+        case StarValue::Double:
+        case StarValue::Date: v.number = load<double>(p + pos); break;
+        case StarValue::Text: {
+            const std::size_t n = load<std::uint16_t>(p + pos);
+            if (pos + size + n > kStarRecordBytes) {
+                clear(rec);
+                return false;
             }
+            v.text = ToUtf8(std::string_view(reinterpret_cast<const char*>(p + pos + size), n));
+            pos += n;
+            break;
+        }
         }
         pos += size;
         if (&v == &rec.back()) return true;
@@ -113,22 +113,22 @@ bool EncodeStarRecord(const StarRecord& rec, StarRecordBytes& out) {
         store<std::uint16_t>(p, v.kind);
         p += 2;
         switch (v.kind) {
-            case StarValue::Empty: break;
-            case StarValue::Int16:
-                if (v.number != std::trunc(v.number) || v.number < INT16_MIN || v.number > INT16_MAX) return false;
-                store(p, static_cast<std::int16_t>(v.number));
-                break;
-            case StarValue::Int32:
-                if (v.number != std::trunc(v.number) || v.number < INT32_MIN || v.number > INT32_MAX) return false;
-                store(p, static_cast<std::int32_t>(v.number));
-                break;
-            case StarValue::Single: store(p, static_cast<float>(v.number)); break;
-            case StarValue::Double:
-            case StarValue::Date: store(p, v.number); break;
-            case StarValue::Text:
-                store(p, static_cast<std::uint16_t>(v.text.size()));
-                std::memcpy(p + 2, v.text.data(), v.text.size());
-                break;
+        case StarValue::Empty: break;
+        case StarValue::Int16:
+            if (v.number != std::trunc(v.number) || v.number < INT16_MIN || v.number > INT16_MAX) return false;
+            store(p, static_cast<std::int16_t>(v.number));
+            break;
+        case StarValue::Int32:
+            if (v.number != std::trunc(v.number) || v.number < INT32_MIN || v.number > INT32_MAX) return false;
+            store(p, static_cast<std::int32_t>(v.number));
+            break;
+        case StarValue::Single: store(p, static_cast<float>(v.number)); break;
+        case StarValue::Double:
+        case StarValue::Date: store(p, v.number); break;
+        case StarValue::Text:
+            store(p, static_cast<std::uint16_t>(v.text.size()));
+            std::memcpy(p + 2, v.text.data(), v.text.size());
+            break;
         }
         pos += 2 + size;
     }
@@ -156,9 +156,8 @@ StarIndexCounts BuildStarIndex(State& st, std::span<const std::uint8_t> file) {
     if (counts.records < kCatalogueStars) return counts;
     for (int k = 1; k <= kCatalogueStars; ++k) {
         StarRecord& rec = st.StarRec;
-        const bool read = DecodeStarRecord(file.subspan(static_cast<std::size_t>(k - 1) * kStarRecordBytes,
-                                                        kStarRecordBytes),
-                                           rec);
+        const bool read =
+            DecodeStarRecord(file.subspan(static_cast<std::size_t>(k - 1) * kStarRecordBytes, kStarRecordBytes), rec);
         if (!read || !rec[0].isNumber() || !rec[1].isNumber()) {
             ++counts.skipped;
             continue;

@@ -113,8 +113,7 @@ struct Field {
     const char* name;
     double limit;  // |value| <= limit; 0 for texts
 };
-constexpr Field kFields[5] = {
-    {"city name", 0}, {"second name", 0}, {"longitude", 180}, {"latitude", 90}, {"zone", 14}};
+constexpr Field kFields[5] = {{"city name", 0}, {"second name", 0}, {"longitude", 180}, {"latitude", 90}, {"zone", 14}};
 
 std::string limitText(double limit) {
     const auto n = std::to_string(static_cast<int>(limit));

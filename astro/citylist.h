@@ -35,7 +35,7 @@ struct CityList {
     bool ok() const { return error.empty(); }
 };
 
-inline constexpr int kMaxCityCount = 100000;  // bound on N, so that a bad count cannot size a huge table
+inline constexpr int kMaxCityCount = 100000;           // bound on N, so that a bad count cannot size a huge table
 inline constexpr std::size_t kMaxCityItemChars = 200;  // longest item, in characters
 inline constexpr std::size_t kMaxCityListBytes = 64u * 1024 * 1024;  // largest file read
 

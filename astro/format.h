@@ -15,8 +15,8 @@ struct NumberMarks {
 };
 
 inline constexpr std::string_view kDegreeSign = "\u00B0";
-inline constexpr std::string_view kNoEventText = "--/--";     // no rise or set at all
-inline constexpr std::string_view kOtherDayText = "--:--";    // the Moon's event falls on another date
+inline constexpr std::string_view kNoEventText = "--/--";   // no rise or set at all
+inline constexpr std::string_view kOtherDayText = "--:--";  // the Moon's event falls on another date
 
 // Right ascension in degrees -> "05h35m15s" (minutes and seconds truncated).
 std::string FormatRA(double degrees);
@@ -36,8 +36,7 @@ std::string FormatDuration(double hours, NumberMarks marks = {});
 // decimals, rounded half away from zero: (7.25, 2, 1) gives "07.3" as "00.0"
 // would. With `grouped`, integer digits are grouped by threes ("0,000" is
 // (x, 4, 0, true), "000,000" is (x, 6, 0, true)).
-std::string FormatNumber(double value, int intDigits, int decimals, NumberMarks marks = {},
-                         bool grouped = false);
+std::string FormatNumber(double value, int intDigits, int decimals, NumberMarks marks = {}, bool grouped = false);
 // The "0,000" and "000,000" patterns.
 std::string FormatGrouped(double value, int minDigits, NumberMarks marks = {});
 

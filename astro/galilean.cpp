@@ -9,21 +9,18 @@
 
 namespace astro {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void GalileanMoons(State& s) {
     JupiterPosition(s);
 
-    const double t1 = (s.JD - kJ2000 + kDeltaT) / 36525;          // Julian centuries, dynamical time
-    const double d = s.JD - kJ2000 - s.Dist / kAuPerLightDay;      // days, light-time corrected
+    const double t1 = (s.JD - kJ2000 + kDeltaT) / 36525;       // Julian centuries, dynamical time
+    const double d = s.JD - kJ2000 - s.Dist / kAuPerLightDay;  // days, light-time corrected
     const double v = 172.74 + 0.00111588 * d;
-    const double m = 357.538 + 359.991 * (100 * t1);               // the Earth's mean anomaly
+    const double m = 357.538 + 359.991 * (100 * t1);  // the Earth's mean anomaly
     const double lj = 34.351484 + 3036.3027889 * t1 + 0.00022374 * t1 * t1 + 0.000000025 * t1 * t1 * t1;
     const double pj = 14.331309 + 1.6126668 * t1 + 0.00103127 * t1 * t1 - 0.000004569 * t1 * t1 * t1;
-    const double n = lj - pj;                                      // Jupiter's mean anomaly
+    const double n = lj - pj;  // Jupiter's mean anomaly
     const double j = 66.115 + 0.9025179 * d - 0.329 * SinDeg(v);
     const double a = 1.915 * SinDeg(m) + 0.020 * SinDeg(2 * m);
     const double b = 5.555 * SinDeg(n) + 0.168 * SinDeg(2 * n);

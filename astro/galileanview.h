@@ -14,8 +14,8 @@ namespace astro {
 // The instruments, as the orientation of the edge-on view.
 enum class Instrument { Binoculars, Starglass, Cassegrain, Newtonian };
 
-inline constexpr int kGalileanSteps = 25;  // "30m", "1h" .. "24h"
-inline constexpr int kJupiterFaces = 36;  // one face every 10 degrees
+inline constexpr int kGalileanSteps = 25;   // "30m", "1h" .. "24h"
+inline constexpr int kJupiterFaces = 36;    // one face every 10 degrees
 inline constexpr float kGalileanScale = 7;  // pixels per Jupiter radius
 
 // Step of list item `index` in days: 0.5/24 for item 0, index/24 for 1..24,

@@ -32,8 +32,8 @@ std::vector<CalendarCell> CalendarLayout(double monthStart);
 
 // The Moon at 00:00 local time of a day. Leaves the state at that instant.
 struct MoonAtMidnight {
-    double age = 0;  // days
-    double altitudeDeg = 0;  // degrees
+    double age = 0;             // days
+    double altitudeDeg = 0;     // degrees
     double diameterArcmin = 0;  // arc minutes
 };
 MoonAtMidnight MoonOfDay(State& s, double day);
@@ -90,10 +90,10 @@ struct SectorFill {
     double hours = 0;
     std::uint32_t rgb = 0;
 };
-inline constexpr std::uint32_t kCivilColour = 0x217A9B;  // 33, 122, 155
-inline constexpr std::uint32_t kNauticalColour = 0x0041A2;  // 0, 65, 162
+inline constexpr std::uint32_t kCivilColour = 0x217A9B;         // 33, 122, 155
+inline constexpr std::uint32_t kNauticalColour = 0x0041A2;      // 0, 65, 162
 inline constexpr std::uint32_t kAstronomicalColour = 0x001A42;  // 0, 26, 66
-inline constexpr std::uint32_t kDayColour = 0x11CAFF;  // 17, 202, 255
+inline constexpr std::uint32_t kDayColour = 0x11CAFF;           // 17, 202, 255
 std::vector<SectorFill> SunRingFills(const State& s);
 
 // Gauge rows on the dial, pixels.

@@ -9,15 +9,15 @@ struct Label {
 };
 
 constexpr Label kLunarFeature[] = {
-    {"Mare Imbrium", 140, 130},       {"Mare Serenitatis", 250, 145}, {"Mare Crisium", 385, 180},
-    {"Mare Tranquilitatis", 285, 210}, {"Mt Apenines", 198, 165},      {"Mare Nubium", 140, 320},
-    {"Mare Fecunditatis", 360, 255},   {"Mare Frigoris", 230, 50},     {"Mare Humorum", 77, 334},
+    {"Mare Imbrium", 140, 130},        {"Mare Serenitatis", 250, 145},   {"Mare Crisium", 385, 180},
+    {"Mare Tranquilitatis", 285, 210}, {"Mt Apenines", 198, 165},        {"Mare Nubium", 140, 320},
+    {"Mare Fecunditatis", 360, 255},   {"Mare Frigoris", 230, 50},       {"Mare Humorum", 77, 334},
     {"Mare Nectaris", 330, 310},       {"Oceanus Procellarum", 50, 240}, {"Mt Alps", 230, 80},
-    {"Mare Vaporum", 220, 195},        {"Sinus Medii", 208, 238},      {"Sinus Iridum", 145, 85},
+    {"Mare Vaporum", 220, 195},        {"Sinus Medii", 208, 238},        {"Sinus Iridum", 145, 85},
 };
 
 constexpr Label kLunarCrater[] = {
-    {"Plato", 230, 65},      {"Copernicus", 165, 210}, {"Tycho", 215, 410},   {"Kepler", 101, 207},
+    {"Plato", 230, 65},       {"Copernicus", 165, 210}, {"Tycho", 215, 410},   {"Kepler", 101, 207},
     {"Archimedes", 234, 130}, {"Ptolemaeus", 240, 275}, {"Grimaldi", 42, 266}, {"Aristoteles", 295, 70},
 };
 

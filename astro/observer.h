@@ -26,8 +26,8 @@ struct DayEvents {
     double SunRise = 0, SunSet = 0, SunTransit = 0;  // hours; 0 with "--/--"
     double MoonRise = 0, MoonSet = 0, MoonTransit = 0;
     double MoonRiseAzm = 0, MoonSetAzm = 0;  // degrees, -999 when missing
-    bool sunUp() const;    // both Sun events exist
-    bool moonUp() const;   // both Moon events exist
+    bool sunUp() const;                      // both Sun events exist
+    bool moonUp() const;                     // both Moon events exist
 };
 // Leaves the state at the searches' last trial instant.
 DayEvents ComputeDayEvents(State& s);

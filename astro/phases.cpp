@@ -74,10 +74,10 @@ constexpr PhaseTerm kFullMoonTerms[] = {
 // Planetary corrections A2..A14: c * sin(phase + rate * k), degrees. A1 also
 // carries a term in T and is added first, outside the table.
 constexpr Term kPlanetaryTerms[] = {
-    {0.000165, 0.016321, 251.88},  {0.000164, 26.651886, 251.83}, {0.000126, 36.412478, 349.42},
-    {0.00011, 18.206239, 84.66},   {0.000062, 53.303771, 141.74}, {0.00006, 2.453732, 207.14},
-    {0.000056, 7.30686, 154.84},   {0.000047, 27.261239, 34.52},  {0.000042, 0.121824, 207.19},
-    {0.00004, 1.844379, 291.34},   {0.000037, 24.198154, 161.72}, {0.000035, 25.513, 239.56},
+    {0.000165, 0.016321, 251.88}, {0.000164, 26.651886, 251.83}, {0.000126, 36.412478, 349.42},
+    {0.00011, 18.206239, 84.66},  {0.000062, 53.303771, 141.74}, {0.00006, 2.453732, 207.14},
+    {0.000056, 7.30686, 154.84},  {0.000047, 27.261239, 34.52},  {0.000042, 0.121824, 207.19},
+    {0.00004, 1.844379, 291.34},  {0.000037, 24.198154, 161.72}, {0.000035, 25.513, 239.56},
     {0.000023, 3.592518, 331.55},
 };
 
@@ -98,9 +98,9 @@ double phaseJD(std::int16_t year, std::int16_t month, std::int16_t day, std::int
     const double E = 1 - 0.002516 * T - 0.0000074 * T2;
 
     const double jde = 2451550.09765 + 29.530588853 * k + 0.0001337 * T2 - 0.00000015 * T3 + 0.00000000073 * T4;
-    const double periodic = SumSinArguments<4>(full ? std::span<const PhaseTerm>(kFullMoonTerms)
-                                                    : std::span<const PhaseTerm>(kNewMoonTerms),
-                                               {M, Mp, F, Om}, E);
+    const double periodic = SumSinArguments<4>(
+        full ? std::span<const PhaseTerm>(kFullMoonTerms) : std::span<const PhaseTerm>(kNewMoonTerms), {M, Mp, F, Om},
+        E);
     const double a1 = 0.000325 * std::sin((299.77 + 0.107408 * k - 0.009173 * T) / kDegPerRad);
     const double planetary = SumSin(kPlanetaryTerms, k, a1);
 
@@ -145,9 +145,12 @@ void JDToDateText(State& s, double jd) {
 
 int DaysInMonth(int year, int month) {
     switch (month) {
-        case 2: return (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 29 : 28;
-        case 4: case 6: case 9: case 11: return 30;
-        default: return 31;
+    case 2: return (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
+    default: return 31;
     }
 }
 

@@ -16,7 +16,6 @@ namespace astro {
 
 namespace {
 
-
 // Mercury: c (+ cT * T) * cos(rate * T + phase), T in Julian centuries from
 // J2000, degrees.
 constexpr TimeTerm kMercuryLongitude[] = {
@@ -163,23 +162,21 @@ constexpr RotationElements kMercuryRotation{329.71, 6.1385025, 1.145, 281.02, -0
 constexpr RotationElements kMarsRotation{176.655, 350.891983, 0.62, 317.681, -0.108, 0.786, 52.886, -0.061, 0.413};
 constexpr RotationElements kJupiterRotation{43.3, 870.27, 1.291, 268.05, -0.009, 0.116, 64.49, 0.003, -0.018};
 
-
 // Venus and Mars share one scheme: q from its sine terms, mean longitude L0
 // with the 2q term, latitude from one sine, radius as a power of ten.
 struct InnerElements {
     std::span<const TimeTerm> q, l0, radius;
-    double lon0, lonRate;          // mean longitude, deg and deg/year
+    double lon0, lonRate;  // mean longitude, deg and deg/year
     double twoQc, twoQPhase, twoQRate;
     double latC, latPhase, latRate;
-    double g0;                     // log10 AU
-    double semiDiam1AU;            // arc seconds
+    double g0;           // log10 AU
+    double semiDiam1AU;  // arc seconds
 };
 
 void innerPlanet(State& s, const InnerElements& e) {
     const double t = (s.JD - kJ1975 + kDeltaT) / 365.25;
     const double q = SumSin(e.q, t);
-    const double l0 =
-        SumSin(e.l0, t, e.lon0 + e.lonRate * t - e.twoQc * SinDeg(e.twoQPhase + e.twoQRate * t + 2 * q));
+    const double l0 = SumSin(e.l0, t, e.lon0 + e.lonRate * t - e.twoQc * SinDeg(e.twoQPhase + e.twoQRate * t + 2 * q));
     s.HelioLon = Rev360(Rev360(l0) + q) / kDegPerRad;
     s.HelioLat = ASin(e.latC * SinDeg(e.latPhase + e.latRate * t + q));
     const double g = SumCos(e.radius, t, e.g0);
@@ -191,15 +188,15 @@ void innerPlanet(State& s, const InnerElements& e) {
 
 void BodyPosition(State& s, std::int16_t index) {
     switch (index) {
-        case 0: MoonPosition(s); break;
-        case 1: MercuryPosition(s); break;
-        case 2: VenusPosition(s); break;
-        case 3: MarsPosition(s); break;
-        case 4: JupiterPosition(s); break;
-        case 5: SaturnPosition(s); break;
-        case 6: UranusPosition(s); break;
-        case 7: NeptunePosition(s); break;
-        default: break;
+    case 0: MoonPosition(s); break;
+    case 1: MercuryPosition(s); break;
+    case 2: VenusPosition(s); break;
+    case 3: MarsPosition(s); break;
+    case 4: JupiterPosition(s); break;
+    case 5: SaturnPosition(s); break;
+    case 6: UranusPosition(s); break;
+    case 7: NeptunePosition(s); break;
+    default: break;
     }
 }
 
@@ -251,15 +248,15 @@ void CalcMagnitude(State& s, std::int16_t code) {
     const double l = 5 * (std::log(s.HelioDist * s.Dist) / std::log(10.0));
     double m;
     switch (code) {
-        case 2: m = l - 0.42 + 0.038 * i - 0.000273 * i * i + 0.000002 * i * i * i; break;
-        case 3: m = l - 4.40 + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i; break;
-        case 4: m = l - 1.52 + 0.016 * i; break;
-        case 5: m = l - 9.40 + 0.005 * i; break;
-        case 6: m = l - 8.88 + 0.044 * i - 0.8; break;  // phase angle stands in for the ring terms
-        case 7: m = l - 7.19; break;
-        case 8: m = l - 6.87; break;
-        case 10: s.Magnitude = MoonMagnitude(s.PhaseAngle); return;
-        default: return;
+    case 2: m = l - 0.42 + 0.038 * i - 0.000273 * i * i + 0.000002 * i * i * i; break;
+    case 3: m = l - 4.40 + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i; break;
+    case 4: m = l - 1.52 + 0.016 * i; break;
+    case 5: m = l - 9.40 + 0.005 * i; break;
+    case 6: m = l - 8.88 + 0.044 * i - 0.8; break;  // phase angle stands in for the ring terms
+    case 7: m = l - 7.19; break;
+    case 8: m = l - 6.87; break;
+    case 10: s.Magnitude = MoonMagnitude(s.PhaseAngle); return;
+    default: return;
     }
     s.Magnitude = static_cast<float>(m);
 }
@@ -267,10 +264,10 @@ void CalcMagnitude(State& s, std::int16_t code) {
 void PlanetRotation(State& s, std::int16_t code, double ra, double dec) {
     const RotationElements* e = nullptr;
     switch (code) {
-        case 2: e = &kMercuryRotation; break;
-        case 4: e = &kMarsRotation; break;
-        case 5: e = &kJupiterRotation; break;
-        default: return;
+    case 2: e = &kMercuryRotation; break;
+    case 4: e = &kMarsRotation; break;
+    case 5: e = &kJupiterRotation; break;
+    default: return;
     }
     // Light-time corrected universal time, without Delta-T.
     const double d = s.JD - kJ2000 - s.Dist / kAuPerLightDay;
@@ -279,7 +276,8 @@ void PlanetRotation(State& s, std::int16_t code, double ra, double dec) {
     const double a0 = Rev2Pi((e->a0 + e->aT1 * tc + e->aT2 * tc) / kDegPerRad);
     const double d0 = Rev2Pi((e->d0 + e->dT1 * tc + e->dT2 * tc) / kDegPerRad);
     const double da = a0 - ra;
-    s.PolePA = ATan2(std::cos(d0) * std::sin(da), std::sin(d0) * std::cos(dec) - std::cos(d0) * std::sin(dec) * std::cos(da));
+    s.PolePA =
+        ATan2(std::cos(d0) * std::sin(da), std::sin(d0) * std::cos(dec) - std::cos(d0) * std::sin(dec) * std::cos(da));
     s.EarthDec = ASin(-std::sin(d0) * std::sin(dec) - std::cos(d0) * std::cos(dec) * std::cos(da));
     const double k = ATan2(-std::cos(d0) * std::sin(dec) + std::sin(d0) * std::cos(dec) * std::cos(da),
                            std::cos(dec) * std::sin(da));

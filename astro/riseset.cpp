@@ -12,7 +12,7 @@ namespace astro {
 
 namespace {
 
-constexpr double kRefraction = 0.585556;      // degrees at the horizon
+constexpr double kRefraction = 0.585556;        // degrees at the horizon
 constexpr double kDipPerRootMetre = 0.0353333;  // degrees of horizon dip per sqrt(metre)
 constexpr double kSiderealPerSolar = 0.9972695663;
 constexpr double kMoonHourAngleRate = 347.8;  // degrees per day

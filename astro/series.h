@@ -39,8 +39,7 @@ inline double Coefficient(const TimeTerm& k, double t) { return k.c0 + k.c1 * t;
 template <class TermType, class Wave>
 inline double Sum(std::span<const TermType> terms, double t, double start, Wave wave) {
     double sum = start;
-    for (const TermType& k : terms)
-        sum += Coefficient(k, t) * wave((k.rate * t + k.phase) / kDegPerRad);
+    for (const TermType& k : terms) sum += Coefficient(k, t) * wave((k.rate * t + k.phase) / kDegPerRad);
     return sum;
 }
 
@@ -75,8 +74,8 @@ inline double SumSin(std::span<const TimeTerm> terms, double t, double start = 0
 template <std::size_t N>
 struct ArgumentTerm {
     double c;
-    int ePower;                    // power of the factor E: 0, 1 or 2
-    std::array<int, N> multiple;   // multiples of the arguments
+    int ePower;                   // power of the factor E: 0, 1 or 2
+    std::array<int, N> multiple;  // multiples of the arguments
 };
 
 // start + the terms in table order.

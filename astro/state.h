@@ -51,47 +51,47 @@ inline constexpr int kCatalogueStars = 2343;
 
 struct State {
     // Observer, instant and time
-    double CurDate = 0;        // date serial, local civil date-time shown
-    bool RealTime = false;     // windows take the computer clock instead of CurDate
-    std::int16_t DayOffset = 0;  // days added to every instant by CalcJD
-    double ObsLon = 0;         // radians, east positive
-    double ObsLat = 0;         // radians, north positive
-    float ObsElev = 0;         // metres
-    float ZoneHours = 0;       // hours, east positive
-    float DSTHours = 0;        // hours, 0 or 1
-    float TimeZone = 0;        // days: (ZoneHours + DSTHours) / 24
+    double CurDate = 0;             // date serial, local civil date-time shown
+    bool RealTime = false;          // windows take the computer clock instead of CurDate
+    std::int16_t DayOffset = 0;     // days added to every instant by CalcJD
+    double ObsLon = 0;              // radians, east positive
+    double ObsLat = 0;              // radians, north positive
+    float ObsElev = 0;              // metres
+    float ZoneHours = 0;            // hours, east positive
+    float DSTHours = 0;             // hours, 0 or 1
+    float TimeZone = 0;             // days: (ZoneHours + DSTHours) / 24
     std::int16_t ViewRotation = 0;  // degrees: 180 south of the equator
-    double JD = 0;             // Julian Date (UT) of the last instant
-    double T = 0;              // Julian centuries of dynamical time from J2000.0
-    double Obliquity = 0;      // radians, mean obliquity of date
-    double LST = 0;            // radians 0..2pi, local mean sidereal time
+    double JD = 0;                  // Julian Date (UT) of the last instant
+    double T = 0;                   // Julian centuries of dynamical time from J2000.0
+    double Obliquity = 0;           // radians, mean obliquity of date
+    double LST = 0;                 // radians 0..2pi, local mean sidereal time
 
     // Position of the body last computed
-    double RA = 0, Dec = 0;        // radians, geocentric equatorial
-    double Azm = 0, Alt = 0;       // radians, azimuth from north through east
-    double EclLon = 0, EclLat = 0; // radians, result of EquToEcl
-    double HorRA = 0, HorDec = 0;  // radians, result of HorToEqu
-    double Dist = 0;               // AU; km for the Moon
-    double Diameter = 0;           // arc seconds
-    double LightTime = 0;          // days
-    double PhaseAngle = 0;         // radians 0..pi
+    double RA = 0, Dec = 0;         // radians, geocentric equatorial
+    double Azm = 0, Alt = 0;        // radians, azimuth from north through east
+    double EclLon = 0, EclLat = 0;  // radians, result of EquToEcl
+    double HorRA = 0, HorDec = 0;   // radians, result of HorToEqu
+    double Dist = 0;                // AU; km for the Moon
+    double Diameter = 0;            // arc seconds
+    double LightTime = 0;           // days
+    double PhaseAngle = 0;          // radians 0..pi
     float Magnitude = 0;
 
     // Sun, Moon and planets
-    double SunLon = 0;             // radians, apparent ecliptic longitude
-    double SunLat = 0;             // always 0
-    double SunDist = 0;            // AU
-    double SunRA = 0, SunDec = 0;  // radians
-    double MoonLon = 0, MoonLat = 0;  // radians, geocentric ecliptic
-    double MoonPar = 0;            // radians, horizontal parallax
-    double MoonAge = 0;            // days
+    double SunLon = 0;                  // radians, apparent ecliptic longitude
+    double SunLat = 0;                  // always 0
+    double SunDist = 0;                 // AU
+    double SunRA = 0, SunDec = 0;       // radians
+    double MoonLon = 0, MoonLat = 0;    // radians, geocentric ecliptic
+    double MoonPar = 0;                 // radians, horizontal parallax
+    double MoonAge = 0;                 // days
     double HelioLon = 0, HelioLat = 0;  // radians, last planet
-    double HelioDist = 0;          // AU
-    double SemiDiam1AU = 0;        // arc seconds
-    double GeoLon = 0, GeoLat = 0; // radians, last planet
-    double PolePA = 0;             // radians, last of Mercury, Mars, Jupiter
-    double EarthDec = 0;           // radians
-    double CentralMeridian = 0;    // radians
+    double HelioDist = 0;               // AU
+    double SemiDiam1AU = 0;             // arc seconds
+    double GeoLon = 0, GeoLat = 0;      // radians, last planet
+    double PolePA = 0;                  // radians, last of Mercury, Mars, Jupiter
+    double EarthDec = 0;                // radians
+    double CentralMeridian = 0;         // radians
 
     // Rising, transit and setting (hours of local clock time, azimuths in degrees)
     double RiseTime = 0, SetTime = 0, TransitTime = 0;
@@ -126,8 +126,8 @@ struct State {
     std::int16_t SelectedStar = 0;
     std::int16_t SelectedObject = 0;  // 0 Moon .. 7 Neptune
     bool MoonSimMode = false;
-    float MaxElev = 0;                // degrees
-    double SunAzm = 0, SunAlt = 0;    // radians
+    float MaxElev = 0;              // degrees
+    double SunAzm = 0, SunAlt = 0;  // radians
     std::string DateText, TimeText;
 };
 

@@ -51,13 +51,11 @@ bool CalcJD(State& s, double instant) {
     // Mean obliquity (Meeus 22.2 in degrees); the two small coefficients are
     // single precision.
     const double T = s.T;
-    s.Obliquity = (23.4392911 - 0.0130041 * T - double(1.63888e-7f) * (T * T) +
-                   double(5.03611e-7f) * (T * T * T)) /
-                  kDegPerRad;
+    s.Obliquity =
+        (23.4392911 - 0.0130041 * T - double(1.63888e-7f) * (T * T) + double(5.03611e-7f) * (T * T * T)) / kDegPerRad;
 
     // Greenwich mean sidereal time at 0h UT (Meeus 12.3), degrees.
-    const double theta0 =
-        100.46061837 + 36000.770053608 * t0 + 0.000387933 * (t0 * t0) - (t0 * t0 * t0) / 38710000;
+    const double theta0 = 100.46061837 + 36000.770053608 * t0 + 0.000387933 * (t0 * t0) - (t0 * t0 * t0) / 38710000;
     const double theta = Rev360(theta0 + utAngle * 1.00273790935);
     s.LST = Rev2Pi(theta / kDegPerRad + s.ObsLon);
     return true;
@@ -67,9 +65,7 @@ double DateSerial(int year, int month, int day) {
     return static_cast<double>(DaysFromCivil(year, month, day) - kUnixDaysOfSerialZero);
 }
 
-double TimeSerial(int hour, int minute, double second) {
-    return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
-}
+double TimeSerial(int hour, int minute, double second) { return (hour * 3600.0 + minute * 60.0 + second) / 86400.0; }
 
 double ToSerial(const CivilTime& t) {
     return DateSerial(t.year, t.month, t.day) + TimeSerial(t.hour, t.minute, t.second);
@@ -98,8 +94,7 @@ int Weekday(double serial) {
 
 double PresentSerial(double timeZone) {
     using namespace std::chrono;
-    const double unixSeconds =
-        duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
+    const double unixSeconds = duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
     return unixSeconds / 86400.0 - static_cast<double>(kUnixDaysOfSerialZero) + timeZone;
 }
 

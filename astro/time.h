@@ -10,9 +10,9 @@
 
 namespace astro {
 
-inline constexpr double kDeltaT = 0.00074074;          // days, TT - UT, fixed (64 s)
-inline constexpr double kJDOfSerialZero = 2415018.5;   // JD of serial 0 (1899-12-30 0h)
-inline constexpr double kJ2000 = 2451545.0;            // JD of 2000-01-01 12h TT
+inline constexpr double kDeltaT = 0.00074074;         // days, TT - UT, fixed (64 s)
+inline constexpr double kJDOfSerialZero = 2415018.5;  // JD of serial 0 (1899-12-30 0h)
+inline constexpr double kJ2000 = 2451545.0;           // JD of 2000-01-01 12h TT
 
 // The calendar range of a date serial: 100-01-01 00:00 up to, not including,
 // 10000-01-01 00:00.

@@ -9,7 +9,7 @@
 namespace astro {
 
 struct SubPointPlace {
-    double lon = 0, lat = 0;  // the point below the body
+    double lon = 0, lat = 0;        // the point below the body
     double labelX = 0, labelY = 0;  // top-left corner of its name
 };
 

@@ -47,15 +47,42 @@ Reference LibnovaPosition(int body, double jde) {
     ln_equ_posn j2000{}, date{};
     double dist = 0;
     switch (body) {
-        case -1: ln_get_solar_equ_coords(jde, &j2000); dist = ln_get_earth_solar_dist(jde); break;
-        case 0: ln_get_lunar_equ_coords_prec(jde, &j2000, 0); dist = ln_get_lunar_earth_dist(jde); break;
-        case 1: ln_get_mercury_equ_coords(jde, &j2000); dist = ln_get_mercury_earth_dist(jde); break;
-        case 2: ln_get_venus_equ_coords(jde, &j2000); dist = ln_get_venus_earth_dist(jde); break;
-        case 3: ln_get_mars_equ_coords(jde, &j2000); dist = ln_get_mars_earth_dist(jde); break;
-        case 4: ln_get_jupiter_equ_coords(jde, &j2000); dist = ln_get_jupiter_earth_dist(jde); break;
-        case 5: ln_get_saturn_equ_coords(jde, &j2000); dist = ln_get_saturn_earth_dist(jde); break;
-        case 6: ln_get_uranus_equ_coords(jde, &j2000); dist = ln_get_uranus_earth_dist(jde); break;
-        case 7: ln_get_neptune_equ_coords(jde, &j2000); dist = ln_get_neptune_earth_dist(jde); break;
+    case -1:
+        ln_get_solar_equ_coords(jde, &j2000);
+        dist = ln_get_earth_solar_dist(jde);
+        break;
+    case 0:
+        ln_get_lunar_equ_coords_prec(jde, &j2000, 0);
+        dist = ln_get_lunar_earth_dist(jde);
+        break;
+    case 1:
+        ln_get_mercury_equ_coords(jde, &j2000);
+        dist = ln_get_mercury_earth_dist(jde);
+        break;
+    case 2:
+        ln_get_venus_equ_coords(jde, &j2000);
+        dist = ln_get_venus_earth_dist(jde);
+        break;
+    case 3:
+        ln_get_mars_equ_coords(jde, &j2000);
+        dist = ln_get_mars_earth_dist(jde);
+        break;
+    case 4:
+        ln_get_jupiter_equ_coords(jde, &j2000);
+        dist = ln_get_jupiter_earth_dist(jde);
+        break;
+    case 5:
+        ln_get_saturn_equ_coords(jde, &j2000);
+        dist = ln_get_saturn_earth_dist(jde);
+        break;
+    case 6:
+        ln_get_uranus_equ_coords(jde, &j2000);
+        dist = ln_get_uranus_earth_dist(jde);
+        break;
+    case 7:
+        ln_get_neptune_equ_coords(jde, &j2000);
+        dist = ln_get_neptune_earth_dist(jde);
+        break;
     }
     ln_get_equ_prec2(&j2000, 2451545.0, jde, &date);
     return {date.ra, date.dec, dist};
@@ -86,10 +113,10 @@ struct BodyResult {
     std::string name;
     double maxRA = 0, maxDec = 0, maxDist = 0, maxRel = 0;
     double typRA = 0, typDec = 0, typDist = 0;
-    double bound = 0;      // arc minutes, for the years of validity
+    double bound = 0;  // arc minutes, for the years of validity
     int firstYear = 0, lastYear = 0;
     int worstYear = 0;
-    double worst = 0;      // arc minutes, largest total angle
+    double worst = 0;  // arc minutes, largest total angle
 };
 
 BodyResult Measure(int body, const char* name, double step) {
@@ -102,7 +129,7 @@ BodyResult Measure(int body, const char* name, double step) {
         const Reference ref = LibnovaPosition(body, jd + kDeltaT);
         double ra = core.ra - ref.ra;
         ra -= 360 * std::round(ra / 360);
-        ra *= std::cos(ref.dec / kDegPerRad) * 60;          // arc minutes on the sky
+        ra *= std::cos(ref.dec / kDegPerRad) * 60;  // arc minutes on the sky
         const double dec = (core.dec - ref.dec) * 60;
         const double dist = core.dist - ref.dist;
         dra.push_back(std::abs(ra));
@@ -203,8 +230,10 @@ int main(int argc, char** argv) {
     double step = (kLastJD - kFirstJD) / 10000;  // days between instants: 10,000 of them
     bool markdown = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--step") && i + 1 < argc) step = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--markdown")) markdown = true;
+        if (!std::strcmp(argv[i], "--step") && i + 1 < argc)
+            step = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--markdown"))
+            markdown = true;
         else {
             std::fprintf(stderr, "usage: nox_accuracy [--step DAYS] [--markdown]\n");
             return 2;
@@ -212,8 +241,9 @@ int main(int argc, char** argv) {
     }
     if (!(step > 0)) step = (kLastJD - kFirstJD) / 10000;
 
-    const std::pair<int, const char*> bodies[] = {{-1, "Sun"},    {0, "Moon"},   {1, "Mercury"}, {2, "Venus"}, {3, "Mars"},
-                                                  {4, "Jupiter"}, {5, "Saturn"}, {6, "Uranus"},  {7, "Neptune"}};
+    const std::pair<int, const char*> bodies[] = {{-1, "Sun"},   {0, "Moon"},   {1, "Mercury"},
+                                                  {2, "Venus"},  {3, "Mars"},   {4, "Jupiter"},
+                                                  {5, "Saturn"}, {6, "Uranus"}, {7, "Neptune"}};
     std::vector<BodyResult> results;
     for (auto [body, name] : bodies) results.push_back(Measure(body, name, step));
     const PhaseResult phases = MeasurePhases();
@@ -221,33 +251,35 @@ int main(int argc, char** argv) {
     const int instants = static_cast<int>(std::ceil((kLastJD - kFirstJD) / step));
     if (markdown) {
         std::printf("Core against libnova, 1900-01-01 to 2100-12-31, %d instants every %g days.\n\n", instants, step);
-        std::printf("| Body | RA largest (') | RA typical (') | Dec largest (') | Dec typical (') | Distance largest | "
-                    "Distance typical | Valid years (bound) | Worst (year) |\n");
+        std::printf(
+            "| Body | RA largest (') | RA typical (') | Dec largest (') | Dec typical (') | Distance largest | "
+            "Distance typical | Valid years (bound) | Worst (year) |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|\n");
         for (const BodyResult& r : results) {
             const bool moon = r.name == "Moon";
             const char* unit = moon ? " km" : " AU";
-            std::printf("| %s | %.2f | %.2f | %.2f | %.2f | %.*f%s | %.*f%s | %s (%.0f') | %.1f' (%d) |\n", r.name.c_str(),
-                        r.maxRA, r.typRA, r.maxDec, r.typDec, moon ? 0 : 5, r.maxDist, unit, moon ? 0 : 5, r.typDist, unit,
-                        Years(r).c_str(), r.bound, r.worst, r.worstYear);
+            std::printf("| %s | %.2f | %.2f | %.2f | %.2f | %.*f%s | %.*f%s | %s (%.0f') | %.1f' (%d) |\n",
+                        r.name.c_str(), r.maxRA, r.typRA, r.maxDec, r.typDec, moon ? 0 : 5, r.maxDist, unit,
+                        moon ? 0 : 5, r.typDist, unit, Years(r).c_str(), r.bound, r.worst, r.worstYear);
         }
-        std::printf("\nNew Moon instants: largest %.1f min, typical %.1f min; Full Moon: largest %.1f min, typical %.1f min "
-                    "(%d lunations of each).\n",
-                    phases.maxNew, phases.typNew, phases.maxFull, phases.typFull, phases.count);
+        std::printf(
+            "\nNew Moon instants: largest %.1f min, typical %.1f min; Full Moon: largest %.1f min, typical %.1f min "
+            "(%d lunations of each).\n",
+            phases.maxNew, phases.typNew, phases.maxFull, phases.typFull, phases.count);
         return 0;
     }
     std::printf("Core against libnova (VSOP87, ELP 2000-82B), 1900-2100, %d instants every %g days\n", instants, step);
     std::printf("RA as a great-circle angle (dRA cos Dec); arc minutes; distance in AU, km for the Moon\n\n");
-    std::printf("%-8s %10s %10s %10s %10s %12s %12s %9s  %s\n", "body", "RA max", "RA typ", "Dec max", "Dec typ", "dist max",
-                "dist typ", "rel max", "valid years");
+    std::printf("%-8s %10s %10s %10s %10s %12s %12s %9s  %s\n", "body", "RA max", "RA typ", "Dec max", "Dec typ",
+                "dist max", "dist typ", "rel max", "valid years");
     for (const BodyResult& r : results) {
         std::printf("%-8s %10.2f %10.2f %10.2f %10.2f %12.6g %12.6g %9.2e  %s (within %.0f'; worst %.1f' in %d)\n",
-                    r.name.c_str(), r.maxRA, r.typRA, r.maxDec, r.typDec, r.maxDist, r.typDist, r.maxRel, Years(r).c_str(),
-                    r.bound, r.worst, r.worstYear);
+                    r.name.c_str(), r.maxRA, r.typRA, r.maxDec, r.typDec, r.maxDist, r.typDist, r.maxRel,
+                    Years(r).c_str(), r.bound, r.worst, r.worstYear);
     }
-    std::printf("\nNew Moon instants:  largest %.1f min, typical %.1f min (%d lunations)\n", phases.maxNew, phases.typNew,
-                phases.count);
-    std::printf("Full Moon instants: largest %.1f min, typical %.1f min (%d lunations)\n", phases.maxFull, phases.typFull,
-                phases.count);
+    std::printf("\nNew Moon instants:  largest %.1f min, typical %.1f min (%d lunations)\n", phases.maxNew,
+                phases.typNew, phases.count);
+    std::printf("Full Moon instants: largest %.1f min, typical %.1f min (%d lunations)\n", phases.maxFull,
+                phases.typFull, phases.count);
     return 0;
 }

@@ -14,8 +14,8 @@
 namespace {
 
 using bench::Instants;
-using bench::Observer;
 using bench::kInstants;
+using bench::Observer;
 using bench::SerialOf;
 
 constexpr int kDays = 365;
@@ -148,7 +148,8 @@ void Core_MainWindowUpdate(benchmark::State& state) {
     for (auto _ : state) {
         astro::SunRiseSet(s, -1, 1);
         astro::SunRiseSet(s, 1, 1);
-        std::string line = astro::FormatClock(s.SunRise) + astro::FormatClock(s.SunTransit) + astro::FormatClock(s.SunSet);
+        std::string line =
+            astro::FormatClock(s.SunRise) + astro::FormatClock(s.SunTransit) + astro::FormatClock(s.SunSet);
         std::string rise = astro::MoonRiseSet(s, -1);
         std::string set = astro::MoonRiseSet(s, 1);
         std::string transit = astro::FormatClock(s.MoonTransit);
@@ -178,7 +179,12 @@ BENCHMARK(Libnova_MoonRiseSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Core_MainWindowUpdate)->Unit(benchmark::kMicrosecond);
 
 void PrintSummary(const std::map<std::string, double>& us) {
-    struct Pair { const char* work; const char* name; int count; const char* per; };
+    struct Pair {
+        const char* work;
+        const char* name;
+        int count;
+        const char* per;
+    };
     const Pair pairs[] = {
         {"Sun position (CalcJD + SunPosition)", "SunPosition", kInstants, "instant"},
         {"Moon position (CalcJD + MoonPosition)", "MoonPosition", kInstants, "instant"},
@@ -195,7 +201,8 @@ void PrintSummary(const std::map<std::string, double>& us) {
         std::printf("%-40s %9.0f ns/%-7s %9.0f ns/%-7s %8.1fx\n", p.work, c, p.per, n, p.per, n / c);
     }
     if (const auto u = us.find("Core_MainWindowUpdate"); u != us.end())
-        std::printf("\none main-window update (searches, Sun, Moon, Jupiter, RiseTransitSet): %.1f us CPU\n", u->second);
+        std::printf("\none main-window update (searches, Sun, Moon, Jupiter, RiseTransitSet): %.1f us CPU\n",
+                    u->second);
 }
 
 }  // namespace

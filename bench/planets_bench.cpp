@@ -13,19 +13,19 @@
 namespace {
 
 using bench::Instants;
-using bench::Observer;
 using bench::kInstants;
+using bench::Observer;
 using bench::SerialOf;
 
 void LibnovaPlanet(int body, double jd, ln_equ_posn* equ) {
     switch (body) {
-        case 1: ln_get_mercury_equ_coords(jd, equ); break;
-        case 2: ln_get_venus_equ_coords(jd, equ); break;
-        case 3: ln_get_mars_equ_coords(jd, equ); break;
-        case 4: ln_get_jupiter_equ_coords(jd, equ); break;
-        case 5: ln_get_saturn_equ_coords(jd, equ); break;
-        case 6: ln_get_uranus_equ_coords(jd, equ); break;
-        case 7: ln_get_neptune_equ_coords(jd, equ); break;
+    case 1: ln_get_mercury_equ_coords(jd, equ); break;
+    case 2: ln_get_venus_equ_coords(jd, equ); break;
+    case 3: ln_get_mars_equ_coords(jd, equ); break;
+    case 4: ln_get_jupiter_equ_coords(jd, equ); break;
+    case 5: ln_get_saturn_equ_coords(jd, equ); break;
+    case 6: ln_get_uranus_equ_coords(jd, equ); break;
+    case 7: ln_get_neptune_equ_coords(jd, equ); break;
     }
 }
 

@@ -47,8 +47,8 @@ private:
 };
 
 // Strict parsers: the whole text must be the value.
-bool ParseNumber(std::string_view text, double& out);  // [+-]D[.D][e[+-]D], finite
-bool ParseDate(std::string_view text, CivilDate& out);   // Y-MM-DD to YYYY-MM-DD, a real calendar day
-bool ParseTime(std::string_view text, ClockTime& out);   // HH:MM or HH:MM:SS[.s], digits only
+bool ParseNumber(std::string_view text, double& out);   // [+-]D[.D][e[+-]D], finite
+bool ParseDate(std::string_view text, CivilDate& out);  // Y-MM-DD to YYYY-MM-DD, a real calendar day
+bool ParseTime(std::string_view text, ClockTime& out);  // HH:MM or HH:MM:SS[.s], digits only
 
 }  // namespace cli

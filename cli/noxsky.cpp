@@ -27,7 +27,10 @@ struct Field {
     const char* name;
     double (*get)(const State&);
 };
-#define NOX_FIELD(f) Field{#f, [](const State& s) -> double { return s.f; }}
+#define NOX_FIELD(f)                                     \
+    Field {                                              \
+#f, [](const State& s) -> double { return s.f; } \
+    }
 
 // One body of the output. `compute` runs after CalcJD and SunPosition for the
 // instant; `fields` are written under `bodies.<name>` in JSON.
@@ -41,17 +44,21 @@ struct Body {
 
 const std::vector<Body>& Bodies() {
     static const std::vector<Body> bodies = {
-        {"Sun", [](State&) {},
+        {"Sun",
+         [](State&) {},
          {NOX_FIELD(RA), NOX_FIELD(Dec), NOX_FIELD(Azm), NOX_FIELD(Alt), NOX_FIELD(Dist), NOX_FIELD(Diameter),
           NOX_FIELD(SunLon), NOX_FIELD(SunDist)},
-         true, "AU"},
-        {"Moon", astro::MoonPosition,
+         true,
+         "AU"},
+        {"Moon",
+         astro::MoonPosition,
          {NOX_FIELD(RA), NOX_FIELD(Dec), NOX_FIELD(Azm), NOX_FIELD(Alt), NOX_FIELD(Dist), NOX_FIELD(Diameter),
           NOX_FIELD(MoonLon), NOX_FIELD(MoonLat), NOX_FIELD(MoonPar), NOX_FIELD(MoonAge), NOX_FIELD(LightTime),
           NOX_FIELD(PhaseAngle), NOX_FIELD(Magnitude)},
-         false, "km"},
-#define NOX_PLANET_FIELDS                                                                                        \
-    NOX_FIELD(RA), NOX_FIELD(Dec), NOX_FIELD(Azm), NOX_FIELD(Alt), NOX_FIELD(Dist), NOX_FIELD(Diameter),         \
+         false,
+         "km"},
+#define NOX_PLANET_FIELDS                                                                                            \
+    NOX_FIELD(RA), NOX_FIELD(Dec), NOX_FIELD(Azm), NOX_FIELD(Alt), NOX_FIELD(Dist), NOX_FIELD(Diameter),             \
         NOX_FIELD(LightTime), NOX_FIELD(PhaseAngle), NOX_FIELD(Magnitude), NOX_FIELD(HelioLon), NOX_FIELD(HelioLat), \
         NOX_FIELD(HelioDist), NOX_FIELD(GeoLon), NOX_FIELD(GeoLat)
 #define NOX_ROTATION_FIELDS NOX_FIELD(PolePA), NOX_FIELD(EarthDec), NOX_FIELD(CentralMeridian)
@@ -138,7 +145,8 @@ cli::ArgParser MakeParser(Options& o) {
     p.option("--star", "N", "print the 13 values of star catalogue record N as JSON", Into(o.star, 1, 1e9));
     p.option("--catalogue", "FILE", "star catalogue for --star (default: noxdata.dat of the program folder)",
              text(o.catalogue));
-    p.option("--body", "NAME", "only this body: Sun, Moon, Mercury, ..., Neptune (Jupiter with its moons)", text(o.body));
+    p.option("--body", "NAME", "only this body: Sun, Moon, Mercury, ..., Neptune (Jupiter with its moons)",
+             text(o.body));
     p.flag("--json", "print one JSON object", [&o] { o.json = true; });
     p.flag("--help", "show this help", [&o] { o.help = true; });
     return p;
@@ -277,8 +285,8 @@ void PrintTable(State& s, double instant, const Options& o, const Events& e) {
         const double raDeg = s.RA * astro::kDegPerRad, decDeg = s.Dec * astro::kDegPerRad;
         const std::string ra = b.fullPrecisionText ? astro::FormatRA(raDeg) : astro::FormatRAShort(raDeg);
         const std::string dec = b.fullPrecisionText ? astro::FormatDec(decDeg) : astro::FormatDecShort(decDeg);
-        const std::string dist = std::string(b.distUnit) == "km" ? astro::FormatGrouped(s.Dist, 6) + " km"
-                                                                 : Fixed(s.Dist, 5) + " AU";
+        const std::string dist =
+            std::string(b.distUnit) == "km" ? astro::FormatGrouped(s.Dist, 6) + " km" : Fixed(s.Dist, 5) + " AU";
         // The degree sign is two bytes: pad by display width.
         const std::string azm = Fixed(s.Azm * astro::kDegPerRad, 1), alt = Fixed(s.Alt * astro::kDegPerRad, 1);
         const std::string size = Fixed(s.Diameter, 1);
@@ -303,7 +311,8 @@ void PrintTable(State& s, double instant, const Options& o, const Events& e) {
                     transit.c_str(), set.c_str(), Fixed(culm, 1).c_str());
     }
     if (anyApproximate)
-        std::printf("* approximate: outside the years within which its series hold to the arc minute (docs/accuracy.md)\n");
+        std::printf(
+            "* approximate: outside the years within which its series hold to the arc minute (docs/accuracy.md)\n");
     if (Shown(o, "Sun"))
         std::printf("\nSunrise: %s | %s | Sunset: %s\n", astro::FormatClock(e.SunRise).c_str(),
                     astro::FormatClock(e.SunTransit).c_str(), astro::FormatClock(e.SunSet).c_str());
@@ -366,10 +375,10 @@ int PrintStar(const Options& o, const char* argv0) {
     astro::StarRecord rec;
     std::string why;
     switch (astro::ReadStarRecord(path, k, rec, &why)) {
-        case astro::StarRead::Ok: break;
-        case astro::StarRead::NoFile: return Fail("cannot open " + path + ": " + why);
-        case astro::StarRead::NoRecord: return Fail(path + " has no record " + std::to_string(k));
-        case astro::StarRead::BadRecord: return Fail(path + ": record " + std::to_string(k) + " is malformed");
+    case astro::StarRead::Ok: break;
+    case astro::StarRead::NoFile: return Fail("cannot open " + path + ": " + why);
+    case astro::StarRead::NoRecord: return Fail(path + " has no record " + std::to_string(k));
+    case astro::StarRead::BadRecord: return Fail(path + ": record " + std::to_string(k) + " is malformed");
     }
     cli::JsonWriter w;
     w.beginObject();
@@ -378,8 +387,10 @@ int PrintStar(const Options& o, const char* argv0) {
     for (const astro::StarValue& v : rec) {
         w.beginObject();
         w.number("type", v.kind);
-        if (v.kind == astro::StarValue::Text) w.string("value", v.text);
-        else w.number("value", v.isEmpty() ? NAN : v.number);
+        if (v.kind == astro::StarValue::Text)
+            w.string("value", v.text);
+        else
+            w.number("value", v.isEmpty() ? NAN : v.number);
         w.endObject();
     }
     w.endArray();
@@ -396,10 +407,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!parser.parse(argc, argv, error)) return Fail(error);
     if (o.help) {
-        std::printf("usage: noxsky (--lat DEG --lon DEG --zone HOURS | --city NAME [--citylist FILE]) --dst 0|1 "
-                    "[--date YYYY-MM-DD [--time HH:MM:SS]] [--jd JD] [--body NAME] [--json]\n"
-                    "       noxsky --star N [--catalogue FILE]\n%s",
-                    parser.usage().c_str());
+        std::printf(
+            "usage: noxsky (--lat DEG --lon DEG --zone HOURS | --city NAME [--citylist FILE]) --dst 0|1 "
+            "[--date YYYY-MM-DD [--time HH:MM:SS]] [--jd JD] [--body NAME] [--json]\n"
+            "       noxsky --star N [--catalogue FILE]\n%s",
+            parser.usage().c_str());
         return 0;
     }
     if (o.star) return PrintStar(o, argv[0]);
@@ -410,7 +422,8 @@ int main(int argc, char** argv) {
     if (o.jd && (o.date || o.time)) return Fail("--jd cannot be combined with --date or --time");
     if (o.time && !o.date) return Fail("--time needs --date");
     if (o.body && std::none_of(Bodies().begin(), Bodies().end(), [&o](const Body& b) { return *o.body == b.name; }))
-        return Fail("--body: no body \"" + *o.body + "\"; one of Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune");
+        return Fail("--body: no body \"" + *o.body +
+                    "\"; one of Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune");
 
     State s;
     astro::SetObserver(s, *o.lon, *o.lat, *o.zone, *o.dst);

@@ -8,7 +8,7 @@ namespace horadial {
 
 namespace {
 constexpr double kDegreeFactor = 180.0 / 3.141592;  // pi cut to six decimals, on purpose
-constexpr double kSerialToJD = 2415018.5;  // JD of 1899-12-30 00:00
+constexpr double kSerialToJD = 2415018.5;           // JD of 1899-12-30 00:00
 const qint64 kSerialEpochJulianDay = QDate(1899, 12, 30).toJulianDay();
 }  // namespace
 

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto st = std::make_unique<astro::State>();
     static std::vector<std::uint8_t> file(static_cast<std::size_t>(astro::kStarRecordBytes) * astro::kCatalogueStars);
     if (size >= 1 && size <= 4 * astro::kStarRecordBytes) {
-        for (std::size_t i = 0; i < file.size(); i += size) std::memcpy(file.data() + i, data, std::min(size, file.size() - i));
+        for (std::size_t i = 0; i < file.size(); i += size)
+            std::memcpy(file.data() + i, data, std::min(size, file.size() - i));
         const astro::StarIndexCounts n = astro::BuildStarIndex(*st, file);
         if (n.indexed + n.skipped != astro::kCatalogueStars) std::abort();
     }

@@ -13,8 +13,7 @@ namespace gui {
 QWidget* CreateMultiClock(QWidget* parent) {
     QString error = QStringLiteral("Clock control not available");
 #ifdef NOX_HAVE_HORADIAL
-    if (QWidget* clock = horadial::CreateControl(QStringLiteral("Dialwork.MultiClock"), parent, &error))
-        return clock;
+    if (QWidget* clock = horadial::CreateControl(QStringLiteral("Dialwork.MultiClock"), parent, &error)) return clock;
 #endif
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);

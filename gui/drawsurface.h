@@ -43,7 +43,10 @@ public:
     const QImage& Picture() const { return picture_; }
     QString MissingNote() const { return missing_; }
 
-    void SetBackColor(QColor c) { back_ = c; update(); }
+    void SetBackColor(QColor c) {
+        back_ = c;
+        update();
+    }
     void SetForeColor(QColor c) { fore_ = c; }
     QColor ForeColor() const { return fore_; }
     void SetFillColor(QColor c) { fillColor_ = c; }
@@ -57,7 +60,10 @@ public:
     // last Print.
     double CurrentX() const { return curX_; }
     double CurrentY() const { return curY_; }
-    void SetCurrent(double x, double y) { curX_ = x; curY_ = y; }
+    void SetCurrent(double x, double y) {
+        curX_ = x;
+        curY_ = y;
+    }
 
     // Size of a text in the surface's font, in user units (positive).
     double TextWidth(const QString& text) const;

@@ -24,9 +24,9 @@ void show(QWidget* parent, const QString& title, const QString& text, MessageKin
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& title, const QString& text,
                                             MessageKind kind) {
-    auto box = std::make_unique<QMessageBox>(kind == MessageKind::Exclamation ? QMessageBox::Warning
-                                                                              : QMessageBox::NoIcon,
-                                             title, text, QMessageBox::Ok, parent);
+    auto box =
+        std::make_unique<QMessageBox>(kind == MessageKind::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                                      title, text, QMessageBox::Ok, parent);
     // Wide enough for the whole title beside the title bar's buttons.
     const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))

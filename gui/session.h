@@ -41,7 +41,7 @@ public:
 
     astro::State st;  // the shared astronomical state
     StartOptions start;
-    bool night = false;  // night mode: every window dim red on black
+    bool night = false;       // night mode: every window dim red on black
     QByteArray systemZoneId;  // the computer's IANA time zone ("Europe/Rome")
     QString cityName;         // the chosen city's entry ("Rome, Italy")
 

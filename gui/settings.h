@@ -55,9 +55,9 @@ private:
     QString path_;
     bool readable_ = true;
     QString readError_;
-    bool bom_ = false;  // the file began with a UTF-8 byte-order mark
+    bool bom_ = false;         // the file began with a UTF-8 byte-order mark
     QList<QByteArray> lines_;  // the file as read, without line ends
-    QList<Change> changes_;  // set() since the last save, in order
+    QList<Change> changes_;    // set() since the last save, in order
 };
 
 }  // namespace gui

@@ -7,9 +7,7 @@
 namespace gui {
 
 NumberTexts::NumberTexts(const QLocale& locale)
-    : locale_(locale),
-      decimal_(locale.decimalPoint().toStdString()),
-      group_(locale.groupSeparator().toStdString()) {
+    : locale_(locale), decimal_(locale.decimalPoint().toStdString()), group_(locale.groupSeparator().toStdString()) {
     dateSep_ = QStringLiteral("/");
     for (QChar c : locale.dateFormat(QLocale::ShortFormat))
         if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\'')) {
@@ -51,8 +49,6 @@ QString NumberTexts::dateTime(double serial) const {
                               .arg(sec, 2, 10, QLatin1Char('0'));
 }
 
-QString ClockOrNone(double hours, bool none) {
-    return none ? q(astro::kOtherDayText) : q(astro::FormatClock(hours));
-}
+QString ClockOrNone(double hours, bool none) { return none ? q(astro::kOtherDayText) : q(astro::FormatClock(hours)); }
 
 }  // namespace gui

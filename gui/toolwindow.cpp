@@ -64,8 +64,10 @@ void ToolWindow::setRefreshInterval(int ms) {
 }
 
 void ToolWindow::armRefresh() {
-    if (isVisible() && session_.st.RealTime && refreshTimer_->interval() > 0) refreshTimer_->start();
-    else refreshTimer_->stop();
+    if (isVisible() && session_.st.RealTime && refreshTimer_->interval() > 0)
+        refreshTimer_->start();
+    else
+        refreshTimer_->stop();
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* e) {
@@ -80,8 +82,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* e) {
 void ToolWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (session_.night) SetNightMode(this, true);
-    if (outer_.isValid())
-        QTimer::singleShot(0, this, [this] { FixOuterSize(this, outer_); });
+    if (outer_.isValid()) QTimer::singleShot(0, this, [this] { FixOuterSize(this, outer_); });
     armRefresh();
 }
 

@@ -108,7 +108,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     }
     for (const QString& w : p.values(open)) {
         if (!windows.contains(w))
-            return Fail(QStringLiteral("--open: no window \"%1\"; one of %2").arg(w, windows.join(QStringLiteral(", "))));
+            return Fail(
+                QStringLiteral("--open: no window \"%1\"; one of %2").arg(w, windows.join(QStringLiteral(", "))));
         if (!c.open.contains(w)) c.open << w;
     }
     c.screenshotDir = p.value(screenshot);

@@ -66,7 +66,7 @@ const QSize kContentSize(1018, 570);  // the controls' area inside it
 const char* const kToolWindow[] = {"frmMoonData", "frmMoonData", "frmMoonMap", "frmGalilean", "frmMoonDetails",
                                    "frmVideo",    "frmBrowser",  "frmChart",   "frmSMClock"};
 
-constexpr double kDeg = 57.2957795130824;       // degrees per radian
+constexpr double kDeg = 57.2957795130824;  // degrees per radian
 constexpr double kKmPerAu = 149597870.691;
 const QString kDegreeSign = QStringLiteral("\u00B0");
 const QString kCrLf = QStringLiteral("\r\n");
@@ -75,7 +75,6 @@ const QColor kMeridian(0, 255, 0), kSun(255, 255, 0), kObject(255, 255, 255), kO
     kFieldEdge(0, 0, 255);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
 
 // The years the date picker takes.
 bool InPickerYears(double serial) {
@@ -229,9 +228,9 @@ void frmMain::buildUi() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(0, 527, 250, 358);
     Frame2->setAutoFillBackground(true);
-    static const char* const kToolCaptions[] = {"Moon Phases Simulation", "Moon Calendar", "Moon Map",
-                                                "Galilean Moons", "Moon Details", "",
-                                                "Monthly Sky", "Planets Chart"};
+    static const char* const kToolCaptions[] = {
+        "Moon Phases Simulation", "Moon Calendar", "Moon Map", "Galilean Moons", "Moon Details", "", "Monthly Sky",
+        "Planets Chart"};
     for (int i = 0; i < 8; ++i) {
         cmdSelected[i] = button(Frame2, QStringLiteral("cmdSelected(%1)").arg(i), {8, 12 + i * 42, 234, 38},
                                 QString::fromLatin1(kToolCaptions[i]));
@@ -322,8 +321,9 @@ void frmMain::buildUi() {
         b->setText(QString::fromLatin1(kBodies[k]));
         b->setAutoRaise(true);
         b->setCheckable(true);
-        b->setStyleSheet(QStringLiteral("QToolButton:checked { border: 2px solid rgb(255, 220, 120); "
-                                        "border-radius: 4px; background: rgb(48, 52, 70); }"));
+        b->setStyleSheet(
+            QStringLiteral("QToolButton:checked { border: 2px solid rgb(255, 220, 120); "
+                           "border-radius: 4px; background: rgb(48, 52, 70); }"));
         connect(b, &QToolButton::clicked, this, [this, k] { SelectObject(k); });
         cmdObject[k] = b;
     }
@@ -378,8 +378,8 @@ void frmMain::buildUi() {
         cmdSelected[i]->setVisible(session_.windows().contains(name));
         connect(cmdSelected[i], &QPushButton::clicked, this, [this, i] { cmdSelected_Click(i); });
     }
-    cmdMenu->setVisible(std::any_of(cmdSelected.begin(), cmdSelected.begin() + 8,
-                                    [](QPushButton* b) { return !b->isHidden(); }));
+    cmdMenu->setVisible(
+        std::any_of(cmdSelected.begin(), cmdSelected.begin() + 8, [](QPushButton* b) { return !b->isHidden(); }));
     connect(Picture1, &ClickLabel::clicked, this, [this] {
         if (session_.windows().contains(QStringLiteral("frmAbout"))) OpenWindow(QStringLiteral("frmAbout"));
     });
@@ -444,12 +444,16 @@ void frmMain::loadPictures() {
     using gui::Pictures;
     gui::PictureStore& pics = session_.pictures();
     const QImage& chart = pics.get(Pictures::kSkyChart);
-    if (chart.isNull()) picB->LoadPicture(pics.path(Pictures::kSkyChart));
-    else picB->SetPicture(chart);
+    if (chart.isNull())
+        picB->LoadPicture(pics.path(Pictures::kSkyChart));
+    else
+        picB->SetPicture(chart);
     picHorizon->LoadPicture(pics.path(Pictures::kDay));
     const QImage& earth = pics.get(Pictures::kEarthMap);
-    if (earth.isNull()) picEarthMap->LoadPicture(pics.path(Pictures::kEarthMap));
-    else picEarthMap->SetPicture(earth.scaled(picEarthMap->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (earth.isNull())
+        picEarthMap->LoadPicture(pics.path(Pictures::kEarthMap));
+    else
+        picEarthMap->SetPicture(earth.scaled(picEarthMap->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     for (int k = 0; k < 6; ++k) {
         const QImage& button = pics.get(Pictures::button(k));
         if (!button.isNull()) {
@@ -459,8 +463,10 @@ void frmMain::loadPictures() {
         }
     }
     const QImage& telescope = pics.get(Pictures::kTelescope);
-    if (telescope.isNull()) Picture1->setText(QStringLiteral("Starglass Companion"));
-    else Picture1->setPixmap(QPixmap::fromImage(gui::Fitted(telescope, Picture1->size())));
+    if (telescope.isNull())
+        Picture1->setText(QStringLiteral("Starglass Companion"));
+    else
+        Picture1->setPixmap(QPixmap::fromImage(gui::Fitted(telescope, Picture1->size())));
     const QImage& camera = pics.get(Pictures::kCamera);
     if (!camera.isNull()) cmdSelected[5]->setIcon(QIcon(QPixmap::fromImage(camera)));
 }
@@ -468,8 +474,7 @@ void frmMain::loadPictures() {
 bool frmMain::LoadCitiesAndSettings() {
     CityLoading = true;
     const QString cityFile = QDir(folder_).filePath(QStringLiteral("citylist.txt"));
-    const QString missing =
-        QStringLiteral("City database corrupt or not found. Can't start the program without it.");
+    const QString missing = QStringLiteral("City database corrupt or not found. Can't start the program without it.");
     if (folder_.isEmpty() || !QFileInfo(cityFile).isFile()) {
         gui::Warn(this, missing);
         return false;
@@ -496,9 +501,10 @@ bool frmMain::LoadCitiesAndSettings() {
     // computer's own time zone, with its present daylight-saving state.
     const bool firstStart = !ini.contains(QStringLiteral("Location"), QStringLiteral("City"));
     const QTimeZone systemZone(session_.systemZoneId);
-    int city = firstStart ? astro::StartCityIndex(list, session_.filePath(QStringLiteral("zonecities.txt")).toStdString(),
-                                                  session_.systemZoneId.toStdString())
-                          : ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
+    int city = firstStart
+                   ? astro::StartCityIndex(list, session_.filePath(QStringLiteral("zonecities.txt")).toStdString(),
+                                           session_.systemZoneId.toStdString())
+                   : ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
     if (city < 0 || city >= cmbLocation->count()) city = 0;
     savedCity_ = city;
     {
@@ -567,8 +573,10 @@ bool frmMain::ApplyStartOptions(QString* error) {
     if (o.date) {
         dateFromCommandLine_ = true;
         setDatePK(*o.date);
-        if (st_.RealTime) cmdRealTime_Click();
-        else DatePK_Change();
+        if (st_.RealTime)
+            cmdRealTime_Click();
+        else
+            DatePK_Change();
     }
     if (!o.body.isEmpty()) {
         static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
@@ -656,8 +664,10 @@ void frmMain::showEvent(QShowEvent*) {
         if (const QScreen* s = screen(); s && fitToScreen_) outer = outer.boundedTo(s->availableGeometry().size());
         gui::FixOuterSize(this, outer);
     });
-    if (st_.RealTime) Timer1->start();
-    else Timer1->stop();
+    if (st_.RealTime)
+        Timer1->start();
+    else
+        Timer1->stop();
 }
 
 void frmMain::contextMenuEvent(QContextMenuEvent* e) {
@@ -673,8 +683,10 @@ void frmMain::contextMenuEvent(QContextMenuEvent* e) {
 void frmMain::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         repaint();
-        if (st_.RealTime) Timer1->start();
-        else Timer1->stop();
+        if (st_.RealTime)
+            Timer1->start();
+        else
+            Timer1->stop();
     }
     QWidget::changeEvent(e);
 }
@@ -857,9 +869,7 @@ void frmMain::drawField() {
         fov.Circle(c, c, d / 2 + 20, Qt::white);
         fov.Line(c - 70, c, c + 80, c, Qt::white);
         break;
-    default:
-        fov.Circle(c, c, d / 2 + 20, Qt::white);
-        break;
+    default: fov.Circle(c, c, d / 2 + 20, Qt::white); break;
     }
     fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     fov.Circle(c, c, c, kFieldEdge);
@@ -881,8 +891,10 @@ void frmMain::cmbDeepSky_Click(int row) {
     const QImage& pic = session_.pictures().get(gui::Pictures::deepSky(row));
     picSelected->SetPicture(gui::Fitted(pic, picSelected->size()));
     picFOV->Cls();
-    if (pic.isNull()) picFOV->LoadPicture(session_.pictures().path(gui::Pictures::deepSky(row)));
-    else picFOV->SetPicture(pic);
+    if (pic.isNull())
+        picFOV->LoadPicture(session_.pictures().path(gui::Pictures::deepSky(row)));
+    else
+        picFOV->SetPicture(pic);
     picFOV->SetFillStyle(gui::DrawSurface::Fill::Transparent);
     picFOV->Circle(FovCentre, FovCentre, FovCentre, kFieldEdge);
     RunUpdate();
@@ -931,7 +943,8 @@ void frmMain::RiseSetTable(bool moon) {
         // The Sun's table uses the corrected event altitude (a = 1), as the panel does.
         const std::string rise = moon ? astro::MoonRiseSet(st_, -1) : astro::SunRiseSet(st_, -1, 1);
         const std::string set = moon ? astro::MoonRiseSet(st_, 1) : astro::SunRiseSet(st_, 1, 1);
-        line += QStringLiteral("  Rise: ") + q(rise) + QStringLiteral("  Set: ") + q(set) + QStringLiteral("  ") + kCrLf;
+        line +=
+            QStringLiteral("  Rise: ") + q(rise) + QStringLiteral("  Set: ") + q(set) + QStringLiteral("  ") + kCrLf;
         text += line;
     }
     st_.DayOffset = 0;

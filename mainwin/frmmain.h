@@ -130,7 +130,7 @@ private:
     astro::CityList cities_;
     CitySearch citySearch_;
     QStringListModel* cityMatches_ = nullptr;
-    std::vector<int> matchRows_;  // list rows of the offered matches
+    std::vector<int> matchRows_;            // list rows of the offered matches
     double objectAzm_ = 0, objectAlt_ = 0;  // radians, the object of the last update
     // Settings as read at start; the command line's choices are kept out of
     // the file until the user changes them.

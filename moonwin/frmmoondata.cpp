@@ -44,7 +44,6 @@ const QString kCalendarHelp = QStringLiteral(
     "local time.");
 constexpr double kLunation = 29.530588853;  // days, as the help states it
 
-
 }  // namespace
 
 frmMoonData::frmMoonData(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {

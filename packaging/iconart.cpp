@@ -91,12 +91,12 @@ QImage Icon(int size) {
     p.drawRoundedRect(QRectF(-64, -h / 2, 128, h), 5, 5);
     p.setBrush(QColor(34, 34, 40));
     p.drawRoundedRect(QRectF(60, -h / 2 - 4, 40, h + 8), 5, 5);  // dew shield
-    p.drawRect(QRectF(-86, -h / 2 + 6, 24, h - 12));  // focuser
+    p.drawRect(QRectF(-86, -h / 2 + 6, 24, h - 12));             // focuser
     if (!small) {
         p.drawRect(QRectF(-18, -h / 2 - 5, 12, 6));  // tube rings
         p.drawRect(QRectF(26, -h / 2 - 5, 12, 6));
         p.setBrush(QColor(110, 114, 126));
-        p.drawRect(QRectF(-30, -h / 2 - 8, 4, 8));  // finder bracket
+        p.drawRect(QRectF(-30, -h / 2 - 8, 4, 8));                 // finder bracket
         p.drawRoundedRect(QRectF(-46, -h / 2 - 15, 40, 9), 3, 3);  // finder
         p.setBrush(QColor(110, 150, 210, 190));
         p.drawEllipse(QRectF(94, -h / 2, 6, h));  // objective glint

@@ -22,7 +22,7 @@ namespace {
 
 const QColor kMeridian(0, 255, 0), kHorizon(0, 255, 255), kYellow(255, 255, 0), kWhite(255, 255, 255);
 constexpr int kMapWidth = 1022, kMapHeight = 548;  // pixels
-constexpr double kTop = 96.74, kBottom = -96.04;  // declination at the edges, degrees
+constexpr double kTop = 96.74, kBottom = -96.04;   // declination at the edges, degrees
 
 }  // namespace
 

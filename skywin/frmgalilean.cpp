@@ -236,13 +236,13 @@ void frmGalilean::DrawGalilean() {
     ct->Cls();
     ct->SetForeColor(kWhite);
 
-    labData->setText(QStringLiteral(" ") + session().texts().date(GalInstant) + QStringLiteral(" - ") +
-                     gui::NumberTexts::time(GalInstant) + QStringLiteral(" LT - ") + gui::NumberTexts::time(GalInstant - s.TimeZone) +
-                     QStringLiteral(" UT -  ") + QStringLiteral("Altitude: ") +
-                     tx.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + gui::kCrLf +
-                     QStringLiteral("  Central Meridian: ") + tx.num(s.CentralMeridian * astro::kDegPerRad, 1, 1) +
-                     gui::kDegree + QStringLiteral(" ") + QStringLiteral("  Central Latitude: ") +
-                     tx.num(s.EarthDec * astro::kDegPerRad, 1, 1) + gui::kDegree);
+    labData->setText(
+        QStringLiteral(" ") + session().texts().date(GalInstant) + QStringLiteral(" - ") +
+        gui::NumberTexts::time(GalInstant) + QStringLiteral(" LT - ") +
+        gui::NumberTexts::time(GalInstant - s.TimeZone) + QStringLiteral(" UT -  ") + QStringLiteral("Altitude: ") +
+        tx.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + gui::kCrLf + QStringLiteral("  Central Meridian: ") +
+        tx.num(s.CentralMeridian * astro::kDegPerRad, 1, 1) + gui::kDegree + QStringLiteral(" ") +
+        QStringLiteral("  Central Latitude: ") + tx.num(s.EarthDec * astro::kDegPerRad, 1, 1) + gui::kDegree);
     jupDist_ = s.Dist;
     jupDiameter_ = s.Diameter;
     jupPhase_ = s.PhaseAngle;

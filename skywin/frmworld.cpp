@@ -22,7 +22,7 @@ namespace {
 
 const QColor kRed(255, 0, 0), kYellow(255, 255, 0), kWhite(255, 255, 255);
 constexpr int kMapWidth = 1024, kMapHeight = 512;  // pixels
-constexpr double kTropic = 23.45;  // degrees
+constexpr double kTropic = 23.45;                  // degrees
 
 }  // namespace
 

@@ -120,7 +120,7 @@ QImage renderIcon() {
     p.setBrush(QColor(48, 110, 220));
     p.drawEllipse(QPointF(8.0, 7.5), 6.8, 6.8);
     p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8.0, 7.5), QPointF(8.0, 2.8));  // minute hand at 12
+    p.drawLine(QPointF(8.0, 7.5), QPointF(8.0, 2.8));   // minute hand at 12
     p.drawLine(QPointF(8.0, 7.5), QPointF(11.0, 9.0));  // hour hand near 4
     p.end();
     return img;

@@ -17,7 +17,6 @@ struct AboutFixture : ::testing::Test {
     noxtest::PinnedSession session{folder.path(), noxtest::Serial(2024, 6, 21, 21, 0)};
 };
 
-
 TEST_F(AboutFixture, LocationLinesForZonesAndDaylightSaving) {
     struct Case {
         double lon, lat, zone, dst;

@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -11,6 +10,7 @@
 
 #include "accessory/frmbrowser.h"
 #include "accessory/nitesky.h"
+#include "astro/nametables.h"
 #include "astro/observer.h"
 #include "tests/common/windowfixture.h"
 
@@ -149,3 +149,14 @@ TEST(MonthlySkyPage, MoonCalendarShowsThePhaseAsTheEyeSeesItInEachHemisphere) {
 }
 
 }  // namespace
+
+TEST(MonthlySkyPage, AMagnitudeThatRoundsToZeroHasNoSign) {
+    // Mercury near magnitude -0.04 in September 2100, seen from Melbourne.
+    astro::State st;
+    astro::FillNameTables(st);
+    astro::SetObserver(st, 144.99, -37.84, 10, 0);
+    noxtest::FixtureFolder folder;
+    const QString page = accessory::MonthlySkyPage(st, 2100, 9, QStringLiteral("Melbourne"), folder.path());
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>0.0</td>"))) << "Mercury's magnitude";
+    EXPECT_FALSE(page.contains(QStringLiteral(">-0.0<")));
+}

@@ -28,9 +28,9 @@ struct Message {
 };
 
 struct AviInfo {
-    bool riff = false;  // "RIFF" .... "AVI "
+    bool riff = false;         // "RIFF" .... "AVI "
     quint32 headerFrames = 0;  // total frames of the main header
-    int decodedFrames = -1;  // frames GStreamer decodes from the file
+    int decodedFrames = -1;    // frames GStreamer decodes from the file
     int width = 0, height = 0;
     int repeated = 0;  // frames equal to the frame before them
     size_t lastHash = 0;

@@ -112,8 +112,8 @@ TEST(Catalogue, MalformedRecordsAreRefusedWithinTheirBytes) {
     std::memcpy(doubleAtEnd.data(), head, 4);
     doubleAtEnd[204] = 5;
     const StarRecordBytes cases[] = {
-        withCode(0, 6),       // currency: not a type code of the file
-        withCode(10, 1),      // null
+        withCode(0, 6),        // currency: not a type code of the file
+        withCode(10, 1),       // null
         withCode(40, 0x4008),  // array flag
         longText,
         doubleAtEnd,
@@ -135,12 +135,12 @@ TEST(Catalogue, MalformedRecordsAreRefusedWithinTheirBytes) {
 
 TEST(Catalogue, StarGridCells) {
     std::vector<std::uint8_t> file = catalogue(astro::kCatalogueStars);
-    put(file, 10, encode(star(1.0, -90 / kDegPerRad)));                 // row 0
-    put(file, 11, encode(star(kTwoPi - 1e-9, 0.1)));                   // column 359
-    put(file, 13, encode(star(kTwoPi, 0.1)));                          // 360.0000000000001 degrees: column 360
-    put(file, 12, encode(star(0.5, -0.5 / kDegPerRad)));                // row 89
+    put(file, 10, encode(star(1.0, -90 / kDegPerRad)));   // row 0
+    put(file, 11, encode(star(kTwoPi - 1e-9, 0.1)));      // column 359
+    put(file, 13, encode(star(kTwoPi, 0.1)));             // 360.0000000000001 degrees: column 360
+    put(file, 12, encode(star(0.5, -0.5 / kDegPerRad)));  // row 89
     put(file, 20, encode(star(2.0, 0.3)));
-    put(file, 21, encode(star(2.0 + 1e-4, 0.3 + 1e-4)));               // same cell, later record wins
+    put(file, 21, encode(star(2.0 + 1e-4, 0.3 + 1e-4)));  // same cell, later record wins
     put(file, 30, encode(star(std::numeric_limits<double>::quiet_NaN(), 0)));
     put(file, 31, encode(star(1e300, 0)));
     put(file, 32, encode(star(-0.1, 0)));

@@ -148,10 +148,10 @@ TEST(CityList, OnlyWellFormedUtf8IsTakenAsUtf8) {
         const char* utf8;
     };
     const Case cases[] = {
-        {"Moon \xF0\x9F\x8C\x99", "Moon \xF0\x9F\x8C\x99"},  // four bytes, valid
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},  // overlong slash: Windows-1252
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // UTF-16 surrogate
-        {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},  // cut short
+        {"Moon \xF0\x9F\x8C\x99", "Moon \xF0\x9F\x8C\x99"},                // four bytes, valid
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                                  // overlong slash: Windows-1252
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                  // UTF-16 surrogate
+        {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},                              // cut short
         {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},  // past U+10FFFF
     };
     for (const Case& c : cases) {

@@ -69,10 +69,10 @@ TEST(GalileanView, MoonBehindJupiterOnlyNearThePointBehindAndWithinFourPixels) {
         double u, satX;
         bool hidden;
     };
-    for (auto [u, satX, hidden] : {Case{astro::kPi, 0.3, true},  // 2.1 px from the centre
+    for (auto [u, satX, hidden] : {Case{astro::kPi, 0.3, true},                      // 2.1 px from the centre
                                    Case{astro::kPi + 3 * astro::kTwoPi, 0.3, true},  // angle not reduced
-                                   Case{astro::kPi, 0.6, false},  // 4.2 px: outside
-                                   Case{0, 0.3, false},  // in front of the disc
+                                   Case{astro::kPi, 0.6, false},                     // 4.2 px: outside
+                                   Case{0, 0.3, false},                              // in front of the disc
                                    Case{3.35, 0.3, false}}) {
         s.SatU[2] = u;
         s.SatX[2] = satX;

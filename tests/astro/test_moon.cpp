@@ -23,9 +23,11 @@ State MoonAt(double jd) {
 }  // namespace
 
 TEST(Moon, ReferenceValues) {
-    struct Case { double jd, lonDeg, latDeg, parDeg, distKm; };
-    for (auto c : {Case{2451545.0, 223.3226, 5.1706, 0.90809, 402444.6},
-                   Case{2455197.5, 103.2426, 0.7244, 1.01697, 359361.0}}) {
+    struct Case {
+        double jd, lonDeg, latDeg, parDeg, distKm;
+    };
+    for (auto c :
+         {Case{2451545.0, 223.3226, 5.1706, 0.90809, 402444.6}, Case{2455197.5, 103.2426, 0.7244, 1.01697, 359361.0}}) {
         State s = MoonAt(c.jd);
         EXPECT_NEAR(s.MoonLon * kDegPerRad, c.lonDeg, 5e-5) << c.jd;
         EXPECT_NEAR(s.MoonLat * kDegPerRad, c.latDeg, 5e-5);

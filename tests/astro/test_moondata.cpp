@@ -21,9 +21,9 @@ struct MonthCase {
 
 TEST(MoonCalendar, GridOfAMonth) {
     const MonthCase cases[] = {
-        {2025, 3, 31, 455, 80, 385},  // starts on a Saturday: six rows
+        {2025, 3, 31, 455, 80, 385},   // starts on a Saturday: six rows
         {2024, 2, 29, 305, 305, 310},  // leap February from a Thursday
-        {2026, 2, 28, 5, 455, 235},  // four full rows from a Sunday
+        {2026, 2, 28, 5, 455, 235},    // four full rows from a Sunday
     };
     for (const MonthCase& c : cases) {
         const auto cells = CalendarLayout(DateSerial(c.year, c.month, 1));

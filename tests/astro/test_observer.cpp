@@ -19,9 +19,11 @@ TEST(Observer, SetObserverFillsPlaceAndZone) {
 }
 
 TEST(Observer, CulminationAltitudeBeyondTheZenithAbove90) {
-    struct Case { double lat, dec, want; };
-    for (auto [lat, dec, want] : {Case{5, 8.5, 93.5}, Case{51.5, 20, 58.5}, Case{-33.9, -60, 116.1},
-                                  Case{-33.9, 10, 46.1}, Case{0, 10, 80}})
+    struct Case {
+        double lat, dec, want;
+    };
+    for (auto [lat, dec, want] :
+         {Case{5, 8.5, 93.5}, Case{51.5, 20, 58.5}, Case{-33.9, -60, 116.1}, Case{-33.9, 10, 46.1}, Case{0, 10, 80}})
         EXPECT_NEAR(astro::CulminationAltitude(lat, dec), want, 1e-9) << lat << " " << dec;
 }
 

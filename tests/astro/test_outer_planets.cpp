@@ -10,15 +10,18 @@
 #include "tests/astro/fixtures.h"
 
 using namespace astro;
-using noxtest::SunAtJD;
 using noxtest::ExpectPrinted;
+using noxtest::SunAtJD;
 
 TEST(OuterPlanets, ValuesAtJ2000) {
-    struct Case { std::int16_t body; double lon, lat, r, dist, mag; };
-    for (auto c : {Case{4, 36.2974, -1.1743, 4.96615, 4.62169, -2.54},
-                   Case{5, 45.7259, -2.3034, 9.183122, 8.65185, 0.05},
-                   Case{6, 316.4175, -0.6847, 19.924102, 20.72715, 5.89},
-                   Case{7, 303.9328, 0.2420, 30.119688, 31.02349, 7.98}}) {
+    struct Case {
+        std::int16_t body;
+        double lon, lat, r, dist, mag;
+    };
+    for (auto c :
+         {Case{4, 36.2974, -1.1743, 4.96615, 4.62169, -2.54}, Case{5, 45.7259, -2.3034, 9.183122, 8.65185, 0.05},
+          Case{6, 316.4175, -0.6847, 19.924102, 20.72715, 5.89},
+          Case{7, 303.9328, 0.2420, 30.119688, 31.02349, 7.98}}) {
         SCOPED_TRACE(c.body);
         State s = SunAtJD(2451545.0);
         BodyPosition(s, c.body);
@@ -39,12 +42,16 @@ TEST(OuterPlanets, JupiterDiscAtJ2000) {
 }
 
 TEST(OuterPlanets, UranusAndNeptuneAreApproximateFarFrom2000) {
-    struct Case { std::int16_t body; double jd; bool approximate; };
+    struct Case {
+        std::int16_t body;
+        double jd;
+        bool approximate;
+    };
     const double y1900 = 2415020.5, y1912 = 2419402.5, y2000 = 2451544.5, y2090 = 2484416.5;
-    for (auto [body, jd, want] : {Case{6, y1912, true}, Case{6, y2000, false}, Case{6, y2090, true},
-                                  Case{7, y1900, true}, Case{7, y2000, false}, Case{4, y1900, false},
-                                  Case{5, y2090, false}, Case{-1, y1912, false}, Case{0, y2090, false},
-                                  Case{4, 2378496.5 /* 1800 */, true}}) {
+    for (auto [body, jd, want] :
+         {Case{6, y1912, true}, Case{6, y2000, false}, Case{6, y2090, true}, Case{7, y1900, true},
+          Case{7, y2000, false}, Case{4, y1900, false}, Case{5, y2090, false}, Case{-1, y1912, false},
+          Case{0, y2090, false}, Case{4, 2378496.5 /* 1800 */, true}}) {
         EXPECT_EQ(IsApproximate(body, jd), want) << body << " at " << jd;
     }
 }
@@ -53,12 +60,16 @@ TEST(OuterPlanets, AgreeWithAFullTheoryAwayFromJ2000) {
     // At J2000 the rows whose coefficient carries the time vanish, so the
     // reference values there cannot catch a wrong one. 1950 and 2050 can:
     // geocentric RA/Dec of VSOP87 (libnova, precessed to the equinox of date).
-    struct Case { double jd; std::int16_t body; double ra, dec; };
+    struct Case {
+        double jd;
+        std::int16_t body;
+        double ra, dec;
+    };
     const Case cases[] = {
         {2433282.5, 1, 301.8880, -21.4677}, {2433282.5, 2, 319.2399, -15.1479}, {2433282.5, 3, 183.0281, 1.4258},
-        {2433282.5, 4, 309.0542, -19.2157}, {2433282.5, 5, 171.0822, 6.0282},  {2433282.5, 6, 92.9243, 23.6875},
+        {2433282.5, 4, 309.0542, -19.2157}, {2433282.5, 5, 171.0822, 6.0282},   {2433282.5, 6, 92.9243, 23.6875},
         {2433282.5, 7, 196.5288, -5.3117},  {2469807.5, 1, 270.0649, -20.2970}, {2469807.5, 2, 282.2871, -23.5604},
-        {2469807.5, 3, 225.4776, -16.3674}, {2469807.5, 4, 124.0353, 20.2266}, {2469807.5, 5, 299.6908, -20.8397},
+        {2469807.5, 3, 225.4776, -16.3674}, {2469807.5, 4, 124.0353, 20.2266},  {2469807.5, 5, 299.6908, -20.8397},
         {2469807.5, 6, 171.7896, 4.3977},   {2469807.5, 7, 51.6717, 16.9594},
     };
     for (const Case& c : cases) {

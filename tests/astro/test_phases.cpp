@@ -53,12 +53,15 @@ TEST(Phases, LunationChoiceFollowsTheDate) {
 }
 
 TEST(Phases, DateTextAcrossTheCalendarReform) {
-    struct Case { double jd; const char* date; const char* time; };
-    for (auto [jd, date, time] : {Case{2299160.5, "1582/10/15", "00:00"},
-                                  Case{2299159.5, "1582/10/04", "00:00"},
-                                  Case{2451545.0, "2000/01/01", "12:00"},
-                                  Case{2451545.5 - 1.0 / 86400, "2000/01/01", "23:59"},
-                                  Case{2455035.5, "2009/07/23", "00:00"}}) {
+    struct Case {
+        double jd;
+        const char* date;
+        const char* time;
+    };
+    for (auto [jd, date, time] :
+         {Case{2299160.5, "1582/10/15", "00:00"}, Case{2299159.5, "1582/10/04", "00:00"},
+          Case{2451545.0, "2000/01/01", "12:00"}, Case{2451545.5 - 1.0 / 86400, "2000/01/01", "23:59"},
+          Case{2455035.5, "2009/07/23", "00:00"}}) {
         State s;
         JDToDateText(s, jd);
         EXPECT_EQ(s.DateText, date) << jd;
@@ -67,7 +70,9 @@ TEST(Phases, DateTextAcrossTheCalendarReform) {
 }
 
 TEST(Phases, DaysInMonth) {
-    struct Case { int year, month, days; };
+    struct Case {
+        int year, month, days;
+    };
     for (auto [y, m, want] : {Case{1900, 2, 28}, Case{2000, 2, 29}, Case{2004, 2, 29}, Case{2100, 2, 28},
                               Case{2023, 2, 28}, Case{2024, 4, 30}, Case{2024, 6, 30}, Case{2024, 9, 30},
                               Case{2024, 11, 30}, Case{2024, 12, 31}, Case{2024, 1, 31}, Case{2024, 7, 31}}) {

@@ -11,14 +11,17 @@
 #include "tests/astro/fixtures.h"
 
 using namespace astro;
-using noxtest::SunAtJD;
 using noxtest::ExpectPrinted;
+using noxtest::SunAtJD;
 
 TEST(Planets, InnerPlanetsAtJ2000) {
-    struct Case { std::int16_t body; double lon, lat, r, dist, mag; };
-    for (auto c : {Case{1, 253.7837, -3.0229, 0.466475, 1.41554, -0.71},
-                   Case{2, 182.6014, 3.2651, 0.720218, 1.13776, -4.08},
-                   Case{3, 359.4442, -1.4190, 1.391060, 1.84939, 1.04}}) {
+    struct Case {
+        std::int16_t body;
+        double lon, lat, r, dist, mag;
+    };
+    for (auto c :
+         {Case{1, 253.7837, -3.0229, 0.466475, 1.41554, -0.71}, Case{2, 182.6014, 3.2651, 0.720218, 1.13776, -4.08},
+          Case{3, 359.4442, -1.4190, 1.391060, 1.84939, 1.04}}) {
         SCOPED_TRACE(c.body);
         State s = SunAtJD(2451545.0);
         BodyPosition(s, c.body);
@@ -70,7 +73,8 @@ TEST(Planets, RotationBelongsToLastOfMercuryMarsJupiter) {
     for (std::int16_t rotating : {std::int16_t{1}, std::int16_t{3}, std::int16_t{4}}) {
         BodyPosition(s, rotating);
         const double pa = s.PolePA, ed = s.EarthDec, cm = s.CentralMeridian;
-        for (std::int16_t other : {std::int16_t{2}, std::int16_t{5}, std::int16_t{6}, std::int16_t{7}, std::int16_t{0}}) {
+        for (std::int16_t other :
+             {std::int16_t{2}, std::int16_t{5}, std::int16_t{6}, std::int16_t{7}, std::int16_t{0}}) {
             BodyPosition(s, other);
             EXPECT_EQ(s.PolePA, pa) << rotating << " then " << other;
             EXPECT_EQ(s.EarthDec, ed);

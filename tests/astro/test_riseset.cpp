@@ -28,7 +28,9 @@ State Observer(double latDeg, double lonDeg, float zone, float dst, double date)
     return s;
 }
 
-double ClockHours(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) + std::stoi(hhmm.substr(3, 2)) / 60.0; }
+double ClockHours(const std::string& hhmm) {
+    return std::stoi(hhmm.substr(0, 2)) + std::stoi(hhmm.substr(3, 2)) / 60.0;
+}
 
 }  // namespace
 
@@ -67,7 +69,11 @@ TEST(RiseTransitSet, EquatorialAzimuths) {
 // and dip below the horizon) and on the meridian. T is taken at 0h UT, so the
 // times belong to that sidereal day.
 TEST(RiseTransitSet, TimesPutThePositionAtTheHorizonAndMeridian) {
-    struct Case { double lat, lon; float zone, dst; double raDeg, decDeg; };
+    struct Case {
+        double lat, lon;
+        float zone, dst;
+        double raDeg, decDeg;
+    };
     for (auto c : {Case{48.1, 11.6, 1, 0, 101.3, -16.7}, Case{-33.9, 151.2, 10, 1, 279.2, 38.8},
                    Case{40.7, -74.0, -5, 0, 10.0, 5.0}, Case{64.1, -21.9, 0, 0, 200.0, 20.0}}) {
         const double utDate = DateSerial(2024, 2, 10);
@@ -94,7 +100,9 @@ TEST(RiseTransitSet, TimesPutThePositionAtTheHorizonAndMeridian) {
 }
 
 TEST(RiseSet, MidpointOfTheArc) {
-    struct Case { double rise, set, transit; };
+    struct Case {
+        double rise, set, transit;
+    };
     for (auto [rise, set, transit] : {Case{20, 6, 1}, Case{6, 18, 12}, Case{4.5, 21.5, 13}, Case{23, 1, 0}})
         EXPECT_NEAR(Rev24(EventMidpoint(rise, set)), transit, 1e-12) << rise << " " << set;
 }
@@ -103,7 +111,12 @@ TEST(RiseSet, MidpointOfTheArc) {
 // 50 m) against libnova's times for the standard -0.833 degrees at sea level;
 // the dip moves ours up to 3 minutes outwards.
 TEST(SunRiseSet, MatchesAlmanacWithOneDegree) {
-    struct Case { double lat, lon; float zone, dst; int y, m, d; double rise, set; };
+    struct Case {
+        double lat, lon;
+        float zone, dst;
+        int y, m, d;
+        double rise, set;
+    };
     for (auto c : {Case{51.4769, 0, 0, 1, 2024, 6, 21, 4 + 41 / 60.0, 21 + 19 / 60.0},
                    Case{51.4769, 0, 0, 0, 2024, 12, 21, 8 + 2 / 60.0, 15 + 51 / 60.0},
                    Case{40.7128, -74.006, -5, 1, 2024, 3, 20, 6 + 58 / 60.0, 19 + 7 / 60.0},

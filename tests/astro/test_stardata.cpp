@@ -31,9 +31,9 @@ TEST(StarData, MagnitudesAndLuminosity) {
 }
 
 TEST(StarData, TemperatureTruncatedToTensOrHundreds) {
-    EXPECT_EQ(astro::StarTemperature(0.65), 5930);  // 5933.95 K
+    EXPECT_EQ(astro::StarTemperature(0.65), 5930);   // 5933.95 K
     EXPECT_EQ(astro::StarTemperature(-0.2), 10000);  // 10094.19 K
-    EXPECT_EQ(astro::StarTemperature(1.5), 3480);  // 3488.32 K
+    EXPECT_EQ(astro::StarTemperature(1.5), 3480);    // 3488.32 K
 }
 
 TEST(StarData, MissingDistanceLeavesOutWhatNeedsIt) {

@@ -40,9 +40,9 @@ TEST(StartCity, LargestPlaceOfTheZoneElseTheFirstRow) {
         int row;
     };
     for (const Case& c : {Case{"Europe/Istanbul", 1}, Case{"America/Chicago", 3},  // CR before the line break
-                          Case{"Asia/Kolkata", 2}, Case{"Asia/Calcutta", 2},  // old id, current in the table
-                          Case{"Asia/Yangon", 4},  // current id, old in the table
-                          Case{"Europe/Paris", 0},  // entry not in the list
+                          Case{"Asia/Kolkata", 2}, Case{"Asia/Calcutta", 2},       // old id, current in the table
+                          Case{"Asia/Yangon", 4},                                  // current id, old in the table
+                          Case{"Europe/Paris", 0},                                 // entry not in the list
                           Case{"Europe/Berlin", 0}, Case{"Etc/UTC", 0}, Case{"", 0}})
         EXPECT_EQ(astro::StartCityIndex(smallList(), zones, c.zone), c.row) << c.zone;
 }

@@ -20,7 +20,9 @@ State AtJD(double jd) {
 }  // namespace
 
 TEST(Sun, ReferenceValues) {
-    struct Case { double jd, lonDeg, dist, diameter; };
+    struct Case {
+        double jd, lonDeg, dist, diameter;
+    };
     for (auto c : {Case{2451545.0, 280.3688, 0.983314, 1951.83}, Case{2455197.5, 280.4519, 0.983292, 1951.87}}) {
         State s = AtJD(c.jd);
         SunPosition(s);
@@ -38,8 +40,9 @@ TEST(Sun, DeclinationFollowsFromZeroLatitude) {
     State s = AtJD(2455197.5);
     SunPosition(s);
     const double e = s.Obliquity, l = s.SunLon;
-    const double want = std::atan(std::sin(e) * std::sin(l) /
-                                  std::sqrt(std::cos(l) * std::cos(l) + std::cos(e) * std::cos(e) * std::sin(l) * std::sin(l)));
+    const double want =
+        std::atan(std::sin(e) * std::sin(l) /
+                  std::sqrt(std::cos(l) * std::cos(l) + std::cos(e) * std::cos(e) * std::sin(l) * std::sin(l)));
     EXPECT_NEAR(s.Dec, want, 1e-14);
 }
 

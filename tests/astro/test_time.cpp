@@ -31,7 +31,9 @@ TEST(Angles, Reductions) {
 }
 
 TEST(Angles, ATan2QuadrantsNeverNegative) {
-    struct Case { double y, x, want; };
+    struct Case {
+        double y, x, want;
+    };
     for (auto [y, x, want] : {Case{1, 1, kPi / 4}, Case{-1, 1, 7 * kPi / 4}, Case{1, -1, 3 * kPi / 4},
                               Case{-1, -1, 5 * kPi / 4}, Case{0, 1, 0}, Case{0, -1, kPi}}) {
         EXPECT_NEAR(ATan2(y, x), want, 1e-14) << y << "," << x;
@@ -125,7 +127,10 @@ TEST(DateSerials, CalendarRoundTrip) {
     EXPECT_EQ(DateSerial(10000, 1, 1), kEndSerial);
     EXPECT_EQ(DateSerial(1899, 12, 29), -1);
 
-    struct Case { int y, mo, d, h, mi; double sec; };
+    struct Case {
+        int y, mo, d, h, mi;
+        double sec;
+    };
     for (auto c : {Case{2024, 2, 29, 23, 59, 59}, Case{1582, 10, 15, 0, 0, 0}, Case{100, 1, 1, 6, 30, 0},
                    Case{9999, 12, 31, 12, 0, 1.5}, Case{1850, 7, 4, 18, 0, 0}}) {
         CivilTime t{c.y, c.mo, c.d, c.h, c.mi, c.sec};

@@ -34,7 +34,9 @@ TEST(Transforms, EclipticToEquatorialReferencePoints) {
 
 TEST(Transforms, EquatorialToEclipticIsTheInverse) {
     State s = Frame();
-    struct Case { double lon, lat; };
+    struct Case {
+        double lon, lat;
+    };
     for (auto [lon, lat] : {Case{0.1, 0.05}, Case{2.5, -1.2}, Case{4.0, 0.8}, Case{6.2, -0.01}, Case{3.14, 1.5}}) {
         EclToEqu(s, lon, lat);
         EquToEcl(s, s.RA, s.Dec);
@@ -66,7 +68,9 @@ TEST(Transforms, HorizonReferencePoints) {
 TEST(Transforms, HorizonRoundTripReducesRA) {
     for (double lat : {52.0, -33.0, 0.0}) {
         State s = Frame(lat, 200);
-        struct Case { double ra, dec; };
+        struct Case {
+            double ra, dec;
+        };
         for (auto [ra, dec] : {Case{0.3, 0.2}, Case{-1.0, -0.5}, Case{7.0, 0.9}, Case{3.5, -1.1}}) {
             EquToHor(s, ra, dec);
             HorToEqu(s, s.Azm, s.Alt, s.LST);

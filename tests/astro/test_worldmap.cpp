@@ -10,9 +10,9 @@ TEST(WorldMap, SubPointAndLabelPlace) {
         std::size_t len;
         double lon, labelX, labelY;
     };
-    for (auto c : {Case{-100, 10, 7, 100, 82.5, 12},  // east: 2.5 degrees per letter to the left
-                   Case{50, -20, 3, -50, -47, -18},  // west: 3 degrees to the right
-                   Case{0, 5, 4, 0, 0, 7},  // on the prime meridian: at the point
+    for (auto c : {Case{-100, 10, 7, 100, 82.5, 12},   // east: 2.5 degrees per letter to the left
+                   Case{50, -20, 3, -50, -47, -18},    // west: 3 degrees to the right
+                   Case{0, 5, 4, 0, 0, 7},             // on the prime meridian: at the point
                    Case{180, 0, 4, -180, -177, 2}}) {  // g = 180 stays at the left edge
         const astro::SubPointPlace p = astro::SubPointAt(c.g, c.dec, c.len);
         EXPECT_DOUBLE_EQ(p.lon, c.lon) << c.g;

@@ -377,9 +377,9 @@ TEST_F(ClockFixture, RenderedHandsPointWhereTheTimeSays) {
     };
     const Case cases[] = {
         {QTime(15, 0, 45), Up | Right | Left},  // hour 3, minute 12, second 9
-        {QTime(3, 0, 0), Up | Right},  // minute and second both at 12
-        {QTime(12, 45, 30), Down | Left},  // hour hand between 12 and 1
-        {QTime(9, 15, 0), Up | Right},  // hour hand past 9, off the axis
+        {QTime(3, 0, 0), Up | Right},           // minute and second both at 12
+        {QTime(12, 45, 30), Down | Left},       // hour hand between 12 and 1
+        {QTime(9, 15, 0), Up | Right},          // hour hand past 9, off the axis
     };
     const QPoint centre(120, 120);
     const QPoint dir[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
@@ -425,7 +425,7 @@ TEST(ClockArtwork, PicturesHaveTheirSizesAndPalette) {
     EXPECT_LE(dial.colorCount(), 16);
     EXPECT_GT(dial.colorCount(), 0);
     EXPECT_EQ(dial.pixel(120, 120), qRgb(255, 255, 255));  // centre dot
-    EXPECT_EQ(dial.pixel(120, 60), qRgb(0, 0, 0));  // black face
+    EXPECT_EQ(dial.pixel(120, 60), qRgb(0, 0, 0));         // black face
     for (int d = 0; d < 10; ++d) EXPECT_EQ(QImage(QString(":/horadial/digit%1.png").arg(d)).size(), QSize(19, 25));
     EXPECT_EQ(QImage(":/horadial/icon.png").size(), QSize(16, 15));
 }

@@ -77,7 +77,7 @@ TEST_F(NonFinite, FiniteCallsAreNotCountedAndStillDraw) {
     s.PaintPicture(picture, 16, 9, 2, -2);
     EXPECT_TRUE(s.FloodFill(18, 0.5, Qt::white));
     EXPECT_EQ(DrawSurface::NonFiniteCalls(), before);
-    EXPECT_EQ(s.Image().pixelColor(50, 25), QColor(Qt::red));  // inside the filled circle
+    EXPECT_EQ(s.Image().pixelColor(50, 25), QColor(Qt::red));    // inside the filled circle
     EXPECT_EQ(s.Image().pixelColor(85, 10), QColor(Qt::green));  // the picture at (16..18, 9..7)
     EXPECT_EQ(s.Image().pixelColor(75, 40), QColor(Qt::white));  // the point (15, 2)
 }

@@ -22,7 +22,9 @@ struct Panorama : ::testing::Test {
 }  // namespace
 
 TEST_F(Panorama, UserCoordinatesMapBothWays) {
-    struct Case { double x, y, px, py; };
+    struct Case {
+        double x, y, px, py;
+    };
     for (auto c : {Case{45, 90, 0, 0}, Case{315, 0, 651, 180}, Case{180, 30, 325.5, 120}}) {
         const QPointF p = s.ToPixel(c.x, c.y);
         EXPECT_NEAR(p.x(), c.px, 1e-9);
@@ -100,7 +102,7 @@ TEST(DrawSurface, PaintPictureStretchesIntoTheRectangle) {
 TEST(DrawSurface, FloodFillStopsOnlyAtTheBorderColour) {
     DrawSurface s;
     s.resize(100, 100);
-    s.Circle(50, 50, 30, Qt::red);    // border
+    s.Circle(50, 50, 30, Qt::red);     // border
     s.Line(30, 50, 70, 50, Qt::blue);  // not a border: the fill runs over it
     s.SetFillColor(Qt::yellow);
     EXPECT_TRUE(s.FloodFill(50, 40, Qt::red));

@@ -42,14 +42,18 @@ TEST(IniFile, WritesKeepOtherSectionsAndReadBackIgnoringCase) {
     EXPECT_EQ(ini.getInt("Location", "DST", 0), 1);
     EXPECT_EQ(ini.getString("Settime", "Last"), "45658.75");
     EXPECT_EQ(ini.getInt("Webcam", "Focal", 0), 700);
-    EXPECT_EQ(slurp(path), "[Webcam]\r\nModel=3\r\nFocal=700\r\n[Location]\r\ncity=12\r\nDST=1\r\n"
-                           "[Settime]\r\nLast=45658.75\r\n");
+    EXPECT_EQ(slurp(path),
+              "[Webcam]\r\nModel=3\r\nFocal=700\r\n[Location]\r\ncity=12\r\nDST=1\r\n"
+              "[Settime]\r\nLast=45658.75\r\n");
 }
 
 TEST(IniFile, IntegersReadLikeTheProfileFunctions) {
     QTemporaryDir dir;
     IniFile ini(dir.filePath("x.ini"));
-    struct Case { const char* text; int want; };
+    struct Case {
+        const char* text;
+        int want;
+    };
     for (auto c : {Case{"7", 7}, Case{"-3", -3}, Case{"12abc", 12}, Case{"abc", 99}, Case{"", 99}}) {
         ASSERT_TRUE(ini.writeString("S", "K", c.text));
         EXPECT_EQ(ini.getInt("S", "K", 99), c.want) << c.text;

@@ -77,7 +77,7 @@ TEST(NightPixel, MapsBrightnessToDimRedKeepingAlpha) {
     const Case cases[] = {
         {qRgb(255, 255, 255), qRgb(190, 0, 0)},
         {qRgb(0, 0, 0), qRgb(0, 0, 0)},
-        {qRgb(0, 0, 255), qRgb(69, 0, 0)},  // blue line: (255 + 3 * 39) / 4 = 93
+        {qRgb(0, 0, 255), qRgb(69, 0, 0)},   // blue line: (255 + 3 * 39) / 4 = 93
         {qRgb(0, 255, 0), qRgb(118, 0, 0)},  // (255 + 3 * 127) / 4 = 159
         {qRgb(24, 26, 34), qRgb(21, 0, 0)},  // the program's background: (34 + 3 * 26) / 4 = 28
         {qRgba(255, 255, 255, 128), qRgba(190, 0, 0, 128)},

@@ -55,7 +55,7 @@ TEST(Settings, ReadOnceWrittenOnceKeepingWhatItDoesNotKnow) {
     s.set("location", "City", "12");
     s.set("Settime", "Last", "45658.75");
     EXPECT_EQ(s.getInt("Location", "City", 0), 12);  // a set value reads back before the save
-    EXPECT_EQ(slurp(path).count("City=4"), 1);  // and nothing is written yet
+    EXPECT_EQ(slurp(path).count("City=4"), 1);       // and nothing is written yet
 
     QString error;
     ASSERT_TRUE(s.save(&error)) << error.toStdString();

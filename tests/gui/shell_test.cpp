@@ -16,9 +16,12 @@
 namespace {
 
 TEST(Pictures, PhaseNumberCountsWholeDaysFromOne) {
-    struct Case { double age; int want; };
-    for (auto [age, want] : {Case{0, 1}, Case{0.2, 1}, Case{0.999, 1}, Case{1.0, 2}, Case{14.77, 15},
-                             Case{29.0, 30}, Case{29.9, 30}, Case{30.4, 30}, Case{-0.1, 1}})
+    struct Case {
+        double age;
+        int want;
+    };
+    for (auto [age, want] : {Case{0, 1}, Case{0.2, 1}, Case{0.999, 1}, Case{1.0, 2}, Case{14.77, 15}, Case{29.0, 30},
+                             Case{29.9, 30}, Case{30.4, 30}, Case{-0.1, 1}})
         EXPECT_EQ(gui::PhaseNumber(age), want) << age;
 }
 
@@ -36,7 +39,10 @@ TEST(Pictures, PhaseSetDependsOnTheHemisphere) {
 
 TEST(Texts, DatesTakeTheLocaleSeparator) {
     const double serial = noxtest::Serial(2024, 12, 6);
-    struct Case { QLocale locale; const char* want; };
+    struct Case {
+        QLocale locale;
+        const char* want;
+    };
     for (const auto& [locale, want] :
          {Case{QLocale::c(), "2024/12/06"}, Case{QLocale(QLocale::English, QLocale::UnitedStates), "2024/12/06"},
           Case{QLocale(QLocale::German, QLocale::Germany), "2024.12.06"},
@@ -112,9 +118,8 @@ TEST(WindowRegistry, CreatesByNameAndNamesTheWindow) {
     noxtest::FixtureFolder folder;
     noxtest::PinnedSession s(folder.path(), 0);
     gui::WindowRegistry r;
-    r.add(QStringLiteral("frmMoonMap"), [](gui::Session& session, QWidget* parent) -> QWidget* {
-        return new Probe(session, parent);
-    });
+    r.add(QStringLiteral("frmMoonMap"),
+          [](gui::Session& session, QWidget* parent) -> QWidget* { return new Probe(session, parent); });
     EXPECT_EQ(r.names(), QStringList{QStringLiteral("frmMoonMap")});
     std::unique_ptr<QWidget> w(r.create(QStringLiteral("frmMoonMap"), s, nullptr));
     ASSERT_NE(w, nullptr);

@@ -18,16 +18,17 @@ TEST(CommandLine, HelpListsEveryOption) {
     EXPECT_TRUE(c.done);
     EXPECT_EQ(c.exitCode, 0);
     EXPECT_TRUE(c.output.startsWith("Usage: nox [options]"));
-    for (const char* o : {"--city", "--dst", "--date", "--time", "--body", "--star", "--open", "--screenshot",
-                          "--camera", "--version"})
+    for (const char* o :
+         {"--city", "--dst", "--date", "--time", "--body", "--star", "--open", "--screenshot", "--camera", "--version"})
         EXPECT_TRUE(c.output.contains(QLatin1String(o))) << o;
     EXPECT_TRUE(c.output.contains("frmMoonData"));
 }
 
 TEST(CommandLine, APlaceAnInstantABodyAndWindows) {
-    const mainwin::CommandLine c = Parse({"--city", "Tokyo", "--dst", "0", "--date", "2024-06-21", "--time", "21:00",
-                                          "--body", "Jupiter", "--open", "frmChart", "--open", "frmMoonData", "--open",
-                                          "frmChart", "--screenshot", "/tmp/x", "--star", "2338"});
+    const mainwin::CommandLine c =
+        Parse({"--city", "Tokyo",    "--dst",        "0",      "--date",   "2024-06-21", "--time",
+               "21:00",  "--body",   "Jupiter",      "--open", "frmChart", "--open",     "frmMoonData",
+               "--open", "frmChart", "--screenshot", "/tmp/x", "--star",   "2338"});
     ASSERT_FALSE(c.done) << c.output.toStdString();
     EXPECT_EQ(c.start.city, "Tokyo");
     EXPECT_EQ(c.start.dst, 0);
@@ -39,7 +40,10 @@ TEST(CommandLine, APlaceAnInstantABodyAndWindows) {
 }
 
 TEST(CommandLine, BadArgumentsExitWithTwoAndSayWhy) {
-    struct Case { QStringList args; const char* says; };
+    struct Case {
+        QStringList args;
+        const char* says;
+    };
     for (const auto& [args, says] :
          {Case{{"--open", "frmNone"}, "no window \"frmNone\"; one of frmMain, frmMoonData, frmChart"},
           Case{{"--date", "2024-6-21"}, "is not YYYY-MM-DD"}, Case{{"--date", "2024-02-30"}, "no such day"},

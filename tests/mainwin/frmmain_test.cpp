@@ -118,11 +118,12 @@ TEST_F(Startup, WithoutSettingsTheFirstCityAndNoDstAreChosen) {
     EXPECT_EQ(win.find<QScrollBar>("HScroll1")->maximum(), 1276 - 367);
     EXPECT_EQ(win.find<QScrollBar>("VScroll1")->maximum(), 496 - 262);
     // Every named control is there.
-    for (const char* name : {"Picture1", "picEarthMap", "cmdMenu", "Frame2", "PicA", "picB",
-                             "cmdcenter", "Frame3", "labRAZ", "picFOV", "cmdNOX", "picHorizon", "labElev",
-                             "picSelected", "Frame1", "labRise", "labSet", "labTransit", "cmdSRS", "cmdMRS",
-                             "labMag", "labAlt", "labAzm", "LabEphem", "labSRS", "labAge", "cmdObject(0)",
-                             "cmdObject(5)", "cmdSelected(0)", "cmdSelected(8)"})
+    for (const char* name :
+         {"Picture1",  "picEarthMap", "cmdMenu",      "Frame2",       "PicA",           "picB",
+          "cmdcenter", "Frame3",      "labRAZ",       "picFOV",       "cmdNOX",         "picHorizon",
+          "labElev",   "picSelected", "Frame1",       "labRise",      "labSet",         "labTransit",
+          "cmdSRS",    "cmdMRS",      "labMag",       "labAlt",       "labAzm",         "LabEphem",
+          "labSRS",    "labAge",      "cmdObject(0)", "cmdObject(5)", "cmdSelected(0)", "cmdSelected(8)"})
         EXPECT_NE(win.w.findChild<QWidget*>(name), nullptr) << name;
     EXPECT_EQ(win.w.MultiClock1->objectName(), "MultiClock1");
 }
@@ -157,8 +158,7 @@ TEST_F(Startup, CityDatabaseMissingOrMalformedEndsWithTheMessage) {
         EXPECT_FALSE(win.w.Load());
         ASSERT_EQ(g_messages.size(), 1u);
         EXPECT_EQ(g_messages[0].title, "Starglass Companion");
-        EXPECT_EQ(g_messages[0].text,
-                  "City database corrupt or not found. Can't start the program without it.");
+        EXPECT_EQ(g_messages[0].text, "City database corrupt or not found. Can't start the program without it.");
     }
     g_messages.clear();
     ProgramFolder bad("citylist-bad.txt");
@@ -234,7 +234,9 @@ TEST_F(Panels, ShowTheValuesOfOneInstantForTheMoonAPlanetAndM42) {
 }
 
 TEST(Culmination, FollowsTheLatitudeRule) {
-    struct Case { double lat, dec, want; };
+    struct Case {
+        double lat, dec, want;
+    };
     for (auto c : {Case{35, 20, 75.0}, Case{-35, 20, 35.0}, Case{35, 60, 115.0}, Case{0, 10, 80.0}})
         EXPECT_DOUBLE_EQ(astro::CulminationAltitude(c.lat, c.dec), c.want) << c.lat << " " << c.dec;
 }
@@ -304,7 +306,8 @@ TEST_F(Settings, RoundTripIncludingTheLastDate) {
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(ini.readAll());
     EXPECT_TRUE(text.contains("[Location]\r\nCity=1\r\nDST=1\r\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("[Settime]\r\nLast=" + QString::number(Serial(1987, 7, 14, 3, 25) + 30 / 86400.0, 'g', 15)));
+    EXPECT_TRUE(
+        text.contains("[Settime]\r\nLast=" + QString::number(Serial(1987, 7, 14, 3, 25) + 30 / 86400.0, 'g', 15)));
 
     Window again(folder.path(), Serial(2024, 3, 20, 22, 0));
     ASSERT_TRUE(again.w.Load());
@@ -325,8 +328,7 @@ TEST_F(Settings, StoredIndexesOutsideTheListFallBackToTheFirst) {
     ASSERT_TRUE(win.w.Load());
     EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentIndex(), 0);
     EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentIndex(), 0);
-    EXPECT_EQ(win.find<QDateTimeEdit>("DatePK")->dateTime(),
-              QDateTime(QDate(2024, 3, 20), QTime(22, 0), Qt::UTC));
+    EXPECT_EQ(win.find<QDateTimeEdit>("DatePK")->dateTime(), QDateTime(QDate(2024, 3, 20), QTime(22, 0), Qt::UTC));
 }
 
 TEST_F(Pixels, SunOnThePanoramaAndTheSubSolarPointOnTheMap) {
@@ -339,7 +341,7 @@ TEST_F(Pixels, SunOnThePanoramaAndTheSubSolarPointOnTheMap) {
 
     auto* pano = win.find<gui::DrawSurface>("picHorizon");
     const QPointF sun = pano->ToPixel(astro::Rev360(win.st.SunAzm * kDeg), win.st.SunAlt * kDeg);
-    EXPECT_NEAR(sun.x(), 325.5, 8);   // the middle: azimuth 180
+    EXPECT_NEAR(sun.x(), 325.5, 8);  // the middle: azimuth 180
     EXPECT_NEAR(sun.y(), 180 * (1 - 38.5 / 90), 6);
     EXPECT_TRUE(isColour(shown(pano).pixelColor(sun.toPoint()), 255, 255, 0));
     EXPECT_EQ(win.text("labElev"), win.st.Alt >= 0 ? "above horizon" : "below horizon");
@@ -417,7 +419,10 @@ TEST_F(Pixels, JupiterDiscHasItsApparentRadiusInTheField) {
 }
 
 TEST_F(Pixels, MoonPhasePictureIsTurnedForNorthernObservers) {
-    struct Case { int city; bool litOnLeft; };
+    struct Case {
+        int city;
+        bool litOnLeft;
+    };
     for (auto c : {Case{0, true}, Case{1, false}}) {  // Rome, Sydney
         ProgramFolder folder;
         Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
@@ -480,8 +485,7 @@ TEST_F(Panels, ChartReadOutFollowsThePointerOnlyAfterARightClick) {
     QTest::mouseRelease(chart, Qt::RightButton, {}, at);
     EXPECT_TRUE(frame->isVisibleTo(&win.w));
     const QPointF exact = chart->ToPixel(83.82, -5.39);
-    QMouseEvent move(QEvent::MouseMove, exact, chart->mapToGlobal(exact),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, exact, chart->mapToGlobal(exact), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart, &move);
     const QString text = win.text("labRAZ");
     EXPECT_TRUE(text.startsWith("RA: 05h35.3m   Dec: -05\u00B023'      Azimuth: ")) << text.toStdString();
@@ -531,9 +535,9 @@ TEST_F(Panels, SunEphemerisOnAClickOnTheSunLine) {
     EXPECT_EQ(g_messages[0].text,
               "Sun Ephemerides\r\nRA: " + q(astro::FormatRA(ref.RA * kDeg)) + "  Dec: " +
                   q(astro::FormatDec(ref.Dec * kDeg)) + "\r\nDistance: " + q(astro::FormatNumber(ref.Dist, 1, 5)) +
-                  "AU  Size: " + q(astro::FormatNumber(ref.Diameter / 60, 1, 1)) + "'\r\nAzimuth: " +
-                  q(astro::FormatNumber(ref.Azm * kDeg, 1, 1)) + "\u00B0  Altitude: " +
-                  q(astro::FormatNumber(ref.Alt * kDeg, 1, 1)) + "\u00B0\r\n");
+                  "AU  Size: " + q(astro::FormatNumber(ref.Diameter / 60, 1, 1)) +
+                  "'\r\nAzimuth: " + q(astro::FormatNumber(ref.Azm * kDeg, 1, 1)) +
+                  "\u00B0  Altitude: " + q(astro::FormatNumber(ref.Alt * kDeg, 1, 1)) + "\u00B0\r\n");
 }
 
 TEST_F(Pixels, PanoramaSwitchesToNightAndShowsANoteForAMissingPicture) {
@@ -550,7 +554,6 @@ TEST_F(Pixels, PanoramaSwitchesToNightAndShowsANoteForAMissingPicture) {
     EXPECT_TRUE(pano->MissingNote().contains("day.jpg"));
     EXPECT_EQ(win.text("labElev"), win.st.Alt >= 0 ? "above horizon" : "below horizon");
 }
-
 
 // ---------------------------------------------------------------- faults found in use
 
@@ -576,7 +579,12 @@ QString clockText(Window& win, const char* label) {
 }  // namespace
 
 TEST_F(Startup, FirstStartBeginsInTheLargestPlaceOfTheComputersZone) {
-    struct Case { const char* zone; int month; int city; int dst; };
+    struct Case {
+        const char* zone;
+        int month;
+        int city;
+        int dst;
+    };
     for (auto [zone, month, city, dst] : {Case{"Europe/London", 6, kLondon, 1}, Case{"Europe/London", 12, kLondon, 0},
                                           Case{"Europe/Berlin", 7, kBerlin, 1}, Case{"Pacific/Nowhere", 6, 0, 0}}) {
         ProgramFolder folder("citylist-search.txt");
@@ -606,7 +614,8 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedOnceAndLeftAlone) {
     ASSERT_TRUE(win.w.Load());
     win.w.close();
     ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_TRUE(g_messages[0].text.startsWith("The settings could not be saved to ")) << g_messages[0].text.toStdString();
+    EXPECT_TRUE(g_messages[0].text.startsWith("The settings could not be saved to "))
+        << g_messages[0].text.toStdString();
     EXPECT_TRUE(QFileInfo(folder.filePath("nox.ini")).isDir());
 }
 
@@ -683,7 +692,10 @@ TEST(CitySearch, NameStartsRankFirstThenWordStartsThenAnywhere) {
     const mainwin::CitySearch search({"Aberdeen (Idaho), United States", "Aberdeen, United Kingdom", "Berlin, Germany",
                                       "East London, South Africa", "London, United Kingdom", "Zürich, Switzerland",
                                       "Colombo, Sri Lanka"});
-    struct Case { const char* typed; std::vector<int> want; };
+    struct Case {
+        const char* typed;
+        std::vector<int> want;
+    };
     for (const auto& [typed, want] : {Case{"Lond", {4, 3}}, Case{"ber", {2, 0, 1}}, Case{"ZUR", {5}},
                                       Case{"united", {0, 1, 4}}, Case{"  ", {}}, Case{"lanka", {6}}})
         EXPECT_EQ(search.find(QString::fromUtf8(typed)), want) << typed;
@@ -863,7 +875,9 @@ TEST_F(Pixels, MoonPictureIsTheOneOfItsAgeAndJupitersMoonsStandWhereTheyAreTurne
             for (int dx = -1; dx <= 1; ++dx) white |= isColour(img.pixelColor(p.x() + dx, p.y() + dy), 255, 255, 255);
         EXPECT_TRUE(white) << "moon " << n;
         // The mirror image (the rotation's sign turned) holds no moon.
-        const QPoint m = fov->ToPixel(2700 - (x * std::cos(g) + y * std::sin(g)), 2700 + (y * std::cos(g) - x * std::sin(g))).toPoint();
+        const QPoint m =
+            fov->ToPixel(2700 - (x * std::cos(g) + y * std::sin(g)), 2700 + (y * std::cos(g) - x * std::sin(g)))
+                .toPoint();
         if ((m - p).manhattanLength() > 4) {
             EXPECT_FALSE(isColour(img.pixelColor(m), 255, 255, 255)) << "moon " << n;
         }

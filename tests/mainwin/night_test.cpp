@@ -207,8 +207,8 @@ TEST(NightMode, ContextMenuAndCtrlNSwitchTheProgramAndThePanorama) {
 TEST(NightMode, SettingIsRememberedAndTheCommandLineIsNotSaved) {
     struct Case {
         const char* stored;  // Night= in nox.ini before, or nullptr
-        bool commandLine;  // --night
-        int toggles;  // Ctrl+N presses
+        bool commandLine;    // --night
+        int toggles;         // Ctrl+N presses
         bool nightAtStart;
         const char* saved;
     };

@@ -80,9 +80,9 @@ TEST(Pictures, PhasesFollowTheMoonsAge) {
     const QImage full = load("images/moon/phase100_16.png");
     const QRect left(0, 0, 50, 100), right(50, 0, 50, 100), all(0, 0, 100, 100);
     const double fullLevel = meanLuma(full, all);
-    EXPECT_LT(meanLuma(newMoon, all), 0.08 * fullLevel);  // nearly dark
+    EXPECT_LT(meanLuma(newMoon, all), 0.08 * fullLevel);                           // nearly dark
     EXPECT_GT(meanLuma(firstQuarter, right), 4.0 * meanLuma(firstQuarter, left));  // waxing: lit on the right
-    EXPECT_NEAR(meanLuma(full, left) / meanLuma(full, right), 1.0, 0.2);  // the whole disc lit
+    EXPECT_NEAR(meanLuma(full, left) / meanLuma(full, right), 1.0, 0.2);           // the whole disc lit
     EXPECT_GT(fullLevel, 60.0);
     for (int k = 2; k <= 15; ++k)  // waxing: brighter every day up to the full Moon
         EXPECT_LT(meanLuma(load(numbered("images/moon/phase100_%1.png", k - 1)), all),

@@ -50,7 +50,7 @@ struct Place {
     qint64 population = 0;
     double lat = 0, lon = 0, zone = 0;
     bool site = false;  // an observatory or dark-sky site of the older list
-    QString text;  // city name as listed
+    QString text;       // city name as listed
 };
 
 // Country names that read badly after "City, " because ISO puts a comma in them.

@@ -71,12 +71,11 @@ SkyData loadSky(const Output& out) {
         const QJsonObject p = o.value("properties").toObject();
         const QJsonArray c = o.value("geometry").toObject().value("coordinates").toArray();
         const QString bv = p.value("bv").toString();
-        sky.stars.push_back({o.value("id").toInt(), raOf(c[0].toDouble()), c[1].toDouble(),
-                             p.value("mag").toDouble(), bv.isEmpty() ? 0.6 : bv.toDouble(), !bv.isEmpty()});
+        sky.stars.push_back({o.value("id").toInt(), raOf(c[0].toDouble()), c[1].toDouble(), p.value("mag").toDouble(),
+                             bv.isEmpty() ? 0.6 : bv.toDouble(), !bv.isEmpty()});
     }
-    std::sort(sky.stars.begin(), sky.stars.end(), [](const Star& a, const Star& b) {
-        return a.mag != b.mag ? a.mag < b.mag : a.hip < b.hip;
-    });
+    std::sort(sky.stars.begin(), sky.stars.end(),
+              [](const Star& a, const Star& b) { return a.mag != b.mag ? a.mag < b.mag : a.hip < b.hip; });
     for (const auto& v : features(out, "catalogues/d3-celestial/constellations.lines.json")) {
         for (const auto& line : v.toObject().value("geometry").toObject().value("coordinates").toArray()) {
             Polyline pl;
@@ -197,8 +196,10 @@ void renderSphere(QImage& img, const SphereView& v,
     const QVector3D pole(0.0f, float(std::cos(b)), float(std::sin(b)));
     const QVector3D front(0.0f, float(-std::sin(b)), float(std::cos(b)));
     const int n = v.samples;
-    const int x0 = std::max(0, int(std::floor(v.cx - v.r - 1))), x1 = std::min(img.width() - 1, int(std::ceil(v.cx + v.r + 1)));
-    const int y0 = std::max(0, int(std::floor(v.cy - v.r - 1))), y1 = std::min(img.height() - 1, int(std::ceil(v.cy + v.r + 1)));
+    const int x0 = std::max(0, int(std::floor(v.cx - v.r - 1))),
+              x1 = std::min(img.width() - 1, int(std::ceil(v.cx + v.r + 1)));
+    const int y0 = std::max(0, int(std::floor(v.cy - v.r - 1))),
+              y1 = std::min(img.height() - 1, int(std::ceil(v.cy + v.r + 1)));
     for (int py = y0; py <= y1; ++py) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(py));
         for (int px = x0; px <= x1; ++px) {

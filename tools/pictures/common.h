@@ -22,10 +22,13 @@ constexpr double kRad = kPi / 180.0;  // radians per degree
 class Output {
 public:
     Output(QString sourceDir, QString programDir);
-    QString source(const QString& rel) const;        // path of a source file, aborts if missing
-    QImage loadSource(const QString& rel) const;     // decoded source picture, ARGB32 or RGB32
+    QString source(const QString& rel) const;     // path of a source file, aborts if missing
+    QImage loadSource(const QString& rel) const;  // decoded source picture, ARGB32 or RGB32
     void save(const QImage& img, const QString& rel, const QString& group);
-    struct Entry { QString rel, group; QImage img; };
+    struct Entry {
+        QString rel, group;
+        QImage img;
+    };
     void setCatalogue(QString path) { catalogue_ = std::move(path); }
     const QString& catalogue() const { return catalogue_; }  // the program's star catalogue
     const std::vector<Entry>& entries() const { return entries_; }
@@ -36,12 +39,22 @@ private:
 };
 
 // One star of the d3-celestial catalogue (J2000, degrees).
-struct Star { int hip; double ra, dec, mag, bv; bool hasBv; };
-struct Polyline { std::vector<QPointF> pts; };        // (ra, dec) in degrees
-struct ConstellationName { QString abbr, name; double ra, dec; int rank; };
+struct Star {
+    int hip;
+    double ra, dec, mag, bv;
+    bool hasBv;
+};
+struct Polyline {
+    std::vector<QPointF> pts;
+};  // (ra, dec) in degrees
+struct ConstellationName {
+    QString abbr, name;
+    double ra, dec;
+    int rank;
+};
 
 struct SkyData {
-    std::vector<Star> stars;                           // sorted by magnitude, brightest first
+    std::vector<Star> stars;  // sorted by magnitude, brightest first
     std::vector<Polyline> figures;
     std::vector<ConstellationName> names;
 };
@@ -55,7 +68,7 @@ QColor blackbody(double kelvin);
 // Bilinear lookup in an equirectangular map (lon, lat in degrees; lon 0 in the centre column,
 // east to the right, the edges at 180). Returns linear RGB in 0..1.
 QVector3D sampleMap(const QImage& map, double lonDeg, double latDeg);
-QVector3D sampleBilinear(const QImage& img, double x, double y);   // pixel centres at +0.5
+QVector3D sampleBilinear(const QImage& img, double x, double y);  // pixel centres at +0.5
 
 // Linear-light helpers: maps are sRGB; shading is done in linear light.
 double toLinear(int c);
@@ -67,7 +80,10 @@ QFont uiFont(double pixelSize, bool bold = false);
 // Renders a sphere (north pole tilted toward the viewer by tiltDeg) by supersampling each pixel.
 // shade(n, lonDeg, latDeg) gives the linear colour of the surface point with the view-frame
 // normal n (x right, y up, z toward the viewer); the disc has radius r centred at (cx, cy).
-struct SphereView { double cx, cy, r, tiltDeg = 0.0, flattening = 0.0; int samples = 3; };
+struct SphereView {
+    double cx, cy, r, tiltDeg = 0.0, flattening = 0.0;
+    int samples = 3;
+};
 void renderSphere(QImage& img, const SphereView& view,
                   const std::function<QVector3D(const QVector3D& n, double lonDeg, double latDeg)>& shade);
 
@@ -78,8 +94,14 @@ QPointF eclipticToEquatorial(double lambdaDeg);
 class Rng {
 public:
     explicit Rng(unsigned seed) : s_(seed ? seed : 1u) {}
-    unsigned next() { s_ ^= s_ << 13; s_ ^= s_ >> 17; s_ ^= s_ << 5; return s_; }
+    unsigned next() {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 17;
+        s_ ^= s_ << 5;
+        return s_;
+    }
     double uniform() { return (next() & 0xFFFFFF) / double(0x1000000); }
+
 private:
     unsigned s_;
 };

@@ -8,20 +8,24 @@ namespace pics {
 namespace {
 
 constexpr int kPanoW = 650, kPanoH = 180;
-constexpr double kAzLeft = 45.0, kAzRight = 315.0;   // degrees, north through east
+constexpr double kAzLeft = 45.0, kAzRight = 315.0;  // degrees, north through east
 
 QPointF panoramaPoint(double azDeg, double altDeg) {
     return {(azDeg - kAzLeft) / (kAzRight - kAzLeft) * kPanoW, (90.0 - altDeg) / 90.0 * kPanoH};
 }
 
-struct Building { int x, w, h; int roof; double shade; };   // roof: 0 flat, 1 spire, 2 dome, 3 antenna
+struct Building {
+    int x, w, h;
+    int roof;
+    double shade;
+};  // roof: 0 flat, 1 spire, 2 dome, 3 antenna
 
 std::vector<Building> skyline() {
     std::vector<Building> b;
     Rng rng(20240613);
     int x = -4;
     while (x < kPanoW) {
-        const double centre = 1.0 - std::abs(x - kPanoW * 0.55) / (kPanoW * 0.6);   // taller downtown
+        const double centre = 1.0 - std::abs(x - kPanoW * 0.55) / (kPanoW * 0.6);  // taller downtown
         const int w = 10 + int(rng.uniform() * 26);
         const int h = 10 + int(rng.uniform() * (14 + 40 * std::max(0.0, centre)));
         const double r = rng.uniform();
@@ -41,8 +45,15 @@ void drawSkyline(QPainter& p, bool night) {
         const QRectF r(b.x, ground - b.h, b.w, b.h);
         p.drawRect(r);
         switch (b.roof) {
-        case 1: p.drawPolygon(QPolygonF{{r.center().x() - 3, r.top()}, {r.center().x(), r.top() - 14}, {r.center().x() + 3, r.top()}}); break;
-        case 2: p.drawChord(QRectF(r.center().x() - r.width() * 0.4, r.top() - r.width() * 0.4, r.width() * 0.8, r.width() * 0.8), 0, 180 * 16); break;
+        case 1:
+            p.drawPolygon(QPolygonF{
+                {r.center().x() - 3, r.top()}, {r.center().x(), r.top() - 14}, {r.center().x() + 3, r.top()}});
+            break;
+        case 2:
+            p.drawChord(
+                QRectF(r.center().x() - r.width() * 0.4, r.top() - r.width() * 0.4, r.width() * 0.8, r.width() * 0.8),
+                0, 180 * 16);
+            break;
         case 3:
             p.setPen(QPen(body, 1));
             p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.top() - 10));
@@ -88,7 +99,7 @@ QImage nightPanorama(const SkyData& sky) {
     QLinearGradient g(0, 0, 0, kPanoH);
     g.setColorAt(0.0, QColor(2, 4, 14));
     g.setColorAt(0.7, QColor(10, 14, 34));
-    g.setColorAt(1.0, QColor(38, 36, 52));   // the city's glow
+    g.setColorAt(1.0, QColor(38, 36, 52));  // the city's glow
     p.fillRect(img.rect(), g);
     const double lat = 48.0 * kRad, lst = 82.5;
     p.setPen(Qt::NoPen);
@@ -118,8 +129,10 @@ QImage nightPanorama(const SkyData& sky) {
 void renderEarth(Output& out, const SkyData& sky) {
     const QImage earth = out.loadSource("earth/earth.jpg");
     // The source has the same geometry: 180 W at the left edge, north up.
-    out.save(earth.scaled(1024, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "images/worldmap.png", "World map");
-    out.save(earth.scaled(250, 125, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "images/earthmap.png", "Earth map");
+    out.save(earth.scaled(1024, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "images/worldmap.png",
+             "World map");
+    out.save(earth.scaled(250, 125, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "images/earthmap.png",
+             "Earth map");
     out.save(dayPanorama(), "images/day.jpg", "Horizon panoramas");
     out.save(nightPanorama(sky), "images/night.jpg", "Horizon panoramas");
 }

@@ -16,7 +16,7 @@
 namespace pics {
 namespace {
 
-constexpr QRgb kDialGrey = 0xFFC6C6C6;   // RGB 198, 198, 198: the border colour of the dial's sector fills
+constexpr QRgb kDialGrey = 0xFFC6C6C6;  // RGB 198, 198, 198: the border colour of the dial's sector fills
 
 // A closed one-pixel circle of the border grey: every pixel at or beyond radius r that touches
 // a pixel inside it, diagonals included, so that no fill can slip through a corner.
@@ -76,7 +76,7 @@ QImage sunMoonDial() {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(236, 236, 220));
             if (k == 2) p.drawEllipse(c, 5, 5);
-            if (k == 1) p.drawPie(QRectF(c.x() - 5, c.y() - 5, 10, 10), -90 * 16, 180 * 16);   // lit on the right
+            if (k == 1) p.drawPie(QRectF(c.x() - 5, c.y() - 5, 10, 10), -90 * 16, 180 * 16);  // lit on the right
             if (k == 3) p.drawPie(QRectF(c.x() - 5, c.y() - 5, 10, 10), 90 * 16, 180 * 16);
         }
 
@@ -95,7 +95,9 @@ QImage sunMoonDial() {
     return img;
 }
 
-struct HrStar { double bv, absMag; };
+struct HrStar {
+    double bv, absMag;
+};
 
 // The program's own catalogue: every record with a distance, magnitude and B-V.
 std::vector<HrStar> hrStars(const Output& out) {
@@ -168,12 +170,23 @@ QImage hrDiagram(const Output& out) {
 // Visible colour of a wavelength (nm), linear RGB.
 QVector3D wavelengthColour(double nm) {
     double r = 0, g = 0, b = 0;
-    if (nm < 440) { r = (440 - nm) / 60; b = 1; }
-    else if (nm < 490) { g = (nm - 440) / 50; b = 1; }
-    else if (nm < 510) { g = 1; b = (510 - nm) / 20; }
-    else if (nm < 580) { r = (nm - 510) / 70; g = 1; }
-    else if (nm < 645) { r = 1; g = (645 - nm) / 65; }
-    else r = 1;
+    if (nm < 440) {
+        r = (440 - nm) / 60;
+        b = 1;
+    } else if (nm < 490) {
+        g = (nm - 440) / 50;
+        b = 1;
+    } else if (nm < 510) {
+        g = 1;
+        b = (510 - nm) / 20;
+    } else if (nm < 580) {
+        r = (nm - 510) / 70;
+        g = 1;
+    } else if (nm < 645) {
+        r = 1;
+        g = (645 - nm) / 65;
+    } else
+        r = 1;
     const double edge = nm < 420 ? 0.3 + 0.7 * (nm - 380) / 40 : nm > 680 ? 0.3 + 0.7 * (720 - nm) / 40 : 1.0;
     return QVector3D(float(r * edge), float(g * edge), float(b * edge));
 }
@@ -185,21 +198,33 @@ QImage spectra() {
     constexpr int kCol = 26, kGap = 4, kH = 110;
     QImage img(7 * kCol + 6 * kGap, kH, QImage::Format_RGB32);
     img.fill(Qt::black);
-    struct Line { double nm, strength[7], width; };
+    struct Line {
+        double nm, strength[7], width;
+    };
     const Line lines[] = {
-        {656.3, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.2}, {486.1, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.2},
-        {434.0, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.0}, {410.2, {0.3, 0.6, 0.9, 0.6, 0.4, 0.2, 0.1}, 2.8},
-        {393.4, {0, 0.1, 0.3, 0.6, 0.9, 0.95, 0.8}, 1.6},     {396.8, {0, 0.1, 0.3, 0.6, 0.9, 0.95, 0.8}, 1.6},
-        {589.3, {0, 0, 0.05, 0.2, 0.45, 0.7, 0.8}, 1.4},      {517.0, {0, 0, 0.05, 0.3, 0.5, 0.7, 0.6}, 1.4},
-        {430.8, {0, 0, 0, 0.3, 0.6, 0.7, 0.5}, 1.2},          {447.1, {0.6, 0.7, 0.1, 0, 0, 0, 0}, 1.2},
-        {471.3, {0.5, 0.5, 0, 0, 0, 0, 0}, 1.2},              {587.6, {0.5, 0.6, 0.05, 0, 0, 0, 0}, 1.2},
-        {468.6, {0.7, 0, 0, 0, 0, 0, 0}, 1.2},                {541.1, {0.6, 0, 0, 0, 0, 0, 0}, 1.2},
+        {656.3, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.2},
+        {486.1, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.2},
+        {434.0, {0.3, 0.6, 0.95, 0.7, 0.45, 0.25, 0.1}, 3.0},
+        {410.2, {0.3, 0.6, 0.9, 0.6, 0.4, 0.2, 0.1}, 2.8},
+        {393.4, {0, 0.1, 0.3, 0.6, 0.9, 0.95, 0.8}, 1.6},
+        {396.8, {0, 0.1, 0.3, 0.6, 0.9, 0.95, 0.8}, 1.6},
+        {589.3, {0, 0, 0.05, 0.2, 0.45, 0.7, 0.8}, 1.4},
+        {517.0, {0, 0, 0.05, 0.3, 0.5, 0.7, 0.6}, 1.4},
+        {430.8, {0, 0, 0, 0.3, 0.6, 0.7, 0.5}, 1.2},
+        {447.1, {0.6, 0.7, 0.1, 0, 0, 0, 0}, 1.2},
+        {471.3, {0.5, 0.5, 0, 0, 0, 0, 0}, 1.2},
+        {587.6, {0.5, 0.6, 0.05, 0, 0, 0, 0}, 1.2},
+        {468.6, {0.7, 0, 0, 0, 0, 0, 0}, 1.2},
+        {541.1, {0.6, 0, 0, 0, 0, 0, 0}, 1.2},
     };
     const double tioHeads[] = {476, 496, 517, 545, 585, 616, 662, 705};
     const double kelvin[] = {35000, 15000, 9000, 7000, 5600, 4400, 3300};
     for (int c = 0; c < 7; ++c) {
         const double t = kelvin[c];
-        auto planck = [t](double nm) { const double l = nm * 1e-9; return 1.0 / (std::pow(l, 5) * (std::exp(0.014388 / (l * t)) - 1)); };
+        auto planck = [t](double nm) {
+            const double l = nm * 1e-9;
+            return 1.0 / (std::pow(l, 5) * (std::exp(0.014388 / (l * t)) - 1));
+        };
         double peak = 0;
         for (double nm = 390; nm <= 700; nm += 5) peak = std::max(peak, planck(nm));
         for (int y = 0; y < kH; ++y) {
@@ -255,7 +280,7 @@ QImage telescope(const SkyData& sky) {
     p.setPen(QPen(QColor(70, 72, 78), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(head, QPointF(72, 97));
     p.setPen(QPen(QColor(80, 82, 88), 1.2));
-    p.drawLine(QPointF(57, 82), QPointF(84, 82));   // accessory spreader
+    p.drawLine(QPointF(57, 82), QPointF(84, 82));  // accessory spreader
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 62, 70));
     p.drawRoundedRect(QRectF(64, 50, 13, 10), 2, 2);
@@ -270,17 +295,17 @@ QImage telescope(const SkyData& sky) {
     p.setBrush(tube);
     p.drawRoundedRect(QRectF(-38, -5.5, 100, 11), 2, 2);
     p.setBrush(QColor(30, 30, 34));
-    p.drawRoundedRect(QRectF(58, -7, 30, 14), 2, 2);     // dew shield
-    p.drawRect(QRectF(-50, -3.5, 13, 7));               // focuser
-    p.drawRect(QRectF(-14, -7.5, 8, 2.5));              // tube ring
+    p.drawRoundedRect(QRectF(58, -7, 30, 14), 2, 2);  // dew shield
+    p.drawRect(QRectF(-50, -3.5, 13, 7));             // focuser
+    p.drawRect(QRectF(-14, -7.5, 8, 2.5));            // tube ring
     p.drawRect(QRectF(12, -7.5, 8, 2.5));
     p.setBrush(QColor(90, 92, 100));
-    p.drawRoundedRect(QRectF(-30, -12, 34, 4.5), 1.5, 1.5);   // finder
+    p.drawRoundedRect(QRectF(-30, -12, 34, 4.5), 1.5, 1.5);  // finder
     p.setBrush(QColor(20, 20, 24));
-    p.drawRect(QRectF(-57, -9, 8, 12));                 // diagonal and eyepiece
+    p.drawRect(QRectF(-57, -9, 8, 12));  // diagonal and eyepiece
     p.drawRect(QRectF(-59, -16, 11, 8));
     p.setBrush(QColor(90, 120, 170, 160));
-    p.drawEllipse(QRectF(84, -5.5, 3, 11));             // objective glint
+    p.drawEllipse(QRectF(84, -5.5, 3, 11));  // objective glint
     p.restore();
     return img;
 }
@@ -427,7 +452,7 @@ QImage logo(const Output& out, const SkyData& sky) {
         g.setColorAt(1, QColor(30, 40, 84));
         p.fillRect(img.rect(), g);
         p.setPen(Qt::NoPen);
-        for (const auto& s : sky.stars) {   // the stars around Cassiopeia
+        for (const auto& s : sky.stars) {  // the stars around Cassiopeia
             if (s.mag > 5.0) continue;
             const double dra = std::remainder(s.ra - 15.0, 360.0) * std::cos(60 * kRad), ddec = s.dec - 60.0;
             const QPointF c(50 - dra * 3.0, 70 - ddec * 3.0);
@@ -435,10 +460,12 @@ QImage logo(const Output& out, const SkyData& sky) {
             QColor col = starColor(s.bv);
             col.setAlphaF(float(std::clamp((5.4 - s.mag) / 3.0, 0.3, 1.0)));
             p.setBrush(col);
-            p.drawEllipse(c, std::clamp(0.5 + (4.0 - s.mag) * 0.3, 0.5, 1.6), std::clamp(0.5 + (4.0 - s.mag) * 0.3, 0.5, 1.6));
+            p.drawEllipse(c, std::clamp(0.5 + (4.0 - s.mag) * 0.3, 0.5, 1.6),
+                          std::clamp(0.5 + (4.0 - s.mag) * 0.3, 0.5, 1.6));
         }
     }
-    const QImage moon = out.loadSource("textures/moon.png").scaled(256, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage moon =
+        out.loadSource("textures/moon.png").scaled(256, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     SphereView mv{70, 30, 17};
     mv.samples = 4;
     const QVector3D sun(float(std::sin(70 * kRad)), 0.0f, float(-std::cos(70 * kRad)));

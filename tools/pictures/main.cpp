@@ -14,17 +14,22 @@ int main(int argc, char** argv) {
     QString source, target, sheet, catalogue;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--source") source = args[i + 1];
-        else if (args[i] == "--out") target = args[i + 1];
-        else if (args[i] == "--contact-sheet") sheet = args[i + 1];
-        else if (args[i] == "--catalogue") catalogue = args[i + 1];
+        if (args[i] == "--source")
+            source = args[i + 1];
+        else if (args[i] == "--out")
+            target = args[i + 1];
+        else if (args[i] == "--contact-sheet")
+            sheet = args[i + 1];
+        else if (args[i] == "--catalogue")
+            catalogue = args[i + 1];
         else {
             std::fprintf(stderr, "noxpics: unknown option %s\n", qPrintable(args[i]));
             return 2;
         }
     }
     if (source.isEmpty() || target.isEmpty() || catalogue.isEmpty()) {
-        std::fprintf(stderr, "usage: noxpics --source DIR --out PROGRAM_DIR --catalogue NOXDATA [--contact-sheet FILE]\n");
+        std::fprintf(stderr,
+                     "usage: noxpics --source DIR --out PROGRAM_DIR --catalogue NOXDATA [--contact-sheet FILE]\n");
         return 2;
     }
 

@@ -15,9 +15,9 @@ constexpr double kSynodicMonth = 29.530588853;  // days
 QImage phasePicture(const QImage& map, int size, double ageDays) {
     QImage img(size, size, QImage::Format_RGB32);
     img.fill(Qt::black);
-    const double e = 2.0 * kPi * ageDays / kSynodicMonth;   // elongation of the Moon from the Sun
+    const double e = 2.0 * kPi * ageDays / kSynodicMonth;  // elongation of the Moon from the Sun
     const QVector3D sun(float(std::sin(e)), 0.0f, float(-std::cos(e)));
-    const double earthshine = 0.005 * (1.0 + std::cos(e)) / 2.0;   // faint ashen light
+    const double earthshine = 0.005 * (1.0 + std::cos(e)) / 2.0;  // faint ashen light
     SphereView view{size / 2.0, size / 2.0, size / 2.0 - 0.5};
     view.samples = size > 64 ? 3 : 4;
     renderSphere(img, view, [&](const QVector3D& n, double lon, double lat) {
@@ -30,25 +30,42 @@ QImage phasePicture(const QImage& map, int size, double ageDays) {
     return img;
 }
 
-struct LabelledFeature { double lat, lon; int x, y; const char* name; };
+struct LabelledFeature {
+    double lat, lon;
+    int x, y;
+    const char* name;
+};
 
 // Label corners of the map's name tables with the selenographic position of each feature.
 constexpr LabelledFeature kLabels[] = {
-    {32.8, -15.6, 140, 130, "Mare Imbrium"},      {28.0, 17.5, 250, 145, "Mare Serenitatis"},
-    {17.0, 59.1, 385, 180, "Mare Crisium"},       {8.5, 31.4, 285, 210, "Mare Tranquilitatis"},
-    {18.9, -3.7, 198, 165, "Mt Apenines"},        {-21.3, -16.6, 140, 320, "Mare Nubium"},
-    {-7.8, 51.3, 360, 255, "Mare Fecunditatis"},  {56.0, 1.4, 230, 50, "Mare Frigoris"},
-    {-24.4, -38.6, 77, 334, "Mare Humorum"},      {-15.2, 35.5, 330, 310, "Mare Nectaris"},
-    {18.4, -57.4, 50, 240, "Oceanus Procellarum"}, {46.4, -0.8, 230, 80, "Mt Alps"},
-    {13.3, 3.6, 220, 195, "Mare Vaporum"},        {2.4, 1.7, 208, 238, "Sinus Medii"},
+    {32.8, -15.6, 140, 130, "Mare Imbrium"},
+    {28.0, 17.5, 250, 145, "Mare Serenitatis"},
+    {17.0, 59.1, 385, 180, "Mare Crisium"},
+    {8.5, 31.4, 285, 210, "Mare Tranquilitatis"},
+    {18.9, -3.7, 198, 165, "Mt Apenines"},
+    {-21.3, -16.6, 140, 320, "Mare Nubium"},
+    {-7.8, 51.3, 360, 255, "Mare Fecunditatis"},
+    {56.0, 1.4, 230, 50, "Mare Frigoris"},
+    {-24.4, -38.6, 77, 334, "Mare Humorum"},
+    {-15.2, 35.5, 330, 310, "Mare Nectaris"},
+    {18.4, -57.4, 50, 240, "Oceanus Procellarum"},
+    {46.4, -0.8, 230, 80, "Mt Alps"},
+    {13.3, 3.6, 220, 195, "Mare Vaporum"},
+    {2.4, 1.7, 208, 238, "Sinus Medii"},
     {44.1, -31.5, 145, 85, "Sinus Iridum"},
-    {51.6, -9.4, 230, 65, "Plato"},               {9.6, -20.1, 165, 210, "Copernicus"},
-    {-43.3, -11.2, 215, 410, "Tycho"},            {8.1, -38.0, 101, 207, "Kepler"},
-    {29.7, -4.0, 234, 130, "Archimedes"},         {-9.3, -1.9, 240, 275, "Ptolemaeus"},
-    {-5.2, -68.6, 42, 266, "Grimaldi"},           {50.2, 17.4, 295, 70, "Aristoteles"},
+    {51.6, -9.4, 230, 65, "Plato"},
+    {9.6, -20.1, 165, 210, "Copernicus"},
+    {-43.3, -11.2, 215, 410, "Tycho"},
+    {8.1, -38.0, 101, 207, "Kepler"},
+    {29.7, -4.0, 234, 130, "Archimedes"},
+    {-9.3, -1.9, 240, 275, "Ptolemaeus"},
+    {-5.2, -68.6, 42, 266, "Grimaldi"},
+    {50.2, 17.4, 295, 70, "Aristoteles"},
 };
 
-struct Framing { double cx, cy, r, lon0, lat0, rms; };
+struct Framing {
+    double cx, cy, r, lon0, lat0, rms;
+};
 
 // Orthographic position of (lat, lon) for a disc seen from above (lat0, lon0), unit radius.
 QPointF project(double lat, double lon, double lat0, double lon0) {
@@ -64,7 +81,7 @@ QPointF project(double lat, double lon, double lat0, double lon0) {
 Framing fitFraming() {
     const QFontMetricsF fm(uiFont(11));
     std::vector<QPointF> anchor;
-    std::vector<QPointF> pos;   // (lat, lon)
+    std::vector<QPointF> pos;  // (lat, lon)
     for (size_t i = 0; i < std::size(kLabels); ++i) {
         const auto& l = kLabels[i];
         if (QString(l.name) == "Oceanus Procellarum") continue;
@@ -149,7 +166,7 @@ QImage semBackground(const Output& out) {
         glow.setColorAt(1.0, QColor(255, 150, 40, 0));
         p.fillRect(img.rect(), glow);
         p.setPen(QPen(QColor(150, 150, 170, 110), 1, Qt::DotLine));
-        p.drawEllipse(QPointF(286, 60), 50, 50);   // the Moon's orbit
+        p.drawEllipse(QPointF(286, 60), 50, 50);  // the Moon's orbit
     }
     const QImage sun = out.loadSource("textures/sun.png");
     SphereView sv{-30, 60, 50};
@@ -158,17 +175,19 @@ QImage semBackground(const Output& out) {
         return sampleMap(sun, lon, lat) * float(1.6 * limb);
     });
     // The Earth seen from above its north pole, the Sun to the left: day side lit, city lights at night.
-    const QImage day = out.loadSource("earth/earth.jpg").scaled(512, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage night = out.loadSource("earth/night.jpg").scaled(512, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage day =
+        out.loadSource("earth/earth.jpg").scaled(512, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage night =
+        out.loadSource("earth/night.jpg").scaled(512, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     SphereView ev{286, 60, 15};
     ev.tiltDeg = 90;
     ev.samples = 4;
     renderSphere(img, ev, [&](const QVector3D& n, double lon, double lat) {
         const double mu0 = -n.x();
-        const double day01 = std::clamp(mu0 * 4.0 + 0.5, 0.0, 1.0);   // soft terminator
+        const double day01 = std::clamp(mu0 * 4.0 + 0.5, 0.0, 1.0);  // soft terminator
         const QVector3D lit = sampleMap(day, lon, lat) * float(0.35 + 1.8 * std::max(0.0, mu0)) * float(day01);
         const QVector3D lights = sampleMap(night, lon, lat) * float(0.6 * (1.0 - day01));
-        const double rim = std::pow(1.0 - n.z(), 3.0);                  // the blue of the atmosphere at the limb
+        const double rim = std::pow(1.0 - n.z(), 3.0);  // the blue of the atmosphere at the limb
         return lit + lights + QVector3D(0.03f, 0.08f, 0.30f) * float(0.25 + 0.75 * rim);
     });
     return img;
@@ -185,14 +204,18 @@ void renderMoon(Output& out) {
         const QImage little = phasePicture(tiny, 50, k - 1);
         const QString n = QString("%1").arg(k, 2, 10, QChar('0'));
         out.save(big, "images/moon/phase100_" + n + ".png", "Moon phases 100 x 100");
-        out.save(big.mirrored(true, true), "images/moon/phase100_180_" + n + ".png", "Moon phases 100 x 100, turned 180°");
+        out.save(big.mirrored(true, true), "images/moon/phase100_180_" + n + ".png",
+                 "Moon phases 100 x 100, turned 180°");
         out.save(little, "images/moon/phase50_" + n + ".png", "Moon phases 50 x 50");
-        out.save(little.mirrored(true, true), "images/moon/phase50_180_" + n + ".png", "Moon phases 50 x 50, turned 180°");
+        out.save(little.mirrored(true, true), "images/moon/phase50_180_" + n + ".png",
+                 "Moon phases 50 x 50, turned 180°");
     }
 
     const Framing f = fitFraming();
-    std::printf("noxpics: Moon map framing centre (%.1f, %.1f) radius %.1f libration lon %.2f lat %.2f, "
-                "label fit rms %.1f px\n", f.cx, f.cy, f.r, f.lon0, f.lat0, f.rms);
+    std::printf(
+        "noxpics: Moon map framing centre (%.1f, %.1f) radius %.1f libration lon %.2f lat %.2f, "
+        "label fit rms %.1f px\n",
+        f.cx, f.cy, f.r, f.lon0, f.lat0, f.rms);
     const QImage mid = full.scaled(2048, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     out.save(moonMap(mid, f), "images/moon/moonmap.png", "Moon map");
     out.save(semBackground(out), "images/moon/sem.png", "Sun-Earth-Moon background");

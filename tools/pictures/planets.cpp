@@ -6,18 +6,18 @@
 namespace pics {
 namespace {
 
-constexpr double kSaturnRingInner = 74510.0 / 60268.0;    // Saturn equatorial radii
+constexpr double kSaturnRingInner = 74510.0 / 60268.0;  // Saturn equatorial radii
 constexpr double kSaturnRingOuter = 140390.0 / 60268.0;
 
 struct Globe {
     const QImage* map;
-    double cmDeg = 0.0;          // longitude of the map facing the viewer
-    double tiltDeg = 0.0;        // north pole toward the viewer
+    double cmDeg = 0.0;    // longitude of the map facing the viewer
+    double tiltDeg = 0.0;  // north pole toward the viewer
     double flattening = 0.0;
-    double limb = 0.0;           // limb darkening exponent (0: none)
+    double limb = 0.0;  // limb darkening exponent (0: none)
     double gain = 1.0;
-    QVector3D sun{0.0f, 0.0f, 1.0f};   // direction to the Sun, view frame
-    const QImage* rings = nullptr;      // radial ring profile with opacity
+    QVector3D sun{0.0f, 0.0f, 1.0f};  // direction to the Sun, view frame
+    const QImage* rings = nullptr;    // radial ring profile with opacity
 };
 
 // Ray-casts an oblate globe (and its rings) of equatorial radius r centred at (cx, cy).
@@ -44,7 +44,7 @@ void drawGlobe(QImage& img, double cx, double cy, double r, const Globe& g, int 
                 if (disc >= 0) {
                     zGlobe = (-qb + std::sqrt(disc)) / (2 * qa);
                     const double pb = Y * cb + zGlobe * sb, pc = -Y * sb + zGlobe * cb;
-                    QVector3D nb(float(X), float(k * pb), float(pc));   // body frame: east, north, front
+                    QVector3D nb(float(X), float(k * pb), float(pc));  // body frame: east, north, front
                     nb.normalize();
                     const QVector3D nv(nb.x(), float(nb.y() * cb - nb.z() * sb), float(nb.y() * sb + nb.z() * cb));
                     const double lat = std::asin(std::clamp(nb.y(), -1.0f, 1.0f)) / kRad;
@@ -52,7 +52,9 @@ void drawGlobe(QImage& img, double cx, double cy, double r, const Globe& g, int 
                     lon = std::remainder(lon, 360.0);
                     const double mu = std::max(0.0, double(nv.z()));
                     const double mu0 = QVector3D::dotProduct(nv, g.sun);
-                    double light = mu0 > 0 ? (g.limb > 0 ? std::pow(float(mu0), float(g.limb)) : 2 * mu0 / (mu0 + mu + 1e-9)) : 0.0;
+                    double light =
+                        mu0 > 0 ? (g.limb > 0 ? std::pow(float(mu0), float(g.limb)) : 2 * mu0 / (mu0 + mu + 1e-9))
+                                : 0.0;
                     light = std::min(light, 1.2);
                     colour = sampleMap(*g.map, lon, lat) * float(light * g.gain);
                 }
@@ -61,10 +63,13 @@ void drawGlobe(QImage& img, double cx, double cy, double r, const Globe& g, int 
                     const double rho = std::sqrt(X * X + Y * Y + zRing * zRing);
                     if (rho >= kSaturnRingInner && rho <= kSaturnRingOuter && zRing > zGlobe) {
                         const double t = (rho - kSaturnRingInner) / (kSaturnRingOuter - kSaturnRingInner);
-                        const QRgb rc = g.rings->pixel(std::clamp(int(t * g.rings->width()), 0, g.rings->width() - 1), 0);
+                        const QRgb rc =
+                            g.rings->pixel(std::clamp(int(t * g.rings->width()), 0, g.rings->width() - 1), 0);
                         const double a = qAlpha(rc) / 255.0;
-                        const QVector3D ringColour(float(toLinear(qRed(rc))), float(toLinear(qGreen(rc))), float(toLinear(qBlue(rc))));
-                        colour = ringColour * float(a * g.gain * 1.8) + colour * float(1 - a);   // the B ring is about as bright as the globe
+                        const QVector3D ringColour(float(toLinear(qRed(rc))), float(toLinear(qGreen(rc))),
+                                                   float(toLinear(qBlue(rc))));
+                        colour = ringColour * float(a * g.gain * 1.8) +
+                                 colour * float(1 - a);  // the B ring is about as bright as the globe
                     }
                 }
                 sum += colour;
@@ -80,9 +85,7 @@ QImage blank(int w, int h) {
     return img;
 }
 
-QVector3D sunAtElongation(double deg) {
-    return {float(std::sin(deg * kRad)), 0.0f, float(-std::cos(deg * kRad))};
-}
+QVector3D sunAtElongation(double deg) { return {float(std::sin(deg * kRad)), 0.0f, float(-std::cos(deg * kRad))}; }
 
 }  // namespace
 
@@ -103,7 +106,8 @@ void renderPlanets(Output& out) {
     }
 
     // The body panel of the Galilean moons window: each moon centred on its sub-Jupiter meridian.
-    const char* moonMaps[] = {"textures/io.png", "textures/europa.png", "textures/ganymede.png", "textures/callisto.png"};
+    const char* moonMaps[] = {"textures/io.png", "textures/europa.png", "textures/ganymede.png",
+                              "textures/callisto.png"};
     for (int i = 0; i < 4; ++i) {
         const QImage map = out.loadSource(moonMaps[i]);
         Globe mg{&map};
@@ -127,7 +131,11 @@ void renderPlanets(Output& out) {
     const QImage mars = out.loadSource("textures/mars.png");
     const QImage saturn = out.loadSource("textures/saturn.png");
     const QImage rings = out.loadSource("textures/saturn_rings_radial.png");
-    struct Body { const char* name; Globe g; double scale; };
+    struct Body {
+        const char* name;
+        Globe g;
+        double scale;
+    };
     Globe moonG{&moon};
     moonG.sun = sunAtElongation(115);
     moonG.gain = 1.5;
@@ -149,8 +157,9 @@ void renderPlanets(Output& out) {
     saturnG.limb = 0.7;
     saturnG.gain = 1.2;
     saturnG.rings = &rings;
-    const Body bodies[] = {{"Moon", moonG, 1.0},    {"Mercury", mercuryG, 1.0}, {"Venus", venusG, 1.0},
-                           {"Mars", marsG, 1.0},    {"Jupiter", jupiterG, 1.0}, {"Saturn", saturnG, 1.0 / kSaturnRingOuter}};
+    const Body bodies[] = {{"Moon", moonG, 1.0},       {"Mercury", mercuryG, 1.0},
+                           {"Venus", venusG, 1.0},     {"Mars", marsG, 1.0},
+                           {"Jupiter", jupiterG, 1.0}, {"Saturn", saturnG, 1.0 / kSaturnRingOuter}};
     for (int i = 0; i < 6; ++i) {
         const Body& b = bodies[i];
         QImage button = blank(113, 90);

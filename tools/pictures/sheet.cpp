@@ -12,8 +12,16 @@ namespace {
 
 constexpr int kWidth = 1400, kMargin = 12, kGap = 8, kLabel = 13, kHeading = 22;
 
-struct Cell { const Output::Entry* e; QRect rect; QString label; };
-struct Block { QString title; QSize size; std::vector<Cell> cells; };   // cells relative to the block
+struct Cell {
+    const Output::Entry* e;
+    QRect rect;
+    QString label;
+};
+struct Block {
+    QString title;
+    QSize size;
+    std::vector<Cell> cells;
+};  // cells relative to the block
 
 // Pictures wider than 400 pixels, and those of the large sets, are shown at half size; their
 // label says so.

@@ -55,7 +55,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180;
 constexpr double kLightYearsPerParsec = 3.26156;
 constexpr double kYearsBack = 1991.25 - 2000.0;  // Julian years from the text catalogue's epoch
-constexpr double kMatchRadius = 1.0 / 60;  // degrees
+constexpr double kMatchRadius = 1.0 / 60;        // degrees
 constexpr double kMatchMag = 0.1;
 constexpr double kMinParallax = 1.0;  // mas; smaller parallaxes give no distance
 
@@ -78,12 +78,12 @@ constexpr double kMaxReddening = 0.8;
 
 // Names of the name source that name no single star.
 constexpr const char* kNotStarNames[] = {
-    "Becklin's Star",  // an infrared source in the Orion Nebula, not theta1 Ori
+    "Becklin's Star",                   // an infrared source in the Orion Nebula, not theta1 Ori
     "Bidelman's Helium Variable Star",  // a description
-    "Double Double",  // the four stars of epsilon Lyr
-    "Polaris Galacticus Borealis",  // the north galactic pole
-    "Revenant of the Swan",  // a description of P Cyg
-    "Trapezium",  // the cluster around theta1 Ori
+    "Double Double",                    // the four stars of epsilon Lyr
+    "Polaris Galacticus Borealis",      // the north galactic pole
+    "Revenant of the Swan",             // a description of P Cyg
+    "Trapezium",                        // the cluster around theta1 Ori
 };
 
 [[noreturn]] void die(const QString& what) {
@@ -121,9 +121,9 @@ struct D3Star {
 };
 
 struct TextStar {
-    double ra, dec;  // degrees, J2000.0
+    double ra, dec;      // degrees, J2000.0
     double pmRA, pmDec;  // mas/yr, pmRA includes cos dec
-    double plx;  // mas, 0: none
+    double plx;          // mas, 0: none
     double mag, bv;
     QString spectral, genitive, common;
     Vec v;
@@ -273,9 +273,9 @@ struct Star {
     const TextStar* text;
     QString abbr;
     QStringList designations;  // in order of preference
-    int designation;  // the one taken
-    QString name;  // of the name source
-    QString common;  // of the text catalogue
+    int designation;           // the one taken
+    QString name;              // of the name source
+    QString common;            // of the text catalogue
 };
 
 // Gives each key (a name, a designation) to one star: the one of highest

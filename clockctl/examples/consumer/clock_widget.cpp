@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     horadial::MultiClock clock;
     clock.SetLongitude(-139.7f);  // degrees, west positive
-    clock.SetZoneTime(9);  // hours ahead of UT
+    clock.SetZoneTime(9);         // hours ahead of UT
     clock.SetCustomPorp(QStringLiteral("Click for the clock's settings"));
     QObject::connect(&clock, &horadial::MultiClock::Click, &clock, [&clock] {
         auto* page = new horadial::UserSetting;

@@ -17,9 +17,9 @@ HORADIAL_EXPORT double DateSerial(const QDateTime& local);
 HORADIAL_EXPORT double Reduce360(double x);
 
 struct SiderealResult {
-    double jd = 0;  // Julian Date of the instant
+    double jd = 0;   // Julian Date of the instant
     double jd0 = 0;  // Julian Date of the preceding 0h UT
-    double t0 = 0;  // Julian centuries from J2000.0 to jd0
+    double t0 = 0;   // Julian centuries from J2000.0 to jd0
     double lst = 0;  // local mean sidereal time, degrees in [0, 360)
 };
 
