@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 
 #include "astro/time.h"
 
@@ -58,6 +59,20 @@ void PinnedSession::pinLocal(double localSerial) {
 
 void PinnedSession::pinUtc(double utcSerial) {
     setClock([utcSerial](double zone) { return utcSerial + zone; });
+}
+
+Colours Scan(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    Colours c;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            c.maxRed = std::max(c.maxRed, qRed(line[x]));
+            c.maxGreen = std::max(c.maxGreen, qGreen(line[x]));
+            c.maxBlue = std::max(c.maxBlue, qBlue(line[x]));
+        }
+    }
+    return c;
 }
 
 double Serial(int y, int mo, int d, int h, int mi, double s) {

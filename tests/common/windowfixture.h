@@ -55,6 +55,13 @@ T* Find(QWidget& w, const QString& name) {
     return t;
 }
 
+// The brightest red, green and blue of a picture, for night-mode checks.
+struct Colours {
+    int maxRed = 0, maxGreen = 0, maxBlue = 0;
+};
+Colours Scan(const QImage& picture);
+inline constexpr int kNightThreshold = 16;  // the most green or blue a night pixel may have
+
 // A local date serial from calendar fields.
 double Serial(int y, int mo, int d, int h = 0, int mi = 0, double s = 0);
 

@@ -14,24 +14,9 @@
 
 namespace {
 
-constexpr int kThreshold = 16;  // the most green or blue a night pixel may have
-
-struct Colours {
-    int maxRed = 0, maxGreen = 0, maxBlue = 0;
-};
-
-Colours Scan(const QImage& picture) {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    Colours c;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            c.maxRed = std::max(c.maxRed, qRed(p));
-            c.maxGreen = std::max(c.maxGreen, qGreen(p));
-            c.maxBlue = std::max(c.maxBlue, qBlue(p));
-        }
-    return c;
-}
+using noxtest::Colours;
+using noxtest::Scan;
+constexpr int kThreshold = noxtest::kNightThreshold;
 
 // A window that paints in full colour: a green and a blue field, white text
 // on a light edit box and a button.

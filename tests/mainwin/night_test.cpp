@@ -27,25 +27,9 @@
 
 namespace {
 
-constexpr int kThreshold = 16;  // the most green or blue a night pixel may have
-
-struct Colours {
-    int maxRed = 0, maxGreen = 0, maxBlue = 0;
-};
-
-Colours Scan(const QImage& picture) {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    Colours c;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            c.maxRed = std::max(c.maxRed, qRed(line[x]));
-            c.maxGreen = std::max(c.maxGreen, qGreen(line[x]));
-            c.maxBlue = std::max(c.maxBlue, qBlue(line[x]));
-        }
-    }
-    return c;
-}
+using noxtest::Colours;
+using noxtest::Scan;
+constexpr int kThreshold = noxtest::kNightThreshold;
 
 // The fixture's city list with the built program's pictures and catalogues,
 // so that every window has its colourful pictures to dim.
