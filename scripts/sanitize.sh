@@ -39,7 +39,7 @@ export CXX=clang++ LDFLAGS="$san"
 excluded=(
   # Asserts that libHoradial exports only horadial:: names; the vptr check
   # makes it also emit and export Qt's typeinfo (QObjectData).
-  '^clockctl_exports$'
+  '^clockctl\.exports$'
 )
 exclude=$(IFS='|'; echo "${excluded[*]}")
 ctest --test-dir "$dir" --output-on-failure --timeout 900 -j "$(nproc)" -E "$exclude"

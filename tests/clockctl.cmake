@@ -25,10 +25,10 @@ if(TARGET Horadial)
   gtest_discover_tests(clockctl_host_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "clockctl."
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
-  add_test(NAME clockctl_links_only_qt
+  add_test(NAME clockctl.links_only_qt
     COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:Horadial> -P ${CMAKE_CURRENT_SOURCE_DIR}/clockctl/linkcheck.cmake)
 
-  add_test(NAME clockctl_exports
+  add_test(NAME clockctl.exports
     COMMAND ${CMAKE_COMMAND}
       "-DLIBRARIES=$<TARGET_FILE:Horadial>;$<TARGET_FILE:HoradialLoader>"
       "-DPLUGINS=$<TARGET_FILE:horadial_factory>;$<TARGET_FILE:horadial_designer>"
@@ -36,7 +36,7 @@ if(TARGET Horadial)
 
   # Installs Horadial into a prefix of its own, then builds and runs the
   # example consumer against it.
-  add_test(NAME clockctl_install_consumer
+  add_test(NAME clockctl.install_consumer
     COMMAND ${CMAKE_COMMAND}
       -DBUILD_DIR=${CMAKE_BINARY_DIR}
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/horadial-consumer
@@ -48,5 +48,5 @@ if(TARGET Horadial)
       -DINCLUDEDIR=${CMAKE_INSTALL_INCLUDEDIR}
       -DPLUGINDIR=${HORADIAL_INSTALL_PLUGINDIR}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/clockctl/consumer.cmake)
-  set_tests_properties(clockctl_install_consumer PROPERTIES TIMEOUT 600)
+  set_tests_properties(clockctl.install_consumer PROPERTIES TIMEOUT 600)
 endif()
