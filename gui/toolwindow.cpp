@@ -1,5 +1,6 @@
 #include "gui/toolwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -15,10 +16,16 @@ void ApplyProgramLook(QWidget* w) {
     small.setPixelSize(11);
     w->setFont(small);
     w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(24, 26, 34));
-    pal.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    w->setPalette(pal);
+    // One palette for the whole program, not a copy per window: the style's
+    // pixmap cache is keyed on the palette, and a copy per window would fill
+    // it anew with every window opened.
+    const QColor window(24, 26, 34), text(220, 220, 220);
+    QPalette pal = QApplication::palette();
+    if (pal.color(QPalette::Window) != window || pal.color(QPalette::WindowText) != text) {
+        pal.setColor(QPalette::Window, window);
+        pal.setColor(QPalette::WindowText, text);
+        QApplication::setPalette(pal);
+    }
 }
 
 void FixOuterSize(QWidget* w, QSize outer) {

@@ -13,7 +13,8 @@ namespace gui {
 
 class Session;
 
-// The program's palette (light text on a dark blue-grey) and 11-pixel font.
+// The program's palette (light text on a dark blue-grey, set once for the
+// whole application) and 11-pixel font.
 void ApplyProgramLook(QWidget* w);
 
 // Fixes a top-level window's size so that, with the frame the window manager

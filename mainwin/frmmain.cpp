@@ -102,14 +102,7 @@ frmMain::~frmMain() = default;
 // ---------------------------------------------------------------- layout
 
 void frmMain::buildUi() {
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(24, 26, 34));
-    pal.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    setPalette(pal);
+    gui::ApplyProgramLook(this);
     const QString valueStyle = QStringLiteral("color: rgb(255, 220, 120);");
 
     auto label = [&](QWidget* parent, const char* name, QRect r, const QString& text = {}) {

@@ -79,6 +79,7 @@ TEST(NightPixel, MapsBrightnessToDimRedKeepingAlpha) {
 TEST_F(NightFixture, WindowGrabIsDimRedAndComesBackInColour) {
     auto w = makeWindow();
     w->show();
+    QCoreApplication::processEvents();  // the program's palette reaches the window
     const QColor dayBackground = w->palette().color(QPalette::Window);
     const Colours day = Scan(w->grab().toImage());
     ASSERT_GT(day.maxGreen, 200);
