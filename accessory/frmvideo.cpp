@@ -139,7 +139,7 @@ void frmVideo::buildUi() {
 }
 
 void frmVideo::buildMenus() {
-    auto item = [this](QMenu* menu, const char* name, const QString& text, QKeySequence key = {}) {
+    auto item = [](QMenu* menu, const char* name, const QString& text, QKeySequence key = {}) {
         QAction* a = menu->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty()) a->setShortcut(key);

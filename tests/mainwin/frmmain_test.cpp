@@ -569,7 +569,7 @@ struct SearchFolder : ProgramFolder {
         ini.write(text.toLatin1());
     }
 };
-constexpr int kAberdeenIdaho = 0, kBerlin = 2, kLondon = 4, kLongyearbyen = 5, kLosAngeles = 6, kTromso = 7;
+constexpr int kBerlin = 2, kLondon = 4, kLongyearbyen = 5, kLosAngeles = 6, kTromso = 7;
 
 QString clockText(Window& win, const char* label) {
     auto* l = win.w.MultiClock1->findChild<QLabel*>(QString::fromLatin1(label));
