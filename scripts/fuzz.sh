@@ -6,6 +6,8 @@
 # Usage: scripts/fuzz.sh [build folder] [seconds per target]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# clang, its sanitizer runtime and everything else from Debian, as for any build.
+scripts/deps.sh
 root=$PWD
 dir=${1:-build-asan}
 seconds=${2:-60}

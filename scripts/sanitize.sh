@@ -4,6 +4,8 @@
 # Usage: scripts/sanitize.sh [build folder]   (default: build-asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# clang, its sanitizer runtime and everything else from Debian, as for any build.
+scripts/deps.sh
 root=$PWD
 dir=${1:-build-asan}
 
