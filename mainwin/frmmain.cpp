@@ -68,13 +68,12 @@ const char* const kToolWindow[] = {"frmMoonData", "frmMoonData", "frmMoonMap", "
 
 constexpr double kDeg = 57.2957795130824;  // degrees per radian
 constexpr double kKmPerAu = 149597870.691;
-const QString kDegreeSign = QStringLiteral("\u00B0");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString& kDegreeSign = gui::kDegree;
+using gui::kCrLf;
+using gui::q;
 
 const QColor kMeridian(0, 255, 0), kSun(255, 255, 0), kObject(255, 255, 255), kObserver(255, 0, 0),
     kFieldEdge(0, 0, 255);
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The years the date picker takes.
 bool InPickerYears(double serial) {
@@ -689,16 +688,12 @@ void frmMain::changeEvent(QEvent* e) {
 double frmMain::now() const { return session_.Now(); }
 
 QString frmMain::num(double v, int intDigits, int decimals) const {
-    return q(astro::FormatNumber(v, intDigits, decimals, marks()));
+    return session_.texts().num(v, intDigits, decimals);
 }
 
-QString frmMain::grouped(double v, int minDigits) const { return q(astro::FormatGrouped(v, minDigits, marks())); }
+QString frmMain::grouped(double v, int minDigits) const { return session_.texts().grouped(v, minDigits); }
 
-QString frmMain::plain(double v) const {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'g', 15);
-}
+QString frmMain::plain(double v) const { return session_.texts().plain(v); }
 
 QString frmMain::toolTipAzm(const char* what, double azm) const {
     return QString::fromLatin1(what) + num(azm, 1, 1) + kDegreeSign;
