@@ -162,7 +162,7 @@ void frmMain::buildUi() {
     clockView->setFrameShape(QFrame::NoFrame);
     clockView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     clockView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    clockView->setBackgroundBrush(palette().window());
+    clockView->setBackgroundBrush(QApplication::palette().window());  // the program's palette, set above
     clockView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     auto* clockScene = new QGraphicsScene(clockView);
     MultiClock1 = gui::CreateMultiClock(nullptr);
