@@ -11,10 +11,10 @@ if(TARGET citygen AND TARGET stargen)
   file(MAKE_DIRECTORY ${regen_dir})
   add_test(NAME derived.citylist_regenerates
     COMMAND sh -c "\"$1\" \"$2\" \"$3\" \"$4\" && cmp \"$3\" \"$5\" && cmp \"$4\" \"$6\"" sh
-      $<TARGET_FILE:citygen> ${NOX_SHARED_DIR} ${regen_dir}/citylist.txt ${regen_dir}/zonecities.txt
+      $<TARGET_FILE:citygen> ${NOX_DATA_SOURCES} ${regen_dir}/citylist.txt ${regen_dir}/zonecities.txt
       ${CMAKE_SOURCE_DIR}/assets/data/citylist.txt ${CMAKE_SOURCE_DIR}/assets/data/zonecities.txt)
   add_test(NAME derived.noxdata_regenerates
     COMMAND sh -c "\"$1\" \"$2\" \"$3\" && cmp \"$3\" \"$4\"" sh
-      $<TARGET_FILE:stargen> ${NOX_SHARED_DIR} ${regen_dir}/noxdata.dat
+      $<TARGET_FILE:stargen> ${NOX_DATA_SOURCES} ${regen_dir}/noxdata.dat
       ${CMAKE_SOURCE_DIR}/assets/data/noxdata.dat)
 endif()

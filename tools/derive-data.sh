@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-sources=${2:-$root/../shared/data-sources}
+sources=${2:-$root/data-sources}
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --target citygen stargen
 "$build/tools-bin/citygen" "$sources" "$root/assets/data/citylist.txt" "$root/assets/data/zonecities.txt"
