@@ -20,6 +20,7 @@
 #include "gui/message.h"
 #include "gui/session.h"
 #include "gui/texts.h"
+#include "moonwin/daylight.h"
 #include "moonwin/phasepicture.h"
 
 namespace moonwin {
@@ -185,9 +186,17 @@ void frmMoonDetails::drawDayStrip() {
     s.CurDate = Instant();
     picDAY->Cls();
     astro::SunRiseSet(s, -1, 1);
-    picDAY->Box(0, 0, s.SunRise * 15, 120, Qt::black, true);
+    const double sunRise = s.SunRise;
     astro::SunRiseSet(s, 1, 1);
-    picDAY->Box(s.SunSet * 15, 0, 360, 120, Qt::black, true);
+    const double sunSet = s.SunSet;
+    bool upAllDay = false;
+    if (sunRise == 0 && sunSet == 0) {
+        astro::CalcJD(s, std::floor(s.CurDate) + 0.5);
+        astro::SunPosition(s);
+        upAllDay = SunUpAllDay(s.SunDec, s.ObsLat);
+    }
+    for (const HourSpan& night : NightSpans(sunRise, sunSet, upAllDay))
+        picDAY->Box(night.from * 15, 0, night.to * 15, 120, Qt::black, true);
 
     picDAY->SetFillColor(Qt::white);
     QString text = QStringLiteral("Moon rise: ") + q(astro::MoonRiseSet(s, -1)) + kCrLf;

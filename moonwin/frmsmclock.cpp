@@ -12,12 +12,14 @@
 #include "astro/format.h"
 #include "astro/moon.h"
 #include "astro/moondata.h"
+#include "astro/riseset.h"
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "gui/clockhost.h"
 #include "gui/drawsurface.h"
 #include "gui/session.h"
 #include "gui/texts.h"
+#include "moonwin/daylight.h"
 #include "moonwin/phasepicture.h"
 
 namespace moonwin {
@@ -154,6 +156,7 @@ void frmSMClock::Refresh() {
     astro::ClockEvents(s);
     astro::CalcJD(s, now);
     astro::SunPosition(s);
+    sunDec_ = s.SunDec;
     ShowDayNight();
     astro::MoonPosition(s);
     DrawClock(now);
@@ -205,20 +208,13 @@ void frmSMClock::DrawClock(double now) {
           t.num(s.PhaseAngle * astro::kDegPerRad, 3, 2) + kDegree;
     labRS->setText(rs);
 
-    // The order of the fills matters: the civil fills spread over the day
-    // sector until the sunrise and sunset ticks bound it, then the day fill
-    // paints it over.
     const bool sunUp = s.SunRise != 0 && s.SunSet != 0;
-    const std::vector<astro::SectorFill> fills = astro::SunRingFills(s);
     if (sunUp)
-        for (double h : {s.CivilDawn, s.CivilDusk, s.NauticalDawn, s.NauticalDusk, s.AstroDawn, s.AstroDusk})
-            if (h != 0) DialTick(h, 181, 208, kGrey);
-    for (std::size_t i = 0; i + 1 < fills.size(); ++i) FillSector(fills[i].hours, SunRingR, Rgb(fills[i].rgb));
-    if (sunUp) {
-        DialTick(s.SunRise, 181, 235, kGrey);
-        DialTick(s.SunSet, 181, 235, kGrey);
-    }
-    FillSector(fills.back().hours, SunRingR, Rgb(fills.back().rgb));
+        DrawSunRing();
+    else if (SunUpAllDay(sunDec_, s.ObsLat))
+        FillSector(s.SunTransit, SunRingR, Rgb(astro::kDayColour));
+    else
+        DrawPolarNightRing();
 
     if (s.MoonRise != 0 && s.MoonSet != 0) {
         DialTick(s.MoonRise, 155, 182, kGrey);
@@ -254,6 +250,58 @@ void frmSMClock::DrawClock(double now) {
                    pair("Astronomical", s.AstroDawn, s.AstroDusk, 1));
 
     cmdDate->setText(dateText(std::floor(now) + dayOffset_));
+}
+
+// The order of the fills matters: the civil fills spread over the day sector
+// until the sunrise and sunset ticks bound it, then the day fill paints it over.
+void frmSMClock::DrawSunRing() {
+    const astro::State& s = st();
+    std::vector<astro::SectorFill> fills = astro::SunRingFills(s);
+    // Civil twilight all night: the night side is civil twilight.
+    if (s.CivilDawn == 0)
+        for (astro::SectorFill& f : fills)
+            if (f.rgb == astro::kNauticalColour) f.rgb = astro::kCivilColour;
+    for (double h : {s.CivilDawn, s.CivilDusk, s.NauticalDawn, s.NauticalDusk, s.AstroDawn, s.AstroDusk})
+        if (h != 0) DialTick(h, 181, 208, kGrey);
+    for (std::size_t i = 0; i + 1 < fills.size(); ++i) FillSector(fills[i].hours, SunRingR, Rgb(fills[i].rgb));
+    DialTick(s.SunRise, 181, 235, kGrey);
+    DialTick(s.SunSet, 181, 235, kGrey);
+    FillSector(fills.back().hours, SunRingR, Rgb(fills.back().rgb));
+}
+
+// A Sun that stays below the horizon: the twilights it reaches around noon,
+// nested, and night beyond them.
+void frmSMClock::DrawPolarNightRing() {
+    const astro::State& s = st();
+    struct Twilight {
+        double dawn, dusk;
+        std::uint32_t rgb;
+    };
+    const Twilight kinds[] = {{s.CivilDawn, s.CivilDusk, astro::kCivilColour},
+                              {s.NauticalDawn, s.NauticalDusk, astro::kNauticalColour},
+                              {s.AstroDawn, s.AstroDusk, astro::kAstronomicalColour}};
+    for (const Twilight& k : kinds)
+        if (k.dawn != 0 && k.dusk != 0) {
+            DialTick(k.dawn, 181, 208, kGrey);
+            DialTick(k.dusk, 181, 208, kGrey);
+        }
+    int inner = 0;
+    while (inner < 3 && (kinds[inner].dawn == 0 || kinds[inner].dusk == 0)) ++inner;
+    if (inner == 3) {
+        // No twilight begins or ends: the Sun stays in one of them all day,
+        // the one its noon altitude lies in.
+        const double noonAlt = 90 - std::fabs(s.ObsLat - sunDec_) * astro::kDegPerRad;
+        const int kind = noonAlt > -6 ? 0 : noonAlt > -12 ? 1 : noonAlt > -18 ? 2 : 3;
+        if (kind < 3) FillSector(12, SunRingR, Rgb(kinds[kind].rgb));
+        return;
+    }
+    FillSector(astro::EventMidpoint(kinds[inner].dawn, kinds[inner].dusk), SunRingR, Rgb(kinds[inner].rgb));
+    for (int k = inner + 1; k < 3; ++k) {
+        const Twilight& in = kinds[k - 1];
+        FillSector(in.dawn - 0.1, SunRingR, Rgb(kinds[k].rgb));
+        if (kinds[k].dawn == 0 || kinds[k].dusk == 0) return;  // this twilight lasts the rest of the day
+        FillSector(in.dusk + 0.1, SunRingR, Rgb(kinds[k].rgb));
+    }
 }
 
 void frmSMClock::DrawAltGauge() {

@@ -43,6 +43,8 @@ private:
     void cmdOffset_Click(int index);
     void DialTick(double hours, double r1, double r2, QColor colour);
     void FillSector(double hours, double radius, QColor colour);
+    void DrawSunRing();
+    void DrawPolarNightRing();
     void DrawAltGauge();
     void DrawAgeGauge();
     void DrawDistGauge();
@@ -59,6 +61,7 @@ private:
     double DialX = 240, DialY = 240, SunRingR = 195, MoonRingR = 167;
     QString RiseSuffix, SetSuffix;
     int dayOffset_ = 0;  // days added to the present moment
+    double sunDec_ = 0;  // the Sun's declination at the last refresh, radians
 };
 
 }  // namespace moonwin
