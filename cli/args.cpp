@@ -1,9 +1,11 @@
 #include "cli/args.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace cli {
 
@@ -23,6 +25,16 @@ std::string Format(const char* fmt, double a, double b) {
     char buf[96];
     std::snprintf(buf, sizeof buf, fmt, a, b);
     return buf;
+}
+
+// The value as given, in double quotes, so that blanks and empty values show.
+std::string Quoted(std::string_view v) {
+    std::string q;
+    q.reserve(v.size() + 2);
+    q.push_back('"');
+    q.append(v);
+    q.push_back('"');
+    return q;
 }
 
 }  // namespace
@@ -50,8 +62,10 @@ bool ParseNumber(std::string_view text, double& out) {
     }
     if (i != text.size()) return false;
     const std::string s(text);
+    errno = 0;
     const double v = std::strtod(s.c_str(), nullptr);
-    if (!std::isfinite(v)) return false;
+    // Too large, or too small to hold (1e-400 would read as 0).
+    if (!std::isfinite(v) || errno == ERANGE) return false;
     out = v;
     return true;
 }
@@ -105,6 +119,7 @@ void ArgParser::flag(std::string name, std::string help, std::function<void()> h
 }
 
 bool ArgParser::parse(int argc, const char* const* argv, std::string& error) const {
+    std::set<std::string_view> seen;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::string_view value;
@@ -118,7 +133,11 @@ bool ArgParser::parse(int argc, const char* const* argv, std::string& error) con
         for (const Spec& s : specs_)
             if (s.name == arg) spec = &s;
         if (!spec) {
-            error = "unknown option: " + std::string(argv[i]);
+            error = "unknown option: " + Quoted(argv[i]);
+            return false;
+        }
+        if (!seen.insert(spec->name).second) {
+            error = spec->name + " is given more than once";
             return false;
         }
         if (spec->onFlag) {
@@ -157,8 +176,8 @@ std::string ArgParser::usage() const {
 ArgParser::Handler ArgParser::number(double& out, double min, double max) {
     return [&out, min, max](std::string_view v) -> std::string {
         double x = 0;
-        if (!ParseNumber(v, x)) return "not a number: " + std::string(v);
-        if (x < min || x > max) return Format("must lie between %g and %g", min, max) + ", got " + std::string(v);
+        if (!ParseNumber(v, x)) return "not a number: " + Quoted(v);
+        if (x < min || x > max) return Format("must lie between %g and %g", min, max) + ", got " + Quoted(v);
         out = x;
         return {};
     };
@@ -167,9 +186,9 @@ ArgParser::Handler ArgParser::number(double& out, double min, double max) {
 ArgParser::Handler ArgParser::date(CivilDate& out, int minYear, int maxYear) {
     return [&out, minYear, maxYear](std::string_view v) -> std::string {
         CivilDate d;
-        if (!ParseDate(v, d)) return "not a date (YYYY-MM-DD): " + std::string(v);
+        if (!ParseDate(v, d)) return "not a date (YYYY-MM-DD): " + Quoted(v);
         if (d.year < minYear || d.year > maxYear)
-            return Format("the year must lie between %.0f and %.0f", minYear, maxYear) + ", got " + std::string(v);
+            return Format("the year must lie between %.0f and %.0f", minYear, maxYear) + ", got " + Quoted(v);
         out = d;
         return {};
     };
@@ -178,7 +197,7 @@ ArgParser::Handler ArgParser::date(CivilDate& out, int minYear, int maxYear) {
 ArgParser::Handler ArgParser::time(ClockTime& out) {
     return [&out](std::string_view v) -> std::string {
         ClockTime t;
-        if (!ParseTime(v, t)) return "not a time of day (HH:MM:SS): " + std::string(v);
+        if (!ParseTime(v, t)) return "not a time of day (HH:MM:SS): " + Quoted(v);
         out = t;
         return {};
     };

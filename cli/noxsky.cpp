@@ -120,9 +120,9 @@ cli::ArgParser MakeParser(Options& o) {
     cli::ArgParser p;
     p.option("--lat", "DEG", "observer latitude, north positive", Into(o.lat, -90, 90));
     p.option("--lon", "DEG", "observer longitude, east positive", Into(o.lon, -180, 180));
-    p.option("--zone", "HOURS", "standard time zone, east positive", Into(o.zone, -14, 14));
+    p.option("--zone", "HOURS", "standard time zone, east positive", Into(o.zone, -12, 14));
     p.option("--dst", "0|1", "daylight saving in effect", [&o](std::string_view v) -> std::string {
-        if (v != "0" && v != "1") return "must be 0 or 1, got " + std::string(v);
+        if (v != "0" && v != "1") return "must be 0 or 1, got \"" + std::string(v) + "\"";
         o.dst = v == "1" ? 1 : 0;
         return {};
     });
@@ -142,7 +142,7 @@ cli::ArgParser MakeParser(Options& o) {
              text(o.city));
     p.option("--citylist", "FILE", "city database for --city (default: citylist.txt of the program folder)",
              text(o.cityList));
-    p.option("--star", "N", "print the 13 values of star catalogue record N as JSON", Into(o.star, 1, 1e9));
+    p.option("--star", "N", "print the 13 values of star catalogue record N as JSON", Into(o.star, 1, astro::kCatalogueStars));
     p.option("--catalogue", "FILE", "star catalogue for --star (default: noxdata.dat of the program folder)",
              text(o.catalogue));
     p.option("--body", "NAME", "only this body: Sun, Moon, Mercury, ..., Neptune (Jupiter with its moons)",
@@ -414,7 +414,11 @@ int main(int argc, char** argv) {
             parser.usage().c_str());
         return 0;
     }
-    if (o.star) return PrintStar(o, argv[0]);
+    if (o.star) {
+        if (o.lat || o.lon || o.zone || o.dst || o.jd || o.date || o.time || o.city || o.cityList || o.body)
+            return Fail("--star takes only --catalogue (and --json): no place, instant or body");
+        return PrintStar(o, argv[0]);
+    }
     if (o.city)
         if (const int rc = PlaceAtCity(o, argv[0])) return rc;
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
