@@ -12,6 +12,9 @@ namespace {
 // Round half to even, as the star lookup does.
 int RoundEven(double v) { return int(std::nearbyint(v)); }
 
+constexpr double kHorizonMaxStep = 90;   // degrees of right ascension
+constexpr double kHorizonPoleDec = 89.5;  // degrees
+
 }  // namespace
 
 std::vector<ChartSegment> HorizonSegments(State& s) {
@@ -19,11 +22,14 @@ std::vector<ChartSegment> HorizonSegments(State& s) {
     out.reserve(720);
     HorToEqu(s, 0, 0, s.LST);
     double pRa = s.HorRA * kDegPerRad, pDec = s.HorDec * kDegPerRad;
-    const bool north = s.ObsLat > 0;
-    for (int k = 0; k <= 720; ++k) {
+    for (int k = 1; k <= 720; ++k) {
         HorToEqu(s, k * 0.5 / kDegPerRad, 0, s.LST);
         const double qRa = s.HorRA * kDegPerRad, qDec = s.HorDec * kDegPerRad;
-        if (north ? qRa < pRa : qRa > pRa) out.push_back({pRa, pDec, qRa, qDec});
+        // Left out: a step that wraps from one edge of the map to the other, and
+        // steps at a celestial pole, where the map stretches a point into its
+        // top or bottom row.
+        const bool atPole = std::fabs(pDec) > kHorizonPoleDec || std::fabs(qDec) > kHorizonPoleDec;
+        if (std::fabs(qRa - pRa) <= kHorizonMaxStep && !atPole) out.push_back({pRa, pDec, qRa, qDec});
         pRa = qRa;
         pDec = qDec;
     }

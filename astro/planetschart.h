@@ -19,8 +19,9 @@ struct ChartSegment {
 };
 
 // The horizon for ObsLat and LST, azimuth 0 to 360 degrees in half-degree
-// steps, without the segment that wraps from one edge of the map to the
-// other (latitude 0 takes the rule of the south).
+// steps, without the segment that wraps from one edge of the map to the other
+// and without the jump across a pole (at latitude 0 the horizon is the two
+// hour circles RA = LST +- 90 degrees).
 std::vector<ChartSegment> HorizonSegments(State& s);
 
 // Left edge of a body's name: 1 degree right of a body in the left half

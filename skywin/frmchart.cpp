@@ -22,6 +22,7 @@ namespace {
 
 const QColor kMeridian(0, 255, 0), kHorizon(0, 255, 255), kYellow(255, 255, 0), kWhite(255, 255, 255);
 constexpr int kMapWidth = 1022, kMapHeight = 548;  // pixels
+constexpr int kWindowWidth = 1024, kWindowHeight = 600;
 constexpr double kTop = 96.74, kBottom = -96.04;   // declination at the edges, degrees
 
 }  // namespace
@@ -29,7 +30,7 @@ constexpr double kTop = 96.74, kBottom = -96.04;   // declination at the edges, 
 frmChart::frmChart(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
     setObjectName(QStringLiteral("frmChart"));
     buildUi();
-    setOuterSize(1024, 600);
+    setOuterSize(kWindowWidth, kWindowHeight);
     if (st().PlanetName[1].empty()) astro::FillNameTables(st());
 
     connect(picS, &gui::DrawSurface::mouseMove, this,
@@ -49,7 +50,9 @@ void frmChart::hideEvent(QHideEvent* e) {
 void frmChart::buildUi() {
     picS = new gui::DrawSurface(this);
     picS->setObjectName(QStringLiteral("picS"));
-    picS->setGeometry(0, 0, kMapWidth, kMapHeight);
+    // The surface fills the window; the map keeps its own pixels at the top
+    // left and the rest is the surface's black.
+    picS->setGeometry(0, 0, kWindowWidth, kWindowHeight);
     picS->SetPicture(session().pictures().get(QStringLiteral("images/planetschart.png")));
     picS->Scale(360, kTop, 0, kBottom, QSize(kMapWidth, kMapHeight));
     picS->SetForeColor(kWhite);

@@ -68,12 +68,10 @@ TEST(PlanetsChart, HorizonLeavesOutTheWrapAndFollowsTheHemisphere) {
         for (const auto& g : segs) {
             if (lat > 0) {
                 EXPECT_LT(g.x2, g.x1);
-            } else {
+            } else if (lat < 0) {
                 EXPECT_GT(g.x2, g.x1);
             }
-            if (lat != 0) {
-                EXPECT_LT(std::abs(g.x2 - g.x1), 180) << lat;  // no line across the map
-            }
+            EXPECT_LT(std::abs(g.x2 - g.x1), 90) << lat;  // no line across the map or a pole
         }
     }
 }
