@@ -1,63 +1,28 @@
 #include "accessory/frmbrowser.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
-#include <unistd.h>
+#include <QTimer>
+#include <memory>
 
 #include "accessory/nitesky.h"
+#include "accessory/webpage.h"
 #include "astro/time.h"
+#include "gui/nightmode.h"
 #include "gui/session.h"
 
 namespace accessory {
 
-namespace {
-
-// A local page loads local files only: nothing leaves the computer.
-class LocalOnly : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QString scheme = info.requestUrl().scheme();
-        if (scheme != QLatin1String("file") && scheme != QLatin1String("data")) info.block(true);
-    }
-};
-
-// Adds (or removes) the night style: the page in dim red of its brightness on black.
-QString NightScript(bool on) {
-    return QStringLiteral(R"((function (on) {
-  var old = document.getElementById('noxNight');
-  if (old) old.remove();
-  if (!on) return;
-  var m = '0.24 0.31 0.24 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0';
-  var box = document.createElement('div');
-  box.id = 'noxNight';
-  box.innerHTML = '<svg width="0" height="0" style="position:absolute"><filter id="noxNightRed" ' +
-      'color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="' + m + '"/></filter></svg>' +
-      '<style>html{background:#000 !important}body{filter:url(#noxNightRed)}' +
-      '::-webkit-scrollbar{background:#000}::-webkit-scrollbar-thumb{background:#400}</style>';
-  (document.body || document.documentElement).appendChild(box);
-})(%1);)")
-        .arg(on ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
-}  // namespace
+WebPageModule* LinkedWebPages();
 
 frmBrowser::frmBrowser(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
     setObjectName(QStringLiteral("frmBrowser"));
-    // The engine's sandbox cannot run for the root user; a page that loads
-    // only local files is shown without it then.
-    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // A picture of the window waits for the page (see pageLoaded).
+    setProperty("pictureReady", false);
     Form_Load();
 }
 
@@ -75,17 +40,17 @@ QString frmBrowser::MadePagePath() {
 
 void frmBrowser::Form_Load() {
     resize(1024, 600);
-    profile_ = new QWebEngineProfile(this);  // off the record: no cookies or cache on disk
-    profile_->setUrlRequestInterceptor(new LocalOnly(profile_));
-    profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    brwWebBrowser = new QWebEngineView(this);
-    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setPage(new QWebEnginePage(profile_, brwWebBrowser));
-    brwWebBrowser->move(0, 0);
     // Escape closes the window also while the page has the keyboard.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+    web_ = LinkedWebPages();
+    brwWebBrowser = web_->createView(this);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->move(0, 0);
+    // Shown once loaded and painted: a picture of the window taken then shows the page.
+    connect(brwWebBrowser, SIGNAL(loadFinished(bool)), this, SLOT(pageLoaded()));
 
     pageFile_ = session().filePath(QStringLiteral("nitesky.html"));
     if (!QFileInfo(pageFile_).isFile()) {
@@ -95,15 +60,40 @@ void frmBrowser::Form_Load() {
         QSaveFile out(pageFile_);
         if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit()) {
             pageFile_.clear();
-            brwWebBrowser->setHtml(QStringLiteral("<html><body style=\"font-family:sans-serif\"><h2>The monthly "
-                                                  "sky page is missing</h2><p>There is no nitesky.html in the "
-                                                  "program folder, and the page for this month could not be "
-                                                  "written to %1.</p></body></html>")
-                                       .arg(MadePagePath().toHtmlEscaped()));
+            web_->setHtml(brwWebBrowser,
+                          QStringLiteral("<html><body style=\"font-family:sans-serif\"><h2>The monthly "
+                                         "sky page is missing</h2><p>There is no nitesky.html in the "
+                                         "program folder, and the page for this month could not be "
+                                         "written to %1.</p></body></html>")
+                              .arg(MadePagePath().toHtmlEscaped()));
         }
     }
-    if (!pageFile_.isEmpty()) brwWebBrowser->load(QUrl::fromLocalFile(pageFile_));
+    if (!pageFile_.isEmpty()) web_->load(brwWebBrowser, session().folder(), pageFile_);
     brwWebBrowser->resize(size());
+}
+
+void frmBrowser::pageLoaded() {
+    // The engine paints a moment after the load: the page is shown once the
+    // view draws more than its background, or after a few seconds (a blank page).
+    shown_ = false;
+    auto* poll = new QTimer(this);
+    poll->setInterval(50);
+    auto tries = std::make_shared<int>(0);
+    connect(poll, &QTimer::timeout, this, [this, poll, tries] {
+        const QImage image = brwWebBrowser->grab().toImage();
+        bool painted = false;
+        if (!image.isNull()) {
+            const QRgb first = image.pixel(0, 0);
+            for (int y = 0; y < image.height() && !painted; y += 4)
+                for (int x = 0; x < image.width() && !painted; x += 4) painted = image.pixel(x, y) != first;
+        }
+        if (painted || ++*tries >= 60) {
+            poll->deleteLater();
+            shown_ = true;
+            setProperty("pictureReady", true);
+        }
+    });
+    poll->start();
 }
 
 QString frmBrowser::placeName() {
@@ -112,20 +102,7 @@ QString frmBrowser::placeName() {
 }
 
 void frmBrowser::nightModeChanged(bool on) {
-    if (!brwWebBrowser) return;
-    brwWebBrowser->page()->setBackgroundColor(on ? Qt::black : Qt::white);
-    QWebEngineScriptCollection& scripts = brwWebBrowser->page()->scripts();
-    for (const QWebEngineScript& s : scripts.find(QStringLiteral("noxNight"))) scripts.remove(s);
-    if (on) {
-        // Pages loaded later are dimmed as soon as they are read.
-        QWebEngineScript script;
-        script.setName(QStringLiteral("noxNight"));
-        script.setInjectionPoint(QWebEngineScript::DocumentReady);
-        script.setWorldId(QWebEngineScript::ApplicationWorld);
-        script.setSourceCode(NightScript(true));
-        scripts.insert(script);
-    }
-    brwWebBrowser->page()->runJavaScript(NightScript(on), QWebEngineScript::ApplicationWorld);
+    if (web_ && brwWebBrowser) web_->setNight(brwWebBrowser, on);
 }
 
 void frmBrowser::resizeEvent(QResizeEvent* e) {

@@ -5,10 +5,9 @@
 
 #include "gui/toolwindow.h"
 
-class QWebEngineView;
-class QWebEngineProfile;
-
 namespace accessory {
+
+class WebPageModule;
 
 class frmBrowser : public gui::ToolWindow {
     Q_OBJECT
@@ -16,7 +15,10 @@ public:
     explicit frmBrowser(gui::Session& session, QWidget* parent = nullptr);
     ~frmBrowser() override;
 
-    QWebEngineView* browser() const { return brwWebBrowser; }
+    // The web view (a QWebEngineView), or a label saying why there is none.
+    QWidget* browser() const { return brwWebBrowser; }
+    // Whether the page has been loaded (or failed to) and painted since.
+    bool pageShown() const { return shown_; }
     // The file shown: the program folder's page or the made one.
     const QString& pageFile() const { return pageFile_; }
     // Where the made page is written: the user's cache folder.
@@ -27,13 +29,17 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
+private slots:
+    void pageLoaded();
+
 private:
     void Form_Load();
     QString placeName();
 
-    QWebEngineProfile* profile_ = nullptr;
-    QWebEngineView* brwWebBrowser = nullptr;
+    WebPageModule* web_ = nullptr;
+    QWidget* brwWebBrowser = nullptr;
     QString pageFile_;
+    bool shown_ = false;
 };
 
 }  // namespace accessory

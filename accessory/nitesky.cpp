@@ -108,7 +108,7 @@ QString MonthlySkyPage(astro::State st, int year, int month, const QString& plac
     QString h;
     h += QStringLiteral(
              "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src file: data:; "
+             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src 'self' data:; "
              "style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>\n"
              "body{background:#181a22;color:#dcdcdc;font-family:sans-serif;margin:18px 28px}\n"
              "h1{font-size:22px;margin:0 0 2px}h2{font-size:16px;margin:18px 0 6px;color:#f0d890}\n"
@@ -187,7 +187,7 @@ QString MonthlySkyPage(astro::State st, int year, int month, const QString& plac
             turn = true;
         }
         const QString img = QFileInfo::exists(file) ? QStringLiteral("<img src=\"%1\"%2 alt=\"\">")
-                                                          .arg(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded),
+                                                          .arg(QString::fromLatin1(QUrl(dir.relativeFilePath(file)).toEncoded()),
                                                                turn ? QStringLiteral(" class=\"turn\"") : QString())
                                                     : QString();
         h += QStringLiteral("<td>%1%2<br>%3 d</td>").arg(img).arg(day).arg(QString::number(st.MoonAge, 'f', 1));

@@ -31,7 +31,7 @@ struct PlanetView {
 PlanetView ViewPlanet(astro::State& st, int body, double localSerial);
 
 // The page for a month. `place` names the observer; `pictures` is the program
-// folder whose Moon phase pictures the calendar shows (file addresses).
+// folder whose Moon phase pictures the calendar shows, by addresses relative to it.
 QString MonthlySkyPage(astro::State st, int year, int month, const QString& place, const QString& pictures);
 
 }  // namespace accessory

@@ -1,6 +1,7 @@
 // nox: the sky companion's main program.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
@@ -92,8 +93,20 @@ int main(int argc, char** argv) {
 
     if (pictures) {
         window.setSaveOnClose(false);
-        // Two turns of the event loop and a pause let every window lay out and paint.
-        QTimer::singleShot(400, &app, [&] { QApplication::exit(WritePictures(cl.screenshotDir, windows) ? 0 : 1); });
+        // A pause lets every window lay out and paint; a window whose surface
+        // fills later (the web page) says so with "pictureReady", waited for up to 20 s.
+        auto* wait = new QTimer(&app);
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(wait, &QTimer::timeout, &app, [&, wait, waited] {
+            bool ready = true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->property("pictureReady") == QVariant(false)) ready = false;
+            if (!ready && waited.elapsed() < 20000) return;
+            wait->stop();
+            QApplication::exit(WritePictures(cl.screenshotDir, windows) ? 0 : 1);
+        });
+        wait->start(400);
     }
     return app.exec();
 }

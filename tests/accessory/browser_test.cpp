@@ -1,10 +1,13 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
+#include <QUdpSocket>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -12,11 +15,14 @@
 #include "accessory/nitesky.h"
 #include "astro/nametables.h"
 #include "astro/observer.h"
+#include "gui/nightmode.h"
 #include "tests/common/windowfixture.h"
 
 namespace {
 
 using accessory::frmBrowser;
+
+QWebEngineView* View(const frmBrowser& w) { return qobject_cast<QWebEngineView*>(w.browser()); }
 
 struct BrowserFixture : ::testing::Test {
     void SetUp() override {
@@ -29,7 +35,8 @@ struct BrowserFixture : ::testing::Test {
     }
     // Shows the window and waits for its page; false when it did not load.
     bool load(frmBrowser& w) {
-        QSignalSpy loaded(w.browser()->page(), &QWebEnginePage::loadFinished);
+        if (!View(w)) return false;
+        QSignalSpy loaded(View(w)->page(), &QWebEnginePage::loadFinished);
         w.show();
         if (!loaded.wait(30000) || !loaded.first().first().toBool()) return false;
         QTest::qWait(50);
@@ -38,7 +45,7 @@ struct BrowserFixture : ::testing::Test {
     QString html(frmBrowser& w) {
         QString text;
         bool done = false;
-        w.browser()->page()->toHtml([&](const QString& h) {
+        View(w)->page()->toHtml([&](const QString& h) {
             text = h;
             done = true;
         });
@@ -56,7 +63,7 @@ TEST_F(BrowserFixture, WithoutAPageOfTheProgramFolderShowsTheMonthMadeForThePlac
     ASSERT_TRUE(load(w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Starglass Companion"));
     EXPECT_EQ(w.pageFile(), frmBrowser::MadePagePath());
-    EXPECT_EQ(w.browser()->title(), QStringLiteral("The sky in June 2024"));
+    EXPECT_EQ(View(w)->title(), QStringLiteral("The sky in June 2024"));
     EXPECT_EQ(w.browser()->geometry(), QRect(0, 0, 1024, 600));
     const QString page = html(w);
     // New Moon 6 June 12:38 UT and Full Moon 22 June 01:08 UT, shown in summer time.
@@ -82,7 +89,13 @@ TEST_F(BrowserFixture, ShowsTheProgramFoldersPageAndLoadsNothingRemote) {
     {
         QFile page(folder.filePath(QStringLiteral("nitesky.html")));
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write(QStringLiteral("<html><head><title>Supplied page</title></head><body>Tonight"
+        // Its pictures come from the program folder by relative addresses.
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("images")));
+        QImage green(8, 8, QImage::Format_RGB32);
+        green.fill(QColor(0, 255, 0));
+        ASSERT_TRUE(green.save(folder.filePath(QStringLiteral("images/green.png"))));
+        page.write(QStringLiteral("<html><head><title>Supplied page</title></head><body style=\"margin:0\">"
+                                  "<img src=\"images/green.png\" width=\"100\" height=\"100\">Tonight"
                                   "<img src=\"http://127.0.0.1:%1/spy.png\"></body></html>")
                        .arg(remote.serverPort())
                        .toUtf8());
@@ -94,7 +107,143 @@ TEST_F(BrowserFixture, ShowsTheProgramFoldersPageAndLoadsNothingRemote) {
     EXPECT_FALSE(remote.hasPendingConnections());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(w.pageFile(), folder.filePath(QStringLiteral("nitesky.html")));
-    EXPECT_EQ(w.browser()->title(), QStringLiteral("Supplied page"));
+    EXPECT_EQ(View(w)->title(), QStringLiteral("Supplied page"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pageShown(); }, 10000));
+    EXPECT_EQ(View(w)->grab().toImage().pixel(50, 50), qRgb(0, 255, 0));
+}
+
+TEST_F(BrowserFixture, NightModeDimsTheMadePageAndAPageOfTheProgramFolderAndShowsThePage) {
+    // Night mode before and after the load; the program folder's page white with blue text.
+    for (const bool folderPage : {false, true}) {
+        for (const bool nightFirst : {true, false}) {
+            const QString file = folder.filePath(QStringLiteral("nitesky.html"));
+            QFile::remove(file);
+            if (folderPage) {
+                QFile page(file);
+                ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+                page.write("<html><body style=\"background:#fff;color:#00f;font-size:40px\">Tonight</body></html>");
+            }
+            const std::string what = std::string(folderPage ? "folder page" : "made page") +
+                                     (nightFirst ? ", night first" : ", night after the load");
+            frmBrowser w(session, &opener);
+            if (nightFirst) gui::SetNightMode(&w, true);
+            ASSERT_TRUE(load(w)) << what;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.pageShown(); }, 10000)) << what;
+            // By day the page is in colour.
+            if (!nightFirst) {
+                {
+                const noxtest::Colours c = noxtest::Scan(View(w)->grab().toImage());
+                EXPECT_GT(std::max(c.maxGreen, c.maxBlue), 200) << what;
+            }
+                gui::SetNightMode(&w, true);
+            }
+            const auto dim = [&] {
+                const noxtest::Colours c = noxtest::Scan(View(w)->grab().toImage());
+                return c.maxGreen <= noxtest::kNightThreshold && c.maxBlue <= noxtest::kNightThreshold &&
+                       c.maxRed > 60;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(dim, 5000)) << what;
+        }
+    }
+}
+
+// A page of the program folder that tries every way to read a local file and
+// send it off: fetch and XMLHttpRequest of a file address, a frame read through
+// contentDocument, WebRTC with a STUN server on a local UDP port, a new window.
+// What it reads it writes into its title and its text.
+struct ProbeFixture : BrowserFixture {
+    void SetUp() override {
+        BrowserFixture::SetUp();
+        ASSERT_TRUE(udp.bind(QHostAddress::LocalHost, 0));
+        QFile secretFile(folder.filePath(QStringLiteral("secret.txt")));
+        ASSERT_TRUE(secretFile.open(QIODevice::WriteOnly));
+        secretFile.write(kSecret);
+        secretFile.close();
+        const QString secretUrl = QUrl::fromLocalFile(secretFile.fileName()).toString();
+        QFile page(folder.filePath(QStringLiteral("nitesky.html")));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(QStringLiteral(R"(<!DOCTYPE html><html><head><title>probe</title></head><body>
+<p>quiet page</p><img src="%1"><iframe id="f" src="%1"></iframe>
+<script>
+function tell(route, text) {
+  document.title += ' ' + route + '=' + text;
+  var p = document.createElement('p'); p.textContent = route + '=' + text; document.body.appendChild(p);
+}
+tell('script', 'ran');
+fetch('%1').then(function (r) { return r.text(); }).then(function (t) { tell('fetch', t); },
+                                                       function () { tell('fetch', 'refused'); });
+function xhr(route, url) {
+  try { var x = new XMLHttpRequest(); x.open('GET', url, false); x.send(); tell(route, x.status + ':' + x.responseText); }
+  catch (e) { tell(route, 'refused'); }
+}
+xhr('xhr', '%1');
+xhr('beside', 'secret.txt');
+xhr('self', 'nitesky.html');
+window.addEventListener('load', function () {
+  try { tell('frame', document.getElementById('f').contentDocument.body.textContent); }
+  catch (e) { tell('frame', 'refused'); }
+});
+try {
+  for (var i = 0; i < 3; ++i) {
+    var pc = new RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:%2'}]});
+    pc.createDataChannel('c' + i);
+    pc.createOffer().then(function (o) { return this.setLocalDescription(o); }.bind(pc));
+  }
+  tell('webrtc', 'started');
+} catch (e) { tell('webrtc', 'refused'); }
+var w = window.open('%1'); tell('open', w ? 'window' : 'none');
+</script></body></html>)")
+                       .arg(secretUrl)
+                       .arg(udp.localPort())
+                       .toUtf8());
+    }
+    // The page's title and text once it has loaded and the engine had time to
+    // send what the page asked for.
+    QString run(frmBrowser& w, bool scriptsForced) {
+        if (scriptsForced) {
+            // The same view with the page's script and file access as the engine
+            // has them by default: the probe must see what it reads.
+            QWebEngineSettings* s = View(w)->page()->settings();
+            s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+            s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        }
+        if (!load(w)) return {};
+        // The frame is read on load; the requests answer a moment later.
+        (void)QTest::qWaitFor([&] { return View(w)->title().contains(QStringLiteral("self=")) &&
+                                     View(w)->title().contains(QStringLiteral("fetch=")); },
+                        scriptsForced ? 5000 : 1500);
+        (void)QTest::qWaitFor([&] { return udp.hasPendingDatagrams(); }, 3000);
+        return View(w)->title() + QLatin1Char('\n') + html(w);
+    }
+    static constexpr const char kSecret[] = "NOX-SECRET-1b7e";
+    QUdpSocket udp;
+};
+
+TEST_F(ProbeFixture, APageOfTheProgramFolderReadsNoFileAndSendsNothing) {
+    const QWidgetList before = QApplication::topLevelWidgets();
+    frmBrowser w(session, &opener);
+    const QString seen = run(w, false);
+    ASSERT_FALSE(seen.isEmpty()) << "the probe did not load";
+    EXPECT_TRUE(seen.startsWith(QStringLiteral("probe\n"))) << seen.toStdString();  // no script ran
+    EXPECT_TRUE(seen.contains(QStringLiteral("quiet page")));
+    EXPECT_FALSE(seen.contains(QLatin1String(kSecret))) << seen.toStdString();
+    EXPECT_FALSE(udp.hasPendingDatagrams()) << "a UDP packet reached the local listener";
+    for (QWidget* t : QApplication::topLevelWidgets())  // no window but the sky page
+        EXPECT_TRUE(t == &w || before.contains(t)) << t->metaObject()->className();
+}
+
+TEST_F(ProbeFixture, TheProbeSeesWhatAPageWithScriptsReads) {
+    frmBrowser w(session, &opener);
+    const QString seen = run(w, true);
+    ASSERT_FALSE(seen.isEmpty()) << "the probe did not load";
+    EXPECT_TRUE(seen.contains(QStringLiteral("script=ran"))) << seen.toStdString();
+    // The probe reports what it reads (its own page), and the secret stays
+    // unread through every route also with scripts on.
+    EXPECT_TRUE(seen.contains(QStringLiteral("self=200:<!DOCTYPE html>"))) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(QLatin1String(kSecret))) << seen.toStdString();
+    // The engine itself sends no WebRTC packet outside a proxy, nor opens windows.
+    EXPECT_FALSE(udp.hasPendingDatagrams()) << "a UDP packet reached the local listener";
+    EXPECT_TRUE(seen.contains(QStringLiteral("open=none"))) << seen.toStdString();
 }
 
 TEST_F(BrowserFixture, APageThatCannotBeMadeIsExplained) {
