@@ -3,7 +3,8 @@
 file(GLOB DATA_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/derived/*.cpp)
 add_executable(data_tests ${DATA_TEST_SOURCES})
 target_link_libraries(data_tests PRIVATE astro GTest::gtest_main)
-target_compile_definitions(data_tests PRIVATE NOX_PROGRAM_DIR="${NOX_PROGRAM_DIR}")
+target_compile_definitions(data_tests PRIVATE NOX_PROGRAM_DIR="${NOX_PROGRAM_DIR}"
+  NOX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
 gtest_discover_tests(data_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "derived.")
 
 if(TARGET citygen AND TARGET stargen)

@@ -147,16 +147,20 @@ TEST(DerivedCatalogue, ClassesAgreeWithColoursAndNamesNameOneStar) {
         const char* name;
     };
     for (const Case& c : {
-             // Composite entries of the source: the class of the B-V (Capella's source class was M1).
-             Case{24608, "G3", "Alpha Aur", "Capella"},
-             Case{54061, "K1", "Alpha UMa", "Dubhe"},
-             Case{72105, "G9", "Epsilon Boo", "Izar"},
-             Case{9640, "K4", "Gamma1 And", "Almach"},
-             Case{32246, "K4", "Epsilon Gem", "Mebsuta"},
-             Case{100345, "G3", "Beta Cap", "Dabih"},
-             // Reddened hot stars keep their class.
+             // Composite entries of the source: the class of the B-V read on the colours of a star
+             // as luminous as this one (Capella's source class was M1, Dubhe's F7, Almach's B8).
+             Case{24608, "G2", "Alpha Aur", "Capella"},
+             Case{54061, "K0", "Alpha UMa", "Dubhe"},
+             Case{9640, "K3", "Gamma1 And", "Almach"},
+             Case{72105, "G7", "Epsilon Boo", "Izar"},
+             Case{32246, "K3", "Epsilon Gem", "Mebsuta"},
+             Case{100345, "G2", "Beta Cap", "Dabih"},
+             // Reddened hot stars, a red variable and a composite named by its cool giant keep their class.
              Case{81377, "O9", "Zeta Oph", "Saik"},
              Case{22783, "O9", "Alpha Cam", "Alpha Cam"},
+             Case{80473, "B2", "Rho Oph", "Rho Oph"},
+             Case{84345, "M5", "Alpha1 Her", "Rasalgethi"},
+             Case{94643, "K0", "Psi Sgr", "Al Kiladah"},
              // A name repeated by the name source stays with the star the text catalogue names so.
              Case{14135, "M2", "Alpha Cet", "Menkar"},
              Case{13954, "B6", "Lambda Cet", "Lambda Cet"},

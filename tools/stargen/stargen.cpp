@@ -18,8 +18,8 @@
 // motion), 2 distance in light years from the parallax (empty without one and
 // for a parallax under 1 mas, which is no measurement), 3 V magnitude, 4 B-V
 // (d3-celestial, else the text catalogue), 5 spectral class (the text
-// catalogue's, or the one the B-V implies where the two disagree, see
-// colourClass), 6/7 proper motion in RA (great circle, mu-alpha times cos dec)
+// catalogue's, or the one the B-V implies at the star's luminosity where the
+// colour rules the source's out, see checkedClass), 6/7 proper motion in RA (great circle, mu-alpha times cos dec)
 // and Dec in arc seconds per year, 8 radial velocity (empty: no source gives
 // it), 9 constellation name, 10 HIP number, 11 designation (Bayer, Flamsteed
 // or variable-star name of d3-celestial, else that of the text catalogue, else
@@ -44,6 +44,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -59,22 +60,43 @@ constexpr double kMatchRadius = 1.0 / 60;        // degrees
 constexpr double kMatchMag = 0.1;
 constexpr double kMinParallax = 1.0;  // mas; smaller parallaxes give no distance
 
-// Spectral class for a B-V colour: luminosity class V from O to F, class III
-// from G to M, where the bright stars of those classes are mostly giants
-// (Schmidt-Kaler 1982). Between two rows the subclass is interpolated.
-struct ColourClass {
+// Intrinsic B-V and absolute magnitude V of each class for dwarfs (luminosity
+// class V), giants (III) and supergiants (I), after Schmidt-Kaler (1982); the
+// giants' absolute magnitudes from O to F are rounded. A luminous star is
+// redder than a dwarf of its class, most of all from F to K.
+struct ClassLocus {
     const char* spectral;
-    double bv;
+    double bvV, magV, bvIII, magIII, bvI, magI;
 };
-constexpr ColourClass kColourClasses[] = {
-    {"O5", -0.33}, {"B0", -0.30}, {"B5", -0.17}, {"A0", -0.02}, {"A5", 0.15}, {"F0", 0.30}, {"F5", 0.44},
-    {"G0", 0.65},  {"G5", 0.86},  {"K0", 1.00},  {"K5", 1.50},  {"M0", 1.56}, {"M5", 1.63},
+constexpr ClassLocus kLoci[] = {
+    {"O5", -0.33, -5.7, -0.33, -6.0, -0.31, -6.6}, {"O9", -0.31, -4.5, -0.31, -5.6, -0.27, -6.5},
+    {"B0", -0.30, -4.0, -0.30, -5.1, -0.23, -6.4}, {"B2", -0.24, -2.45, -0.24, -3.7, -0.17, -6.4},
+    {"B5", -0.17, -1.2, -0.17, -2.2, -0.10, -6.2}, {"B8", -0.11, -0.25, -0.11, -1.2, -0.03, -6.2},
+    {"A0", -0.02, 0.65, -0.02, 0.0, -0.01, -6.3},  {"A2", 0.05, 1.3, 0.05, 0.3, 0.03, -6.5},
+    {"A5", 0.15, 1.95, 0.15, 0.7, 0.09, -6.6},     {"F0", 0.30, 2.7, 0.30, 1.2, 0.17, -6.6},
+    {"F2", 0.35, 3.6, 0.35, 1.3, 0.23, -6.6},      {"F5", 0.44, 3.5, 0.44, 1.4, 0.32, -6.6},
+    {"F8", 0.52, 4.0, 0.56, 1.1, 0.56, -6.5},      {"G0", 0.58, 4.4, 0.65, 1.0, 0.76, -6.4},
+    {"G2", 0.63, 4.7, 0.77, 0.9, 0.87, -6.3},      {"G5", 0.68, 5.1, 0.86, 0.9, 1.02, -6.2},
+    {"G8", 0.74, 5.5, 0.94, 0.8, 1.14, -6.1},      {"K0", 0.81, 5.9, 1.00, 0.7, 1.25, -6.0},
+    {"K2", 0.91, 6.4, 1.16, 0.5, 1.36, -5.9},      {"K5", 1.15, 7.35, 1.50, -0.2, 1.60, -5.8},
+    {"M0", 1.40, 8.8, 1.56, -0.4, 1.67, -5.6},     {"M2", 1.49, 9.9, 1.60, -0.6, 1.71, -5.6},
+    {"M5", 1.64, 12.3, 1.63, -0.3, 1.80, -5.6},
 };
+// Absolute magnitudes that take the dwarf row, the supergiant row, and the
+// giant row (for a star without a distance).
+constexpr double kDwarf = 1e9, kSupergiant = -1e9, kGiant = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* kClassLetters = "OBAFGKM";
 // Interstellar reddening a star's distance allows: E(B-V) per kiloparsec, and
 // at most (also for stars without a distance).
 constexpr double kReddeningPerKpc = 1.5;
 constexpr double kMaxReddening = 0.8;
+// Dust dims a star by 3.1 times the reddening it causes.
+constexpr double kExtinctionPerReddening = 3.1;
+// How far a measured B-V may lie beyond the colours of the stated class: dust
+// clouds redder than the mean above (the Scorpius-Ophiuchus B stars), and the
+// changing colours of red variables and the light of a faint hot companion
+// below.
+constexpr double kRedTolerance = 0.45, kBlueTolerance = 0.6;
 
 // Names of the name source that name no single star.
 constexpr const char* kNotStarNames[] = {
@@ -231,33 +253,77 @@ int classIndex(QChar letter) {
     return letter.isNull() || !p || !*p ? -1 : static_cast<int>(p - kClassLetters);
 }
 
-// The spectral class a B-V implies ("K3"), by kColourClasses.
-QString colourClass(double bv) {
-    auto pos = [](const char* c) { return classIndex(QChar(c[0])) * 10 + (c[1] - '0'); };
-    const auto& t = kColourClasses;
-    int p = pos(t[0].spectral);
-    if (bv >= std::end(t)[-1].bv) p = pos(std::end(t)[-1].spectral);
-    for (std::size_t i = 0; i + 1 < std::size(t); ++i)
-        if (bv >= t[i].bv && bv < t[i + 1].bv)
-            p = static_cast<int>(std::lround(pos(t[i].spectral) + (pos(t[i + 1].spectral) - pos(t[i].spectral)) *
-                                                                      (bv - t[i].bv) / (t[i + 1].bv - t[i].bv)));
+// Intrinsic B-V of a class row for a star of absolute magnitude `absMag`:
+// interpolated in absolute magnitude between the dwarf, giant and supergiant
+// rows, so that a bright giant (II) falls between giants and supergiants.
+// kGiant (no distance) takes the giant row.
+double locusColour(const ClassLocus& c, double absMag) {
+    if (std::isnan(absMag)) return c.bvIII;
+    if (absMag >= c.magV) return c.bvV;
+    if (absMag >= c.magIII) return c.bvV + (c.bvIII - c.bvV) * (c.magV - absMag) / (c.magV - c.magIII);
+    if (absMag > c.magI) return c.bvIII + (c.bvI - c.bvIII) * (c.magIII - absMag) / (c.magIII - c.magI);
+    return c.bvI;
+}
+
+// Position of a class on a scale of ten subclasses a letter: O5 5, B0 10, K3 53.
+int position(const char* spectral) { return classIndex(QChar(spectral[0])) * 10 + (spectral[1] - '0'); }
+
+// Intrinsic B-V of a class position, interpolated between the rows; positions
+// outside the rows take the first or last row's colour.
+double classColour(int p, double absMag) {
+    const auto& t = kLoci;
+    for (std::size_t i = 0; i + 1 < std::size(t); ++i) {
+        const int a = position(t[i].spectral), b = position(t[i + 1].spectral);
+        if (p <= a) return locusColour(t[i], absMag);
+        if (p < b)
+            return locusColour(t[i], absMag) +
+                   (locusColour(t[i + 1], absMag) - locusColour(t[i], absMag)) * (p - a) / double(b - a);
+    }
+    return locusColour(std::end(t)[-1], absMag);
+}
+
+// The spectral class a B-V implies ("K3") for a star of absolute magnitude
+// `absMag`, by kLoci: between two rows the subclass is interpolated; colours
+// bluer than the first row give O5, redder than the last M5.
+QString colourClass(double bv, double absMag) {
+    const auto& t = kLoci;
+    int p = position(t[0].spectral);
+    if (bv >= locusColour(std::end(t)[-1], absMag)) p = position(std::end(t)[-1].spectral);
+    for (std::size_t i = 0; i + 1 < std::size(t); ++i) {
+        const double a = locusColour(t[i], absMag), b = locusColour(t[i + 1], absMag);
+        if (bv >= a && bv < b) {
+            p = static_cast<int>(
+                std::lround(position(t[i].spectral) +
+                            (position(t[i + 1].spectral) - position(t[i].spectral)) * (bv - a) / (b - a)));
+            break;
+        }
+    }
     return QString(QChar(kClassLetters[p / 10])) + QChar('0' + p % 10);
 }
 
-// The class to store: the source's, unless it lies more than one class off
-// the colour. A star may look redder than its class by the reddening its
-// distance allows (none is known to make it bluer), so O and B stars behind
-// dust keep their class; composite entries (a hot companion's class with a
-// red giant's colour) and misprints do not.
-QString checkedClass(const QString& source, double bv, double lightYears) {
+// The class to store: the source's, unless the measured B-V lies outside
+// the colours the class can show. Its reddest colour is that of its coolest
+// subclass, as luminous as the star can be (absolute magnitude from the
+// parallax, made brighter by the dust), reddened by as much as the distance
+// allows, plus kRedTolerance; its bluest that of its hottest subclass at the
+// star's absolute magnitude, minus kBlueTolerance. Without a parallax the
+// reddest colour is a supergiant's, the bluest a dwarf's. Composite entries (a
+// hot companion's class with a red giant's colour) and misprints fall outside
+// and take the class the colour implies at the star's luminosity (a giant's
+// without a parallax); O and B stars behind dust and red variables keep theirs.
+QString checkedClass(const QString& source, double bv, double lightYears, double absMag) {
     const int given = source.isEmpty() ? -1 : classIndex(source[0]);
     if (given < 0) return source;  // carbon, S and Wolf-Rayet classes have no colour row
     const double reddening = lightYears > 0
                                  ? std::min(kMaxReddening, kReddeningPerKpc * lightYears / kLightYearsPerParsec / 1000)
                                  : kMaxReddening;
-    const QString implied = colourClass(bv);
-    const int cooler = classIndex(implied[0]), hotter = classIndex(colourClass(bv - reddening)[0]);
-    return given > cooler + 1 || given < hotter - 1 ? implied : source;
+    const bool digit = source.size() > 1 && source[1].isDigit();  // "Am", "K:" stand for the whole letter
+    const int hottest = given * 10 + (digit ? source[1].digitValue() : 0), coolest = digit ? hottest : given * 10 + 9;
+    const bool known = !std::isnan(absMag);
+    const double reddest =
+        classColour(coolest, known ? absMag - kExtinctionPerReddening * reddening : kSupergiant) + reddening;
+    const double bluest = classColour(hottest, known ? absMag : kDwarf);
+    return bv > reddest + kRedTolerance || bv < bluest - kBlueTolerance ? colourClass(bv, absMag) : source;
 }
 
 // Names compared without case, blanks, hyphens and apostrophes ("Zuben El Genubi" is "Zubenelgenubi").
@@ -485,13 +551,15 @@ int main(int argc, char** argv) {
             rec[2] = number(ly);
         }
         const double bv = s.bv.isEmpty() ? best->bv : s.bv.toDouble();
-        const QString spectral = checkedClass(best->spectral, bv, ly);
+        const double absMag = best->plx >= kMinParallax ? s.mag + 5 * std::log10(best->plx) - 10 : kGiant;
+        const QString spectral = checkedClass(best->spectral, bv, ly, absMag);
         if (spectral != best->spectral)
-            reclassed << QString("%1 (%2, HIP %3): %4 -> %5, B-V %6")
+            reclassed << QString("%1 (%2, HIP %3): %4 -> %5, B-V %6, M %7")
                              .arg(name, desig)
                              .arg(s.hip)
                              .arg(best->spectral, spectral)
-                             .arg(bv, 0, 'f', 3);
+                             .arg(bv, 0, 'f', 3)
+                             .arg(std::isnan(absMag) ? QString("unknown") : QString::number(absMag, 'f', 2));
         rec[3] = number(s.mag);
         rec[4] = number(bv);
         rec[5] = textValue(spectral);
