@@ -235,6 +235,42 @@ CityList ReadCityList(const std::string& path) {
     return out;
 }
 
+bool ApplyCityZones(CityList& list, std::string_view text) {
+    std::vector<std::pair<std::string, std::int64_t>> rows;
+    rows.reserve(list.cities.size());
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || tab == 0 || rows.size() == list.cities.size()) return false;
+        const std::string_view number = line.substr(tab + 1);
+        std::int64_t population = 0;
+        const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), population);
+        if (ec != std::errc() || ptr != number.data() + number.size() || population < 0) return false;
+        rows.emplace_back(std::string(line.substr(0, tab)), population);
+    }
+    if (rows.size() != list.cities.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        list.cities[i].ianaZone = std::move(rows[i].first);
+        list.cities[i].population = rows[i].second;
+    }
+    return true;
+}
+
+bool ReadCityZones(CityList& list, const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (ReadFileHead(path, kMaxCityListBytes, bytes, why) != FileRead::Ok) return false;
+    return ApplyCityZones(list, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string CityZonesPathFor(const std::string& cityListPath) {
+    const std::size_t slash = cityListPath.find_last_of('/');
+    return (slash == std::string::npos ? std::string() : cityListPath.substr(0, slash + 1)) + "cityzones.txt";
+}
+
 void StoreCityData(State& st, const CityList& list) {
     st.CityData.assign(static_cast<std::size_t>(list.count) + 1, {0, 0, 0});
     if (st.CityData.size() < list.cities.size()) st.CityData.resize(list.cities.size());

@@ -9,6 +9,7 @@
 // read as Windows-1252.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct City {
     double lon = 0;      // degrees, east positive
     double lat = 0;      // degrees, north positive
     double zone = 0;     // hours, east positive
+    // From the side file cityzones.txt, when it was read:
+    std::string ianaZone;         // "Europe/London"; empty when unknown
+    std::int64_t population = 0;  // 0 when unknown
 
     std::string entry() const { return name + ", " + second; }  // list entry
 };
@@ -46,6 +50,16 @@ CityList ParseCityList(std::string_view text);
 // regular file (a folder, a FIFO) or one larger than kMaxCityListBytes is an
 // error too.
 CityList ReadCityList(const std::string& path);
+
+// The side file cityzones.txt, one line per city in the list's order: the
+// IANA zone, a tab and the population. Fills `ianaZone` and `population` of
+// every city and returns true when the file has exactly one well-formed line
+// per city; otherwise changes nothing and returns false.
+bool ApplyCityZones(CityList& list, std::string_view text);
+// Reads the file; false when it is missing or does not fit the list.
+bool ReadCityZones(CityList& list, const std::string& path);
+// cityzones.txt in the folder of a city database file.
+std::string CityZonesPathFor(const std::string& cityListPath);
 
 // Sizes `CityData` to N + 1 rows and stores longitude, latitude and zone of
 // each city in columns 0, 1 and 2 of rows 0, 1, 2 ...

@@ -1,5 +1,7 @@
 #include "astro/startcity.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -71,12 +73,69 @@ std::string ZoneCityEntry(const ZoneCities& zones, const std::string& ianaZone) 
     return {};
 }
 
-int StartCityIndex(const CityList& list, const ZoneCities& zones, const std::string& ianaZone) {
-    const std::string entry = ZoneCityEntry(zones, ianaZone);
-    if (entry.empty()) return 0;
+namespace {
+
+int RowOf(const CityList& list, const std::string& entry) {
+    if (entry.empty()) return -1;
     for (std::size_t row = 0; row < list.cities.size(); ++row)
         if (list.cities[row].entry() == entry) return static_cast<int>(row);
-    return 0;
+    return -1;
+}
+
+}  // namespace
+
+std::string ZoneCityEntry(const CityList& list, const ZoneCities& zones, const ZoneLinks& links,
+                          const std::string& ianaZone) {
+    if (ianaZone.empty()) return {};
+    if (auto it = zones.find(ianaZone); it != zones.end()) return it->second;
+    const std::string canonical = links.Canonical(ianaZone);
+    if (auto it = zones.find(canonical); it != zones.end()) return it->second;
+    // Another id of the table for the same zone (a link on this computer that
+    // the source kept as a zone): the largest of their places.
+    std::string best;
+    std::int64_t bestPopulation = -1;
+    if (!links.empty()) {
+        for (const auto& [id, entry] : zones) {
+            if (links.Canonical(id) != canonical) continue;
+            const int row = RowOf(list, entry);
+            const std::int64_t population = row < 0 ? 0 : list.cities[std::size_t(row)].population;
+            if (population > bestPopulation) best = entry, bestPopulation = population;
+        }
+    }
+    return best.empty() ? ZoneCityEntry(zones, ianaZone) : best;
+}
+
+int StartCityIndex(const CityList& list, const ZoneCities& zones, const ZoneLinks& links, const ComputerZone& zone,
+                   const ZoneOffsetNow& offsetNow) {
+    if (const int row = RowOf(list, ZoneCityEntry(list, zones, links, zone.id)); row >= 0) return row;
+    if (!zone.offsetHours || list.cities.empty()) return 0;
+    // Each place's offset at present, once per zone.
+    std::map<std::string, std::optional<double>> offsetOf;
+    const auto placeOffset = [&](const City& c) {
+        if (c.ianaZone.empty() || !offsetNow) return c.zone;
+        auto it = offsetOf.find(c.ianaZone);
+        if (it == offsetOf.end()) it = offsetOf.emplace(c.ianaZone, offsetNow(c.ianaZone)).first;
+        return it->second.value_or(c.zone);
+    };
+    // The largest place of the nearest offset: the same offset where one has it.
+    int best = 0;
+    double bestGap = 1e9;
+    std::int64_t bestPopulation = -1;
+    for (std::size_t row = 0; row < list.cities.size(); ++row) {
+        const City& c = list.cities[row];
+        // Offsets within a minute are the same.
+        const double gap = std::floor(std::abs(placeOffset(c) - *zone.offsetHours) * 60 + 0.5);
+        if (gap < bestGap || (gap == bestGap && c.population > bestPopulation)) {
+            best = static_cast<int>(row);
+            bestGap = gap;
+            bestPopulation = c.population;
+        }
+    }
+    return best;
+}
+
+int StartCityIndex(const CityList& list, const ZoneCities& zones, const std::string& ianaZone) {
+    return std::max(0, RowOf(list, ZoneCityEntry(zones, ianaZone)));
 }
 
 int StartCityIndex(const CityList& list, const std::string& zoneFile, const std::string& ianaZone) {

@@ -471,12 +471,13 @@ bool frmMain::LoadCitiesAndSettings() {
         gui::Warn(this, missing);
         return false;
     }
-    const astro::CityList list = astro::ReadCityList(cityFile.toStdString());
+    astro::CityList list = astro::ReadCityList(cityFile.toStdString());
     if (!list.ok()) {
         gui::Warn(this, missing + kCrLf + QStringLiteral("citylist.txt, ") + q(list.error));
         return false;
     }
     astro::StoreCityData(st_, list);
+    astro::ReadCityZones(list, session_.filePath(QStringLiteral("cityzones.txt")).toStdString());
     QStringList entries;
     entries.reserve(qsizetype(list.cities.size()));
     for (const astro::City& c : list.cities) entries << q(c.entry());
@@ -493,10 +494,7 @@ bool frmMain::LoadCitiesAndSettings() {
     // computer's own time zone, with its present daylight-saving state.
     const bool firstStart = !ini.contains(QStringLiteral("Location"), QStringLiteral("City"));
     const QTimeZone systemZone(session_.systemZoneId);
-    int city = firstStart
-                   ? astro::StartCityIndex(list, session_.filePath(QStringLiteral("zonecities.txt")).toStdString(),
-                                           session_.systemZoneId.toStdString())
-                   : ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
+    int city = firstStart ? firstStartCity(list) : ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
     if (city < 0 || city >= cmbLocation->count()) city = 0;
     savedCity_ = city;
     {
@@ -508,7 +506,12 @@ bool frmMain::LoadCitiesAndSettings() {
 
     int dst = ini.getInt(QStringLiteral("Location"), QStringLiteral("DST"), 0);
     if (firstStart && !ini.contains(QStringLiteral("Location"), QStringLiteral("DST")))
-        dst = systemZone.isValid() && systemZone.isDaylightTime(gui::Session::ToDateTime(session_.NowIn(0))) ? 1 : 0;
+    {
+        // The place's own zone where known, else the computer's.
+        const std::string& placeZone = list.cities[std::size_t(city)].ianaZone;
+        const QTimeZone zone = placeZone.empty() ? systemZone : QTimeZone(QByteArray::fromStdString(placeZone));
+        dst = zone.isValid() && zone.isDaylightTime(gui::Session::ToDateTime(session_.NowIn(0))) ? 1 : 0;
+    }
     if (dst < 0 || dst > 1) dst = 0;
     savedDst_ = dst;
     // The present moment in the restored city's zone.
@@ -531,6 +534,23 @@ bool frmMain::LoadCitiesAndSettings() {
     savedNight_ = ini.getInt(QStringLiteral("Display"), QStringLiteral("Night"), 0) == 1 ? 1 : 0;
     night_->set(savedNight_ == 1);
     return true;
+}
+
+int frmMain::firstStartCity(const astro::CityList& list) const {
+    // The computer's zone by its id, an alias resolved through the system's
+    // tz database; else the largest place whose clock reads the same now.
+    const QDateTime nowUtc = gui::Session::ToDateTime(session_.NowIn(0));
+    const QTimeZone system(session_.systemZoneId);
+    astro::ComputerZone zone{session_.systemZoneId.toStdString(), std::nullopt};
+    if (system.isValid()) zone.offsetHours = system.offsetFromUtc(nowUtc) / 3600.0;
+    const auto offsetNow = [&nowUtc](const std::string& id) -> std::optional<double> {
+        const QTimeZone tz(QByteArray::fromStdString(id));
+        if (!tz.isValid()) return std::nullopt;
+        return tz.offsetFromUtc(nowUtc) / 3600.0;
+    };
+    return astro::StartCityIndex(
+        list, astro::ReadZoneCities(session_.filePath(QStringLiteral("zonecities.txt")).toStdString()),
+        astro::ReadZoneLinks(), zone, offsetNow);
 }
 
 bool frmMain::ApplyStartOptions(QString* error) {

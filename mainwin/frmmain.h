@@ -94,6 +94,7 @@ private:
     void buildUi();
     void loadPictures();
     bool LoadCitiesAndSettings();
+    int firstStartCity(const astro::CityList& list) const;
     double now() const;
     QString num(double v, int intDigits, int decimals) const;
     QString grouped(double v, int minDigits) const;

@@ -11,9 +11,10 @@ if(TARGET citygen AND TARGET stargen)
   set(regen_dir ${CMAKE_CURRENT_BINARY_DIR}/regenerated)
   file(MAKE_DIRECTORY ${regen_dir})
   add_test(NAME derived.citylist_regenerates
-    COMMAND sh -c "\"$1\" \"$2\" \"$3\" \"$4\" && cmp \"$3\" \"$5\" && cmp \"$4\" \"$6\"" sh
+    COMMAND sh -c "\"$1\" \"$2\" \"$3\" \"$4\" \"$5\" && cmp \"$3\" \"$6\" && cmp \"$4\" \"$7\" && cmp \"$5\" \"$8\"" sh
       $<TARGET_FILE:citygen> ${NOX_DATA_SOURCES} ${regen_dir}/citylist.txt ${regen_dir}/zonecities.txt
-      ${CMAKE_SOURCE_DIR}/assets/data/citylist.txt ${CMAKE_SOURCE_DIR}/assets/data/zonecities.txt)
+      ${regen_dir}/cityzones.txt ${CMAKE_SOURCE_DIR}/assets/data/citylist.txt
+      ${CMAKE_SOURCE_DIR}/assets/data/zonecities.txt ${CMAKE_SOURCE_DIR}/assets/data/cityzones.txt)
   add_test(NAME derived.noxdata_regenerates
     COMMAND sh -c "\"$1\" \"$2\" \"$3\" && cmp \"$3\" \"$4\"" sh
       $<TARGET_FILE:stargen> ${NOX_DATA_SOURCES} ${regen_dir}/noxdata.dat

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates assets/data/citylist.txt, assets/data/zonecities.txt and
+# Regenerates assets/data/citylist.txt, cityzones.txt, zonecities.txt and
 # assets/data/noxdata.dat from the source data with the tools citygen and stargen.
 #   tools/derive-data.sh [BUILD_DIR] [SOURCE_DIR]
 set -euo pipefail
@@ -8,5 +8,6 @@ build=${1:-$root/build}
 sources=${2:-$root/data-sources}
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --target citygen stargen
-"$build/tools-bin/citygen" "$sources" "$root/assets/data/citylist.txt" "$root/assets/data/zonecities.txt"
+"$build/tools-bin/citygen" "$sources" "$root/assets/data/citylist.txt" "$root/assets/data/zonecities.txt" \
+  "$root/assets/data/cityzones.txt"
 "$build/tools-bin/stargen" "$sources" "$root/assets/data/noxdata.dat"

@@ -81,6 +81,48 @@ TEST(DerivedCityList, EveryZoneStartsInItsLargestPlace) {
     EXPECT_EQ(astro::StartCityIndex(list, zones, "Etc/UTC"), 0);
 }
 
+TEST(DerivedCityList, EveryZoneWithAPlaceAndEveryAliasStartsInItsLargestPlace) {
+    astro::CityList list = astro::ReadCityList(NOX_PROGRAM_DIR "/citylist.txt");
+    ASSERT_TRUE(list.ok()) << list.error;
+    ASSERT_TRUE(astro::ReadCityZones(list, NOX_PROGRAM_DIR "/cityzones.txt"));
+    const astro::ZoneCities table = astro::ReadZoneCities(NOX_PROGRAM_DIR "/zonecities.txt");
+    const astro::ZoneLinks links = astro::ReadZoneLinks(NOX_TEST_DATA "/zoneinfo");
+    ASSERT_FALSE(links.empty());
+    std::map<std::string, const astro::City*> byEntry, largestOfId;
+    std::set<std::string> zonesWithPlaces;
+    for (const astro::City& c : list.cities) {
+        ASSERT_FALSE(c.ianaZone.empty()) << c.entry();
+        byEntry[c.entry()] = &c;
+        zonesWithPlaces.insert(links.Canonical(c.ianaZone));
+        const astro::City*& largest = largestOfId[c.ianaZone];
+        if (!largest || c.population > largest->population) largest = &c;
+    }
+    // Each id of the table names the largest place with that id.
+    for (const auto& [id, entry] : table) {
+        ASSERT_TRUE(byEntry.count(entry)) << entry;
+        EXPECT_EQ(byEntry[entry]->population, largestOfId[id]->population) << id << " -> " << entry;
+    }
+    // Each zone of the tz database that has a place starts in a place of that zone.
+    for (const std::string& zone : zonesWithPlaces) {
+        const std::string entry = astro::ZoneCityEntry(list, table, links, zone);
+        ASSERT_TRUE(byEntry.count(entry)) << zone << " -> \"" << entry << "\"";
+        EXPECT_EQ(links.Canonical(byEntry[entry]->ianaZone), zone) << zone << " -> " << entry;
+    }
+    EXPECT_GT(zonesWithPlaces.size(), 300u);
+    struct Case {
+        const char* zone;
+        const char* entry;
+    };
+    for (const Case& c : {Case{"Asia/Kuala_Lumpur", "Kuala Lumpur, Malaysia"}, Case{"US/Eastern", "New York City, United States"},
+                          Case{"America/Montreal", "Toronto, Canada"}, Case{"Asia/Calcutta", "Mumbai, India"},
+                          Case{"GB", "London, United Kingdom"}, Case{"Europe/Kiev", "Kyiv, Ukraine"},
+                          Case{"Japan", "Tokyo, Japan"}, Case{"Etc/UTC", ""}})
+        EXPECT_EQ(astro::ZoneCityEntry(list, table, links, c.zone), c.entry) << c.zone;
+    // UTC has no place: the largest place of offset 0 (standard offsets here).
+    const int row = astro::StartCityIndex(list, table, links, {"Etc/UTC", 0.0}, nullptr);
+    EXPECT_EQ(list.cities[std::size_t(row)].entry(), "London, United Kingdom");
+}
+
 TEST(DerivedCatalogue, HoldsTheBrightStarsWithSaneValues) {
     ASSERT_EQ(std::filesystem::file_size(kCatalogue), 2343u * astro::kStarRecordBytes);
     std::map<std::string, astro::StarRecord> byName;

@@ -62,7 +62,7 @@ struct Window {
     astro::State& st;
     frmMain w;
     Window(const QString& folder, double serial) : session(folder, serial), st(session.st), w(session) {
-        session.systemZoneId = "UTC";  // the computer's zone, for a first start
+        session.systemZoneId = "Europe/Rome";  // the computer's zone: a first start takes the fixture's Rome
     }
     template <class T>
     T* find(const char* name) {
@@ -92,7 +92,7 @@ using Pixels = Fixture;
 
 }  // namespace
 
-TEST_F(Startup, WithoutSettingsTheFirstCityAndNoDstAreChosen) {
+TEST_F(Startup, WithoutSettingsThePlaceOfTheComputersZoneIsChosen) {
     ProgramFolder folder;
     Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
     ASSERT_TRUE(win.w.Load());
@@ -585,13 +585,26 @@ TEST_F(Startup, FirstStartBeginsInTheLargestPlaceOfTheComputersZone) {
         int city;
         int dst;
     };
-    for (auto [zone, month, city, dst] : {Case{"Europe/London", 6, kLondon, 1}, Case{"Europe/London", 12, kLondon, 0},
-                                          Case{"Europe/Berlin", 7, kBerlin, 1}, Case{"Pacific/Nowhere", 6, 0, 0}}) {
+    for (auto [zone, month, city, dst] :
+         {Case{"Europe/London", 6, kLondon, 1}, Case{"Europe/London", 12, kLondon, 0}, Case{"GB", 12, kLondon, 0},
+          Case{"Europe/Berlin", 7, kBerlin, 1}, Case{"Arctic/Longyearbyen", 7, kLongyearbyen, 1},
+          // No place of its own: the largest place whose clock reads the same, or the nearest.
+          Case{"Etc/UTC", 12, kLondon, 0}, Case{"UTC", 6, kLondon, 1}, Case{"Etc/GMT+8", 1, kLosAngeles, 0},
+          Case{"Europe/Oslo", 1, kBerlin, 0},
+          // Nothing known of the zone: the first row, with its own daylight saving.
+          Case{"Pacific/Nowhere", 6, 0, 1}}) {
         ProgramFolder folder("citylist-search.txt");
         QFile zones(folder.filePath("zonecities.txt"));
         ASSERT_TRUE(zones.open(QIODevice::WriteOnly));
-        zones.write("Europe/Berlin\tBerlin, Germany\nEurope/London\tLondon, United Kingdom\n");
+        zones.write("Arctic/Longyearbyen\tLongyearbyen, Svalbard\nEurope/Berlin\tBerlin, Germany\n"
+                    "Europe/London\tLondon, United Kingdom\n");
         zones.close();
+        QFile side(folder.filePath("cityzones.txt"));
+        ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+        side.write("America/Boise\t1800\nEurope/London\t200000\nEurope/Berlin\t3400000\nAfrica/Johannesburg\t270000\n"
+                   "Europe/London\t8900000\nArctic/Longyearbyen\t2000\nAmerica/Los_Angeles\t3900000\n"
+                   "Europe/Oslo\t77000\nEurope/Zurich\t340000\n");
+        side.close();
         Window win(folder.path(), 0);
         win.session.pinUtc(Serial(2024, month, 15, 12, 0));
         win.session.systemZoneId = zone;

@@ -50,7 +50,7 @@ foreach(f ${expected})
   endif()
 endforeach()
 # Each program-folder file the build made is installed.
-foreach(f zonecities.txt nitesky.html)
+foreach(f zonecities.txt cityzones.txt nitesky.html)
   if(EXISTS ${BUILD_DIR}/bin/${f} AND NOT EXISTS ${tree}/${DATADIR}/nox/${f})
     message(FATAL_ERROR "${f} is in the program folder but was not installed")
   endif()

@@ -1,7 +1,8 @@
-// citygen: derives the program's city database citylist.txt, and the table of
-// the largest place of each time zone zonecities.txt, from GeoNames.
+// citygen: derives the program's city database citylist.txt, its side file
+// cityzones.txt and the table of the largest place of each time zone
+// zonecities.txt, from GeoNames.
 //
-//   citygen SOURCE_DIR citylist.txt zonecities.txt
+//   citygen SOURCE_DIR citylist.txt zonecities.txt cityzones.txt
 //
 // SOURCE_DIR holds cities-geonames/geonames-cities.tsv (GeoNames places with
 // the IANA zone at each point and its standard offset),
@@ -22,6 +23,9 @@
 //
 // zonecities.txt: one line per IANA zone, sorted by zone: the zone, a tab and
 // the list entry of the zone's most populous place.
+//
+// cityzones.txt: one line per record of citylist.txt, in the same order: the
+// place's IANA zone, a tab and its population (0 for the sites).
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -51,6 +55,15 @@ struct Place {
     double lat = 0, lon = 0, zone = 0;
     bool site = false;  // an observatory or dark-sky site of the older list
     QString text;       // city name as listed
+};
+
+// Populations the source gives wrongly, by GeoNames id.
+struct PopulationFix {
+    qint64 id;
+    qint64 population;
+};
+const PopulationFix kPopulationFixes[] = {
+    {1736376, 314964},  // Kota Bharu: the source carries the whole state of Kelantan (census 2010); the town's figure
 };
 
 // Country names that read badly after "City, " because ISO puts a comma in them.
@@ -177,6 +190,8 @@ QList<Place> readGeoNames(const QString& path, const QHash<QString, QString>& co
         p.zoneId = f[8];
         p.region = f[9].simplified();
         p.zone = number(f[10], where, "standard offset");
+        for (const PopulationFix& fix : kPopulationFixes)
+            if (fix.id == p.id) p.population = fix.population;
         if (!countries.contains(p.code)) die(where + ": unknown country code " + p.code);
         p.country = countries[p.code];
         if (p.name.isEmpty() || p.zoneId.isEmpty()) die(where + ": no name or no zone");
@@ -280,8 +295,8 @@ void writeFile(const QString& path, const QByteArray& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: citygen SOURCE_DIR citylist.txt zonecities.txt\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: citygen SOURCE_DIR citylist.txt zonecities.txt cityzones.txt\n");
         return 2;
     }
     const QString src = QString::fromLocal8Bit(argv[1]);
@@ -310,12 +325,15 @@ int main(int argc, char** argv) {
               [](const Out& a, const Out& b) { return a.key != b.key ? a.key < b.key : a.entry < b.entry; });
 
     QByteArray list = QByteArray::number(out.size()) + '\n';
+    QByteArray side;
     for (const Out& o : out) {
         const Place& p = *o.place;
         list += quotedItem(p.text) + ',' + quotedItem(p.country) + ',' + QByteArray::number(p.lon, 'f', 6) + ',' +
                 QByteArray::number(p.lat, 'f', 6) + ',' + QByteArray::number(p.zone) + '\n';
+        side += p.zoneId.toUtf8() + '\t' + QByteArray::number(p.site ? 0 : p.population) + '\n';
     }
     writeFile(QString::fromLocal8Bit(argv[2]), list);
+    writeFile(QString::fromLocal8Bit(argv[4]), side);
 
     QMap<QString, const Out*> largest;  // zone -> its most populous place
     for (const Out& o : out) {
