@@ -15,6 +15,7 @@
 #include "astro/cityfind.h"
 #include "cli/args.h"
 #include "cli/json.h"
+#include "cli/tonight.h"
 
 using astro::State;
 
@@ -248,6 +249,7 @@ void PrintJson(State& s, double instant, const Options& o, const std::optional<E
         w.string("MoonRiseText", events->MoonRiseText);
         w.string("MoonSetText", events->MoonSetText);
         w.endObject();
+        cli::WriteTwilights(w, "twilights", s, s.CurDate);
     }
     w.endObject();
     std::printf("%s\n", w.text().c_str());
@@ -402,6 +404,7 @@ int PrintStar(const Options& o, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "tonight") return cli::TonightMain(argc - 1, argv + 1);
     Options o;
     const cli::ArgParser parser = MakeParser(o);
     std::string error;

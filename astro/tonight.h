@@ -1,0 +1,159 @@
+// The night planner: for one place and one night (local noon to the next
+// noon), the Sun's and the Moon's events, the dark hours and the targets the
+// Starglass shows, each with its window, best time and a ranking score.
+// The rules and the formulas are written down in docs/tonight.md.
+//
+// Times are date serials of local civil time (the state's TimeZone); a time
+// that does not occur is NaN.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "astro/state.h"
+
+namespace astro {
+
+inline constexpr double kStarglassApertureMm = 70;
+inline constexpr double kTargetMinAltitude = 15;      // degrees above the horizon
+inline constexpr double kTargetMinElongation = 15;    // degrees from the Sun
+inline constexpr double kBrightLimit = 1.5;           // magnitude: brighter bodies count from civil dusk
+inline constexpr double kDarkSky = 21.5;              // V mag per square arc second of a moonless night sky
+inline constexpr double kExtinction = 0.2;            // V magnitudes per air mass
+inline constexpr double kSunsetAltitude = -0.8333;    // degrees: upper limb on the horizon, refraction 34'
+inline constexpr double kCivilAltitude = -6;          // degrees
+inline constexpr double kNauticalAltitude = -12;      // degrees
+inline constexpr double kAstronomicalAltitude = -18;  // degrees
+
+// Faintest star magnitude of a telescope under a dark sky: 2.7 + 5 log10(D mm).
+double LimitingMagnitude(double apertureMm);
+// Zenith sky brightness of twilight (V mag per square arc second) for a Sun
+// altitude in degrees, never fainter than kDarkSky.
+double TwilightSky(double sunAltDeg);
+// Moonlight on the sky (V mag per square arc second) at a target `sepDeg` from
+// the Moon (Krisciunas and Schaefer 1991); +infinity with the Moon below the
+// horizon. The Moon's phase angle (Sun-Moon-Earth) in degrees.
+double MoonSky(double moonPhaseAngleDeg, double moonAltDeg, double targetAltDeg, double sepDeg);
+// Sky brightnesses added as light.
+double AddSky(double a, double b);
+// Limiting magnitude of the telescope under a sky of brightness `sky`: the
+// dark-sky limit less half of the sky's excess over kDarkSky.
+double ReachUnder(double limit, double sky);
+// Air mass of an altitude in degrees (Krisciunas and Schaefer's form).
+double AirMass(double altDeg);
+// Mean surface brightness (V mag per square arc second) of an object of
+// magnitude `mag` filling an ellipse of axes a and b arc minutes.
+double SurfaceBrightness(double mag, double aArcmin, double bArcmin);
+
+// Compass point of an azimuth (degrees from north through east): N, NE, ... NW.
+std::string CompassPoint(double azDeg);
+// The Moon's phase name for its age in days.
+std::string MoonPhaseName(double age);
+// Tilt of Saturn's rings towards the Earth (degrees, north positive) for the
+// planet's geocentric ecliptic longitude and latitude (radians) at T.
+double SaturnRingTilt(double geoLon, double geoLat, double T);
+
+// One deep-sky object of the planner's list.
+struct DeepSkyEntry {
+    const char* designation;
+    const char* name;  // common name, may be empty
+    const char* kind;  // "globular cluster", ...
+    double raDeg, decDeg;
+    double magnitude;
+    double aArcmin, bArcmin;  // major and minor axis
+};
+// The Messier objects of the planner, in catalogue order, then the core's own
+// showpieces that are not Messier objects (the double star Albireo).
+std::span<const DeepSkyEntry> DeepSkyList();
+
+struct BrightStar {
+    std::string name;           // proper name or designation
+    std::string constellation;  // full name
+    std::string spectral;       // class, e.g. "A0"
+    double ra = 0, dec = 0;     // radians
+    double magnitude = 0;
+};
+// Stars of magnitude `maxMag` or brighter from a star catalogue image
+// (noxdata.dat), brightest first.
+std::vector<BrightStar> BrightStars(std::span<const std::uint8_t> catalogue, double maxMag);
+
+enum class TargetKind { Moon, Planet, DeepSky, Star };
+
+struct Target {
+    TargetKind kind = TargetKind::Planet;
+    std::string name;        // "Saturn", "M13", "Vega"
+    std::string title;       // "M13 Great Hercules Cluster"
+    int body = -1;           // 0 Moon .. 7 Neptune
+    int deepSkyRow = -1;     // row of the state's DeepSky table, when it has the object
+    double ra = 0, dec = 0;  // radians, at the best time
+    double from = NAN, to = NAN, best = NAN;
+    double altitude = 0;    // degrees at the best time
+    double azimuth = 0;     // degrees at the best time
+    std::string direction;  // compass point at the best time
+    double magnitude = 0;
+    double sizeArcsec = 0;  // apparent diameter (major axis)
+    std::string note;       // what the Starglass shows
+    double score = 0;
+    bool tooNearSun = false;  // a body within kTargetMinElongation of the Sun: no window
+};
+
+enum class NightSky {
+    Dark,         // the Sun goes below -18 degrees
+    NoDarkness,   // the Sun sets but stays above -18 degrees
+    MidnightSun,  // the Sun stays up all night
+    PolarNight,   // the Sun does not rise between the two noons (dark hours may still come)
+};
+
+struct Interval {
+    double from = 0, to = 0;
+};
+
+struct Night {
+    double date = 0;            // serial of the evening's date, 00:00
+    double start = 0, end = 0;  // local noon to the next noon
+    double timeZone = 0;        // days, as the state's TimeZone
+    double SunSet = NAN, CivilDusk = NAN, NauticalDusk = NAN, AstronomicalDusk = NAN;
+    double AstronomicalDawn = NAN, NauticalDawn = NAN, CivilDawn = NAN, SunRise = NAN;
+    NightSky sky = NightSky::Dark;
+    double darkestSunAltitude = 0;  // degrees
+    double darkestTime = 0;
+    double MoonRise = NAN, MoonSet = NAN;  // within the night
+    double moonFraction = 0;               // illuminated, 0..1, at the darkest time
+    double moonAge = 0;                    // days, at the darkest time
+    std::string moonPhase;
+    std::vector<Interval> darkHours;  // Sun below -18 degrees and the Moon below the horizon
+    double darkHoursTotal = 0;        // hours
+    double limitingMagnitude = 0;     // of the telescope under a dark sky
+    std::vector<Target> targets;      // ranked, best first; bodies too near the Sun last
+};
+
+struct PlanOptions {
+    double apertureMm = kStarglassApertureMm;
+    bool targets = true;  // false: only the Sun's and the Moon's events
+    int maxStars = 10;
+    std::span<const BrightStar> stars;  // candidates, e.g. BrightStars(catalogue, 1.5)
+};
+
+// The night that begins at local noon of `date` (any time of that day) for the
+// observer of `place` (ObsLat, ObsLon, TimeZone, ZoneHours, DSTHours;
+// DeepSky names the rows the main window can show). `place` is not changed.
+Night PlanNight(const State& place, double date, const PlanOptions& options = {});
+
+// "HH:MM", local, rounded to the minute; "--:--" for NaN.
+std::string ClockText(double serial);
+// Hours of a time counted from 00:00 of the night's date (after midnight
+// above 24); NaN stays NaN.
+double NightHours(const Night& night, double serial);
+
+// New Moon, First Quarter, Full Moon, Last Quarter between two local serials.
+struct PhaseEvent {
+    double time = 0;  // local serial
+    int quarter = 0;  // 0 New, 1 First Quarter, 2 Full, 3 Last Quarter
+};
+std::vector<PhaseEvent> MoonPhasesBetween(const State& place, double from, double to);
+const char* QuarterName(int quarter);
+
+}  // namespace astro

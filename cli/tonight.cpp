@@ -1,0 +1,411 @@
+// noxsky tonight: the night's Sun and Moon events and the ranked targets of
+// the Starglass, as a table, JSON, CSV or iCalendar.
+#include "cli/tonight.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "astro/catalogue.h"
+#include "astro/cityfind.h"
+#include "astro/citylist.h"
+#include "astro/nametables.h"
+#include "astro/observer.h"
+#include "astro/time.h"
+#include "astro/tonight.h"
+#include "astro/tonightexport.h"
+#include "cli/args.h"
+#include "cli/json.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr int kCannotWrite = 1;
+constexpr int kMaxDays = 366;
+constexpr int kCalendarDays = 30;  // twilights and Moon phases in --ics
+
+enum class Format { Table, Json, Csv, Ics };
+
+struct Options {
+    std::optional<double> lat, lon, zone, dst, days, aperture;
+    std::optional<CivilDate> date;
+    std::optional<std::string> city, cityList, catalogue, output;
+    Format format = Format::Table;
+    int formats = 0;
+    bool help = false;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "noxsky tonight: %s\n", message.c_str());
+    return kBadArguments;
+}
+
+ArgParser::Handler Into(std::optional<double>& out, double min, double max) {
+    return [&out, min, max](std::string_view v) {
+        double x = 0;
+        std::string e = ArgParser::number(x, min, max)(v);
+        if (e.empty()) out = x;
+        return e;
+    };
+}
+
+ArgParser::Handler Text(std::optional<std::string>& out) {
+    return [&out](std::string_view v) -> std::string {
+        if (v.empty()) return "must not be empty";
+        out = std::string(v);
+        return {};
+    };
+}
+
+ArgParser MakeParser(Options& o) {
+    ArgParser p;
+    p.option("--lat", "DEG", "observer latitude, north positive", Into(o.lat, -90, 90));
+    p.option("--lon", "DEG", "observer longitude, east positive", Into(o.lon, -180, 180));
+    p.option("--zone", "HOURS", "standard time zone, east positive", Into(o.zone, -14, 14));
+    p.option("--dst", "0|1", "daylight saving in effect", [&o](std::string_view v) -> std::string {
+        if (v != "0" && v != "1") return "must be 0 or 1, got " + std::string(v);
+        o.dst = v == "1" ? 1 : 0;
+        return {};
+    });
+    p.option("--city", "NAME", "take --lon, --lat and --zone from the city database", Text(o.city));
+    p.option("--citylist", "FILE", "city database for --city (default: citylist.txt of the program folder)",
+             Text(o.cityList));
+    p.option("--date", "YYYY-MM-DD", "the evening of the first night (default: today)", [&o](std::string_view v) {
+        CivilDate d;
+        std::string e = ArgParser::date(d, 100, 9998)(v);
+        if (e.empty()) o.date = d;
+        return e;
+    });
+    p.option("--days", "N", "number of nights from --date (default 1)", Into(o.days, 1, kMaxDays));
+    p.option("--aperture", "MM", "telescope aperture (default 70, the Starglass)", Into(o.aperture, 20, 1000));
+    p.option("--catalogue", "FILE", "star catalogue for the bright stars (default: noxdata.dat of the program folder)",
+             Text(o.catalogue));
+    p.option("--output", "FILE", "write to FILE (replaced whole, or left as it was on failure) instead of stdout",
+             Text(o.output));
+    auto format = [&o](Format f) {
+        return [&o, f] {
+            o.format = f;
+            ++o.formats;
+        };
+    };
+    p.flag("--json", "print one JSON object", format(Format::Json));
+    p.flag("--csv", "print the targets as CSV (RFC 4180)", format(Format::Csv));
+    p.flag("--ics", "print an iCalendar file (RFC 5545) with the targets, twilights and Moon phases",
+           format(Format::Ics));
+    p.flag("--help", "show this help", [&o] { o.help = true; });
+    return p;
+}
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path exeDir = (ec ? std::filesystem::absolute(argv0, ec) : self).parent_path();
+    if (std::filesystem::exists(exeDir / "citylist.txt", ec)) return exeDir;
+    const std::filesystem::path installed = (exeDir / NOX_DATADIR_FROM_BINDIR).lexically_normal();
+    return std::filesystem::is_directory(installed, ec) ? installed : exeDir;
+}
+
+// Writes `text` to `path` through a temporary file in the same folder that
+// replaces it only when complete.
+bool WriteAtomically(const std::string& path, const std::string& text, std::string& why) {
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(tmpl.data());
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            break;
+        }
+        done += std::size_t(n);
+    }
+    const bool written = done == text.size() && ::fsync(fd) == 0;
+    if (written) fchmod(fd, 0644);
+    if (::close(fd) != 0 && written) why = std::strerror(errno);
+    if (!written || !why.empty() || std::rename(tmpl.c_str(), path.c_str()) != 0) {
+        if (why.empty()) why = std::strerror(errno);
+        std::remove(tmpl.c_str());
+        return false;
+    }
+    return true;
+}
+
+double Round(double v, int decimals) {
+    if (std::isnan(v)) return v;
+    const double f = std::pow(10.0, decimals);
+    return std::round(v * f) / f;
+}
+
+void JsonTime(JsonWriter& w, const astro::Night& n, const std::string& key, double serial) {
+    w.string(key, astro::ClockText(serial));
+    w.number(key + "Hours", Round(astro::NightHours(n, serial), 4));
+}
+
+void JsonNight(JsonWriter& w, const astro::Night& n) {
+    const astro::CivilTime d = astro::FromSerial(n.date);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+    w.string("Date", date);
+    w.string("Sky", astro::NightSkyText(n.sky));
+    w.string("Darkness", astro::DarknessText(n));
+    w.beginObject("Twilights");
+    JsonTime(w, n, "SunSet", n.SunSet);
+    JsonTime(w, n, "CivilDusk", n.CivilDusk);
+    JsonTime(w, n, "NauticalDusk", n.NauticalDusk);
+    JsonTime(w, n, "AstronomicalDusk", n.AstronomicalDusk);
+    JsonTime(w, n, "AstronomicalDawn", n.AstronomicalDawn);
+    JsonTime(w, n, "NauticalDawn", n.NauticalDawn);
+    JsonTime(w, n, "CivilDawn", n.CivilDawn);
+    JsonTime(w, n, "SunRise", n.SunRise);
+    JsonTime(w, n, "Darkest", n.darkestTime);
+    w.number("DarkestSunAltitude", Round(n.darkestSunAltitude, 2));
+    w.endObject();
+    w.beginObject("Moon");
+    JsonTime(w, n, "Rise", n.MoonRise);
+    JsonTime(w, n, "Set", n.MoonSet);
+    w.number("Fraction", Round(n.moonFraction, 3));
+    w.number("Age", Round(n.moonAge, 2));
+    w.string("Phase", n.moonPhase);
+    w.endObject();
+    w.beginArray("DarkHours");
+    for (const astro::Interval& iv : n.darkHours) {
+        w.beginObject();
+        JsonTime(w, n, "From", iv.from);
+        JsonTime(w, n, "To", iv.to);
+        w.endObject();
+    }
+    w.endArray();
+    w.number("DarkHoursTotal", Round(n.darkHoursTotal, 3));
+    w.beginArray("Targets");
+    for (const astro::Target& t : n.targets) {
+        if (t.tooNearSun) continue;
+        w.beginObject();
+        w.string("Name", t.name);
+        w.string("Title", t.title);
+        w.string("Kind", astro::TargetKindName(t.kind));
+        JsonTime(w, n, "From", t.from);
+        JsonTime(w, n, "To", t.to);
+        JsonTime(w, n, "Best", t.best);
+        w.number("Altitude", Round(t.altitude, 1));
+        w.number("Azimuth", Round(t.azimuth, 1));
+        w.string("Direction", t.direction);
+        w.number("Magnitude", Round(t.magnitude, 2));
+        w.number("Size", Round(t.sizeArcsec, 1));
+        w.number("Score", Round(t.score, 1));
+        w.string("Note", t.note);
+        w.endObject();
+    }
+    w.endArray();
+    w.beginArray("TooNearSun");
+    for (const astro::Target& t : n.targets)
+        if (t.tooNearSun) w.string({}, t.name);
+    w.endArray();
+}
+
+std::string Json(const std::vector<astro::Night>& nights, const astro::PlanPlace& place) {
+    JsonWriter w;
+    w.beginObject();
+    w.beginObject("Place");
+    w.string("Name", place.name);
+    w.number("Latitude", place.latDeg);
+    w.number("Longitude", place.lonDeg);
+    w.number("Zone", place.zoneHours);
+    w.endObject();
+    w.number("Aperture", place.apertureMm);
+    w.number("LimitingMagnitude", Round(nights.front().limitingMagnitude, 2));
+    JsonNight(w, nights.front());
+    if (nights.size() > 1) {
+        w.beginArray("Nights");
+        for (const astro::Night& n : nights) {
+            w.beginObject();
+            JsonNight(w, n);
+            w.endObject();
+        }
+        w.endArray();
+    }
+    w.endObject();
+    return w.text() + "\n";
+}
+
+std::string Pad(const std::string& s, std::size_t width) {
+    // Width in characters: UTF-8 continuation bytes take no column.
+    std::size_t cols = 0;
+    for (unsigned char c : s) cols += (c & 0xC0) != 0x80;
+    return s + std::string(width > cols ? width - cols : 0, ' ');
+}
+
+std::string Table(const std::vector<astro::Night>& nights, const astro::PlanPlace& place) {
+    std::string out;
+    char buf[256];
+    for (const astro::Night& n : nights) {
+        if (!out.empty()) out += "\n";
+        std::snprintf(buf, sizeof buf, "%s (%.2f\u00B0%c, %.2f\u00B0%c, UTC%+g): the night of %s\n",
+                      place.name.empty() ? "Tonight" : ("Tonight in " + place.name).c_str(), std::abs(place.latDeg),
+                      place.latDeg < 0 ? 'S' : 'N', std::abs(place.lonDeg), place.lonDeg < 0 ? 'W' : 'E',
+                      place.zoneHours, astro::DayText(n.date).c_str());
+        out += buf;
+        std::snprintf(buf, sizeof buf, "Starglass %.0f mm: limiting magnitude %.1f in a dark sky\n\n", place.apertureMm,
+                      n.limitingMagnitude);
+        out += buf;
+        auto t = [&n](double s) { return astro::NightClockText(n, s); };
+        out += "Sunset " + t(n.SunSet) + " | civil dusk " + t(n.CivilDusk) + " | nautical dusk " + t(n.NauticalDusk) +
+               " | astronomical dusk " + t(n.AstronomicalDusk) + "\n";
+        out += "Astronomical dawn " + t(n.AstronomicalDawn) + " | nautical dawn " + t(n.NauticalDawn) +
+               " | civil dawn " + t(n.CivilDawn) + " | sunrise " + t(n.SunRise) + "\n";
+        out += astro::DarknessText(n) + "\n";
+        std::snprintf(buf, sizeof buf, "Moon: rises %s, sets %s, %s, %.0f%% lit, age %.1f days\n",
+                      t(n.MoonRise).c_str(), t(n.MoonSet).c_str(), n.moonPhase.c_str(), n.moonFraction * 100,
+                      n.moonAge);
+        out += buf;
+        std::string dark;
+        for (const astro::Interval& iv : n.darkHours) dark += (dark.empty() ? "" : ", ") + t(iv.from) + "-" + t(iv.to);
+        std::snprintf(buf, sizeof buf, "Dark hours (no Sun, no Moon): %.1f h%s%s\n\n", n.darkHoursTotal,
+                      dark.empty() ? "" : ": ", dark.c_str());
+        out += buf;
+        out += Pad("Target", 30) + Pad("From", 10) + Pad("To", 10) + Pad("Best", 10) + Pad("Where", 9) + Pad("Mag", 6) +
+               "Note\n";
+        for (const astro::Target& x : n.targets) {
+            if (x.tooNearSun) {
+                out += Pad(x.title, 30) + Pad("", 39) + Pad("", 6) + "too near the Sun\n";
+                continue;
+            }
+            std::snprintf(buf, sizeof buf, "%s, %.0f\u00B0", x.direction.c_str(), x.altitude);
+            std::string where = buf;
+            std::snprintf(buf, sizeof buf, "%.1f", x.magnitude);
+            out += Pad(x.title, 30) + Pad(t(x.from), 10) + Pad(t(x.to), 10) + Pad(t(x.best), 10) + Pad(where, 9) +
+                   Pad(buf, 6) + x.note + "\n";
+        }
+    }
+    return out;
+}
+
+int PlaceAtCity(Options& o, const char* argv0) {
+    if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
+    const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
+    const astro::CityList list = astro::ReadCityList(path);
+    if (!list.ok()) return Fail(list.error.starts_with("line ") ? path + ": " + list.error : list.error);
+    std::string why;
+    const int row = astro::FindCity(list, *o.city, &why);
+    if (row < 0) return Fail(why + " in " + path);
+    const astro::City& c = list.cities[std::size_t(row)];
+    o.lon = c.lon;
+    o.lat = c.lat;
+    o.zone = c.zone;
+    o.city = c.entry();
+    return 0;
+}
+
+}  // namespace
+
+void WriteTwilights(JsonWriter& w, const char* key, const astro::State& place, double date) {
+    astro::PlanOptions light;
+    light.targets = false;
+    const astro::Night n = astro::PlanNight(place, date, light);
+    w.beginObject(key);
+    JsonTime(w, n, "SunSet", n.SunSet);
+    JsonTime(w, n, "CivilDusk", n.CivilDusk);
+    JsonTime(w, n, "NauticalDusk", n.NauticalDusk);
+    JsonTime(w, n, "AstronomicalDusk", n.AstronomicalDusk);
+    JsonTime(w, n, "AstronomicalDawn", n.AstronomicalDawn);
+    JsonTime(w, n, "NauticalDawn", n.NauticalDawn);
+    JsonTime(w, n, "CivilDawn", n.CivilDawn);
+    JsonTime(w, n, "SunRise", n.SunRise);
+    w.string("Sky", astro::NightSkyText(n.sky));
+    w.endObject();
+}
+
+int TonightMain(int argc, char** argv) {
+    Options o;
+    const ArgParser parser = MakeParser(o);
+    std::string error;
+    if (!parser.parse(argc, argv, error)) return Fail(error);
+    if (o.help) {
+        std::printf(
+            "usage: noxsky tonight (--lat DEG --lon DEG --zone HOURS | --city NAME [--citylist FILE]) --dst 0|1\n"
+            "                      [--date YYYY-MM-DD] [--days N] [--json | --csv | --ics] [--output FILE]\n%s",
+            parser.usage().c_str());
+        return 0;
+    }
+    if (o.formats > 1) return Fail("choose one of --json, --csv and --ics");
+    if (o.days && *o.days != std::floor(*o.days)) return Fail("--days: not a whole number");
+    if (o.city)
+        if (const int rc = PlaceAtCity(o, argv[0])) return rc;
+    for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
+        if (!*value) return Fail(std::string("missing ") + name);
+
+    astro::State s;
+    astro::SetObserver(s, *o.lon, *o.lat, *o.zone, *o.dst);
+    astro::FillNameTables(s);
+    const double first = o.date ? astro::DateSerial(o.date->year, o.date->month, o.date->day)
+                                : std::floor(astro::PresentSerial(s.TimeZone) - 0.5);  // before noon: last night
+    const int days = o.days ? int(*o.days) : 1;
+    if (!astro::IsSerialInRange(first + days + 1)) return Fail("--days: the nights run past the year 9999");
+
+    std::vector<std::uint8_t> catalogue;
+    {
+        const std::string path = o.catalogue ? *o.catalogue : (ProgramFolder(argv[0]) / "noxdata.dat").string();
+        std::ifstream in(path, std::ios::binary);
+        if (!in && o.catalogue) return Fail("cannot open " + path);
+        catalogue.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::vector<astro::BrightStar> stars = astro::BrightStars(catalogue, astro::kBrightLimit);
+
+    astro::PlanOptions plan;
+    plan.stars = stars;
+    if (o.aperture) plan.apertureMm = *o.aperture;
+    std::vector<astro::Night> nights;
+    for (int d = 0; d < days; ++d) nights.push_back(astro::PlanNight(s, first + d, plan));
+
+    astro::PlanPlace place;
+    place.name = o.city.value_or("");
+    place.latDeg = *o.lat;
+    place.lonDeg = *o.lon;
+    place.zoneHours = *o.zone + *o.dst;
+    place.apertureMm = plan.apertureMm;
+
+    std::string text;
+    switch (o.format) {
+    case Format::Table: text = Table(nights, place); break;
+    case Format::Json: text = Json(nights, place); break;
+    case Format::Csv: text = astro::TonightCsv(nights, place); break;
+    case Format::Ics: {
+        astro::PlanOptions light;
+        light.targets = false;
+        std::vector<astro::Night> twilight;
+        for (int d = 0; d < kCalendarDays; ++d) twilight.push_back(astro::PlanNight(s, first + d, light));
+        const auto phases = astro::MoonPhasesBetween(s, first + 0.5, first + 0.5 + kCalendarDays);
+        text = astro::TonightICalendar(nights, twilight, phases, place, astro::PresentSerial(0));
+        break;
+    }
+    }
+    if (o.output) {
+        std::string why;
+        if (!WriteAtomically(*o.output, text, why)) {
+            std::fprintf(stderr, "noxsky tonight: cannot write %s: %s\n", o.output->c_str(), why.c_str());
+            return kCannotWrite;
+        }
+        return 0;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
+}  // namespace cli

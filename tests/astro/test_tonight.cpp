@@ -1,0 +1,530 @@
+// The night planner: the Sun's events against an independent almanac, the
+// polar cases, a night's targets checked by hand, and the CSV and iCalendar
+// texts read back by strict parsers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "astro/angles.h"
+#include "astro/crossing.h"
+#include "astro/nametables.h"
+#include "astro/observer.h"
+#include "astro/planets.h"
+#include "astro/sun.h"
+#include "astro/time.h"
+#include "astro/tonight.h"
+#include "astro/tonightexport.h"
+
+using namespace astro;
+
+namespace {
+
+State Place(double lat, double lon, double zone, double dst) {
+    State s;
+    SetObserver(s, lon, lat, zone, dst);
+    FillNameTables(s);
+    return s;
+}
+
+// Minutes after the night's date 00:00 of an "HH:MM" text; times before noon
+// belong to the next morning.
+double Minutes(const std::string& hhmm) {
+    const int m = std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2));
+    return m < 12 * 60 ? m + 1440 : m;
+}
+
+double MinutesOf(const Night& n, double serial) { return (serial - n.date) * 1440; }
+
+const Target* Find(const Night& n, const std::string& name) {
+    for (const Target& t : n.targets)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+std::vector<std::uint8_t> Catalogue() {
+    std::ifstream in(std::string(NOX_PROGRAM_DIR) + "/noxdata.dat", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST(Crossing, FindsEveryCrossingOfASineWithItsDirection) {
+    const TimeFunction f = [](double t) { return std::sin(t); };
+    const auto c = FindCrossings(f, 0.5, 0, 4 * kPi, 0.1, 1e-9);
+    ASSERT_EQ(c.size(), 4u);
+    const double want[] = {kPi / 6, 5 * kPi / 6, 2 * kPi + kPi / 6, 2 * kPi + 5 * kPi / 6};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(c[i].t, want[i], 1e-8);
+        EXPECT_EQ(c[i].rising, i % 2 == 0);
+    }
+    std::vector<double> samples;
+    for (int i = 0; i <= 10; ++i) samples.push_back(-(i - 6.3) * (i - 6.3));
+    const Extreme e = FindExtreme(
+        samples, 0, 1, 0, 10, [](double t) { return -(t - 6.3) * (t - 6.3); }, true, 1e-6);
+    EXPECT_NEAR(e.t, 6.3, 1e-5);
+}
+
+// Almanac times from the NOAA solar calculator's equations (Meeus's
+// low-precision Sun, refraction and semi-diameter 50'), worked out apart from
+// the program's series: sunset, civil, nautical and astronomical dusk, then
+// astronomical, nautical and civil dawn and sunrise of the next morning.
+TEST(Tonight, TwilightsAgreeWithTheAlmanac) {
+    struct Case {
+        const char* place;
+        double lat, lon, zone, dst;
+        int y, m, d;
+        const char* times[8];
+    };
+    const Case cases[] = {
+        {"Rome",
+         41.89193,
+         12.51133,
+         1,
+         1,
+         2024,
+         6,
+         21,
+         {"20:49", "21:23", "22:07", "23:01", "03:23", "04:16", "05:01", "05:35"}},
+        {"Helsinki",
+         60.16952,
+         24.93545,
+         2,
+         0,
+         2024,
+         3,
+         15,
+         {"18:23", "19:05", "19:55", "20:48", "04:09", "05:02", "05:51", "06:33"}},
+        {"Tromso",
+         69.6496,
+         18.957,
+         1,
+         0,
+         2024,
+         2,
+         10,
+         {"15:17", "16:29", "17:42", "18:51", "05:04", "06:13", "07:25", "08:37"}},
+        {"Sydney",
+         -33.86785,
+         151.20732,
+         10,
+         0,
+         2024,
+         6,
+         21,
+         {"16:54", "17:22", "17:53", "18:23", "05:31", "06:01", "06:33", "07:00"}},
+        {"Cape Town",
+         -33.92584,
+         18.42322,
+         2,
+         0,
+         2024,
+         12,
+         21,
+         {"19:57", "20:26", "21:02", "21:42", "03:48", "04:27", "05:03", "05:33"}},
+    };
+    PlanOptions light;
+    light.targets = false;
+    for (const Case& c : cases) {
+        const Night n = PlanNight(Place(c.lat, c.lon, c.zone, c.dst), DateSerial(c.y, c.m, c.d), light);
+        const double got[] = {n.SunSet,           n.CivilDusk,    n.NauticalDusk, n.AstronomicalDusk,
+                              n.AstronomicalDawn, n.NauticalDawn, n.CivilDawn,    n.SunRise};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_NEAR(MinutesOf(n, got[i]), Minutes(c.times[i]), 2) << c.place << " event " << i;
+        EXPECT_EQ(n.sky, NightSky::Dark) << c.place;
+    }
+}
+
+TEST(Tonight, RomeAtMidsummerWithinThreeMinutesOfTheAlmanac) {
+    const Night n = PlanNight(Place(41.89193, 12.51133, 1, 1), DateSerial(2024, 6, 21));
+    EXPECT_EQ(ClockText(n.AstronomicalDusk), "23:01");
+    EXPECT_EQ(ClockText(n.AstronomicalDawn), "03:23");
+    EXPECT_EQ(NightClockText(n, n.AstronomicalDawn), "Sat 03:23");  // the next morning carries its weekday
+    EXPECT_EQ(NightClockText(n, n.AstronomicalDusk), "23:01");
+    EXPECT_NEAR(NightHours(n, n.AstronomicalDawn), 27 + 23 / 60.0, 0.05);
+}
+
+TEST(Tonight, PolarCasesAreNamed) {
+    PlanOptions light;
+    light.targets = false;
+    struct Case {
+        double lat;
+        int m, d;
+        NightSky sky;
+    };
+    // Tromso in June: midnight sun; at 60.2 N (Helsinki) in June: the Sun
+    // sets but no astronomical darkness; Tromso at the winter solstice: the
+    // Sun does not rise, yet the night is dark.
+    for (auto [lat, m, d, sky] :
+         {Case{69.6496, 6, 21, NightSky::MidnightSun}, Case{69.6496, 6, 1, NightSky::MidnightSun},
+          Case{60.16952, 6, 21, NightSky::NoDarkness}, Case{69.6496, 12, 21, NightSky::PolarNight}}) {
+        const Night n = PlanNight(Place(lat, 19, 1, 0), DateSerial(2024, m, d), light);
+        EXPECT_EQ(n.sky, sky) << lat << " " << m << "-" << d;
+        EXPECT_EQ(std::isnan(n.AstronomicalDusk), sky != NightSky::PolarNight);
+        EXPECT_EQ(std::isnan(n.AstronomicalDawn), sky != NightSky::PolarNight);
+        if (sky == NightSky::MidnightSun) {
+            EXPECT_TRUE(std::isnan(n.SunSet));
+            EXPECT_GT(n.darkestSunAltitude, 0);
+            EXPECT_NE(DarknessText(n).find("Midnight sun"), std::string::npos);
+        }
+        if (sky == NightSky::NoDarkness) {
+            EXPECT_FALSE(std::isnan(n.CivilDusk));
+            EXPECT_TRUE(std::isnan(n.NauticalDusk));
+            // Lowest Sun at local midnight: -(90 - 60.17 - 23.44) = -6.4 degrees.
+            EXPECT_NEAR(n.darkestSunAltitude, -6.4, 0.3);
+            EXPECT_NE(DarknessText(n).find("No astronomical darkness"), std::string::npos);
+        }
+        if (sky == NightSky::PolarNight) {
+            EXPECT_TRUE(std::isnan(n.SunSet));
+            EXPECT_LT(n.darkestSunAltitude, -18);
+            EXPECT_FALSE(n.darkHours.empty() && n.moonFraction < 0.5);
+        }
+    }
+}
+
+TEST(Tonight, TromsoInJuneOffersNothingToLookAt) {
+    const auto cat = Catalogue();
+    const auto stars = BrightStars(cat, kBrightLimit);
+    PlanOptions o;
+    o.stars = stars;
+    const Night n = PlanNight(Place(69.6496, 18.957, 1, 1), DateSerial(2024, 6, 21), o);
+    EXPECT_EQ(n.sky, NightSky::MidnightSun);
+    for (const Target& t : n.targets) EXPECT_TRUE(t.tooNearSun) << t.name;
+    EXPECT_EQ(n.darkHoursTotal, 0);
+}
+
+// Rome, 21 June 2024, checked by hand: Full Moon on 22 June 01:08 UT, low in
+// the south (declination -27 degrees: 90 - 41.9 - 27 - 1 of parallax = 20
+// degrees at its transit near 01:10); Saturn (RA 23h17m, Dec -6 degrees) rises
+// after midnight and stands about 26 degrees high in the south-east at
+// astronomical dawn; Mercury and Venus were in superior conjunction on 14 and
+// 4 June; Jupiter, a month after its conjunction, is only 11 degrees high at
+// civil dawn; Vega culminates 3 degrees from the zenith near 01:45; nothing
+// south of declination -48 degrees rises.
+TEST(Tonight, RomeTargetsCheckedByHand) {
+    const auto cat = Catalogue();
+    const auto stars = BrightStars(cat, kBrightLimit);
+    ASSERT_GE(stars.size(), 20u);
+    EXPECT_EQ(stars.front().name, "Sirius");
+    PlanOptions o;
+    o.stars = stars;
+    const Night n = PlanNight(Place(41.89193, 12.51133, 1, 1), DateSerial(2024, 6, 21), o);
+    EXPECT_EQ(n.moonPhase, "Full Moon");
+    EXPECT_GT(n.moonFraction, 0.98);
+
+    const Target* moon = Find(n, "Moon");
+    ASSERT_NE(moon, nullptr);
+    EXPECT_NEAR(MinutesOf(n, moon->best), 25 * 60 + 10, 20);
+    EXPECT_NEAR(moon->altitude, 20, 1.5);
+    EXPECT_EQ(moon->direction, "S");
+    EXPECT_NE(moon->note.find("Full Moon"), std::string::npos);
+
+    const Target* saturn = Find(n, "Saturn");
+    ASSERT_NE(saturn, nullptr);
+    EXPECT_EQ(saturn->direction, "SE");
+    EXPECT_NEAR(saturn->altitude, 26, 1.5);
+    EXPECT_NE(saturn->note.find("rings open"), std::string::npos);
+    for (const Target* t : {moon, saturn}) {  // best times inside astronomical darkness
+        EXPECT_GE(t->best, n.AstronomicalDusk);
+        EXPECT_LE(t->best, n.AstronomicalDawn);
+        EXPECT_LE(t->from, t->best);
+        EXPECT_GE(t->to, t->best);
+    }
+
+    for (const char* name : {"Mercury", "Venus"}) {
+        const Target* t = Find(n, name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_TRUE(t->tooNearSun);
+        EXPECT_EQ(t->note, "too near the Sun");
+    }
+    EXPECT_EQ(Find(n, "Jupiter"), nullptr);
+
+    const Target* vega = Find(n, "Vega");
+    ASSERT_NE(vega, nullptr);
+    EXPECT_NEAR(vega->altitude, 87, 1);
+    EXPECT_NEAR(MinutesOf(n, vega->best), 25 * 60 + 45, 15);
+    EXPECT_NE(Find(n, "M13"), nullptr);
+    for (const Target& t : n.targets) {
+        EXPECT_GT(t.dec * kDegPerRad, -48.1 + 15) << t.name;  // 15 degrees up at least
+        if (!t.tooNearSun) {
+            EXPECT_GE(t.altitude, kTargetMinAltitude) << t.name;
+        }
+    }
+    // Ranked: scores fall down the list, the bodies too near the Sun last.
+    for (std::size_t i = 1; i < n.targets.size(); ++i)
+        if (!n.targets[i].tooNearSun) {
+            EXPECT_GE(n.targets[i - 1].score, n.targets[i].score);
+        }
+    std::size_t starCount = 0;
+    for (const Target& t : n.targets) starCount += t.kind == TargetKind::Star;
+    EXPECT_LE(starCount, 10u);
+}
+
+// A faint galaxy is offered on a moonless night and not beside a bright Moon:
+// M81 (6.8 mag, 27' x 14') from Rome in late April 2024, New Moon 8 April and
+// Full Moon 23 April.
+TEST(Tonight, MoonlightHidesFaintGalaxies) {
+    const State rome = Place(41.89193, 12.51133, 1, 1);
+    const Night dark = PlanNight(rome, DateSerial(2024, 4, 8));
+    const Night bright = PlanNight(rome, DateSerial(2024, 4, 23));
+    EXPECT_NE(Find(dark, "M81"), nullptr);
+    EXPECT_EQ(Find(bright, "M81"), nullptr);
+    EXPECT_NE(Find(bright, "Moon"), nullptr);
+    EXPECT_GT(dark.darkHoursTotal, 6);
+    EXPECT_LT(bright.darkHoursTotal, 1);
+}
+
+TEST(Tonight, ReachFormulas) {
+    EXPECT_NEAR(LimitingMagnitude(70), 11.93, 0.01);
+    EXPECT_DOUBLE_EQ(ReachUnder(11.9, kDarkSky), 11.9);
+    EXPECT_DOUBLE_EQ(ReachUnder(11.9, kDarkSky - 4), 9.9);
+    EXPECT_NEAR(TwilightSky(-6), 11.4, 1e-9);
+    EXPECT_DOUBLE_EQ(TwilightSky(-30), kDarkSky);
+    EXPECT_TRUE(std::isinf(MoonSky(0, -5, 45, 60)));
+    EXPECT_LT(MoonSky(0, 60, 60, 10), MoonSky(0, 60, 60, 90));   // brighter near the Moon
+    EXPECT_LT(MoonSky(0, 60, 60, 60), MoonSky(90, 60, 60, 60));  // a Full Moon brightens more than a quarter
+    EXPECT_NEAR(SurfaceBrightness(5.9, 17, 17), 20.68, 0.01);    // M13
+    for (auto [az, point] :
+         {std::pair{0.0, "N"}, {22.4, "N"}, {22.6, "NE"}, {135.0, "SE"}, {225.0, "SW"}, {337.6, "N"}, {-45.0, "NW"}})
+        EXPECT_EQ(CompassPoint(az), point) << az;
+    // Saturn's rings edge-on to the Earth on 23 March 2025, open 27 degrees
+    // to the north in October 2017.
+    for (auto [serial, tilt] : {std::pair{DateSerial(2025, 3, 23), 0.0}, {DateSerial(2017, 10, 16), 27.0}}) {
+        State s;
+        CalcJD(s, serial);
+        SunPosition(s);
+        BodyPosition(s, 5);
+        EXPECT_NEAR(SaturnRingTilt(s.GeoLon, s.GeoLat, s.T), tilt, 0.5);
+    }
+}
+
+TEST(Tonight, MoonQuartersOfOneMonth) {
+    // March 2024 (UT): Last Quarter 3rd 15:23, New 10th 09:00, First Quarter
+    // 17th 04:11, Full 25th 07:00.
+    const State greenwich = Place(51.48, 0, 0, 0);
+    const auto p = MoonPhasesBetween(greenwich, DateSerial(2024, 3, 1), DateSerial(2024, 3, 31));
+    ASSERT_EQ(p.size(), 4u);
+    const double want[] = {
+        DateSerial(2024, 3, 3) + TimeSerial(15, 23, 0), DateSerial(2024, 3, 10) + TimeSerial(9, 0, 0),
+        DateSerial(2024, 3, 17) + TimeSerial(4, 11, 0), DateSerial(2024, 3, 25) + TimeSerial(7, 0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(p[i].quarter, (i + 3) % 4);
+        EXPECT_NEAR(p[i].time, want[i], 10.0 / 1440) << QuarterName(p[i].quarter);
+    }
+}
+
+namespace {
+
+// RFC 4180: records end in CRLF; a field is quoted when it holds a comma, a
+// quote or a line end, and a quote inside is doubled.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            EXPECT_TRUE(rows.back().back().empty()) << "quote inside an unquoted field";
+            for (++i;; ++i) {
+                if (i >= text.size()) {
+                    ADD_FAILURE() << "unterminated quoted field";
+                    return rows;
+                }
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        rows.back().back() += '"';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                rows.back().back() += text[i];
+            }
+            continue;
+        }
+        if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r') {
+            EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "CR without LF";
+            ++i;
+            if (i + 1 < text.size()) rows.emplace_back(1);
+        } else {
+            EXPECT_NE(c, '\n') << "bare LF";
+            rows.back().back() += c;
+        }
+        ++i;
+    }
+    return rows;
+}
+
+// RFC 5545 content lines: CRLF line ends, at most 75 octets a line, folded
+// lines begin with one space; NAME[;PARAM]:VALUE; components nest.
+struct IcsEvent {
+    std::map<std::string, std::string> props;
+};
+std::vector<IcsEvent> ParseIcs(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "last line without CRLF";
+            break;
+        }
+        const std::string raw = text.substr(at, end - at);
+        EXPECT_LE(raw.size(), 75u) << raw;
+        EXPECT_EQ(raw.find('\n'), std::string::npos);
+        if (!raw.empty() && raw[0] == ' ') {
+            EXPECT_FALSE(lines.empty());
+            if (!lines.empty()) lines.back() += raw.substr(1);
+        } else {
+            lines.push_back(raw);
+        }
+        at = end + 2;
+    }
+    std::vector<std::string> stack;
+    std::vector<IcsEvent> events;
+    std::set<std::string> calendarProps;
+    for (const std::string& l : lines) {
+        const std::size_t colon = l.find(':');
+        EXPECT_NE(colon, std::string::npos) << l;
+        if (colon == std::string::npos) continue;
+        const std::string name = l.substr(0, l.find_first_of(";:")), value = l.substr(colon + 1);
+        EXPECT_FALSE(name.empty());
+        for (char ch : name) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(ch)) || ch == '-') << l;
+        if (name == "BEGIN") {
+            stack.push_back(value);
+            if (value == "VEVENT") events.emplace_back();
+            continue;
+        }
+        if (name == "END") {
+            EXPECT_FALSE(stack.empty());
+            if (!stack.empty()) {
+                EXPECT_EQ(stack.back(), value);
+                stack.pop_back();
+            }
+            continue;
+        }
+        EXPECT_FALSE(stack.empty()) << "property outside a component: " << l;
+        if (!stack.empty() && stack.back() == "VEVENT") {
+            EXPECT_EQ(events.back().props.count(name), 0u) << "repeated " << name;
+            events.back().props[name] = value;
+        } else if (stack.size() == 1) {
+            calendarProps.insert(name);
+        }
+    }
+    EXPECT_TRUE(stack.empty());
+    EXPECT_TRUE(calendarProps.count("VERSION") && calendarProps.count("PRODID"));
+    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+    return events;
+}
+
+bool UtcStamp(const std::string& v) {
+    if (v.size() != 16 || v[8] != 'T' || v[15] != 'Z') return false;
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14})
+        if (!std::isdigit(static_cast<unsigned char>(v[i]))) return false;
+    return true;
+}
+
+// Unescaped commas or semicolons in a TEXT value.
+bool TextEscaped(const std::string& v) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '\\') {
+            if (i + 1 >= v.size() || std::string("\\;,nN").find(v[i + 1]) == std::string::npos) return false;
+            ++i;
+        } else if (v[i] == ',' || v[i] == ';') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(TonightExport, CsvReadsBackAsTheTable) {
+    const auto cat = Catalogue();
+    const auto stars = BrightStars(cat, kBrightLimit);
+    PlanOptions o;
+    o.stars = stars;
+    const Night n = PlanNight(Place(41.89193, 12.51133, 1, 1), DateSerial(2024, 6, 21), o);
+    const PlanPlace place{"Rome, Italy", 41.89193, 12.51133, 2, 70};
+    const auto rows = ParseCsv(TonightCsv(std::span(&n, 1), place));
+    ASSERT_EQ(rows.size(), n.targets.size() + 1);
+    const auto& head = rows[0];
+    for (const auto& r : rows) EXPECT_EQ(r.size(), head.size());
+    auto col = [&head](const char* name) {
+        return std::size_t(std::find(head.begin(), head.end(), name) - head.begin());
+    };
+    for (std::size_t i = 0; i < n.targets.size(); ++i) {
+        const auto& r = rows[i + 1];
+        const Target& t = n.targets[i];
+        EXPECT_EQ(r[col("Name")], t.title);
+        EXPECT_EQ(r[col("Place")], "Rome, Italy");
+        EXPECT_EQ(r[col("Zone")], "+02:00");
+        EXPECT_EQ(r[col("Note")], t.note);
+        if (t.tooNearSun) continue;
+        EXPECT_EQ(r[col("Best")].substr(11), ClockText(t.best) + ":00+02:00");
+        EXPECT_NEAR(std::stod(r[col("Altitude")]), t.altitude, 0.051);
+        EXPECT_EQ(r[col("Altitude")].find(','), std::string::npos);
+    }
+}
+
+TEST(TonightExport, ICalendarPassesAStrictParserWithStableIds) {
+    const State rome = Place(41.89193, 12.51133, 1, 1);
+    const Night n = PlanNight(rome, DateSerial(2024, 6, 21));
+    PlanOptions light;
+    light.targets = false;
+    std::vector<Night> twilight;
+    for (int d = 0; d < 30; ++d) twilight.push_back(PlanNight(rome, DateSerial(2024, 6, 21) + d, light));
+    const auto phases = MoonPhasesBetween(rome, DateSerial(2024, 6, 21.5), DateSerial(2024, 6, 21.5) + 30);
+    const PlanPlace place{"Rome, Italy", 41.89193, 12.51133, 2, 70};
+    const std::string a = TonightICalendar(std::span(&n, 1), twilight, phases, place, DateSerial(2024, 6, 1));
+    const auto events = ParseIcs(a);
+
+    std::set<std::string> uids;
+    int darkness = 0, quarters = 0, targets = 0;
+    for (const IcsEvent& e : events) {
+        for (const char* p : {"UID", "DTSTAMP", "DTSTART", "SUMMARY"}) ASSERT_TRUE(e.props.count(p)) << p;
+        EXPECT_TRUE(uids.insert(e.props.at("UID")).second) << "duplicate UID " << e.props.at("UID");
+        EXPECT_TRUE(UtcStamp(e.props.at("DTSTART"))) << e.props.at("DTSTART");
+        if (e.props.count("DTEND")) {
+            EXPECT_TRUE(UtcStamp(e.props.at("DTEND")));
+            EXPECT_LT(e.props.at("DTSTART"), e.props.at("DTEND"));
+        }
+        EXPECT_TRUE(TextEscaped(e.props.at("SUMMARY")));
+        if (e.props.count("DESCRIPTION")) {
+            EXPECT_TRUE(TextEscaped(e.props.at("DESCRIPTION")));
+        }
+        const std::string& s = e.props.at("SUMMARY");
+        darkness += s == "Astronomical darkness";
+        quarters += s == "Full Moon" || s == "New Moon" || s == "First Quarter" || s == "Last Quarter";
+        targets += e.props.at("UID").starts_with("tonight-");
+    }
+    EXPECT_EQ(darkness, 30);
+    EXPECT_GE(quarters, 4);
+    EXPECT_EQ(targets,
+              int(std::count_if(n.targets.begin(), n.targets.end(), [](const Target& t) { return !t.tooNearSun; })));
+    // Astronomical dusk 23:01 CEST is 21:01 UTC.
+    EXPECT_NE(a.find("DTSTART:20240621T210100Z"), std::string::npos);
+    // Made again later: the same UIDs, so a calendar updates its events.
+    const std::string b = TonightICalendar(std::span(&n, 1), twilight, phases, place, DateSerial(2024, 6, 2));
+    std::set<std::string> again;
+    for (const IcsEvent& e : ParseIcs(b)) again.insert(e.props.at("UID"));
+    EXPECT_EQ(uids, again);
+    EXPECT_NE(a, b);
+}
+
+TEST(TonightExport, FoldingKeepsCharactersWhole) {
+    // 73 octets, then three signs of two octets: the first fits in 75.
+    const std::string line = "DESCRIPTION:" + std::string(61, 'x') + "\u00B0\u00B0\u00B0";
+    const std::string folded = IcsFold(line);
+    EXPECT_EQ(folded.substr(0, 75), "DESCRIPTION:" + std::string(61, 'x') + "\u00B0");
+    EXPECT_EQ(folded.substr(75), "\r\n \u00B0\u00B0");
+    EXPECT_EQ(IcsEscape("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
+}

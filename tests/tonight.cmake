@@ -1,0 +1,46 @@
+# noxsky tonight: the planner's JSON, CSV and iCalendar output, and its errors.
+if(TARGET noxsky AND COMMAND noxsky_test)
+  set(ROME "tonight --city \"Rome, Italy\" --dst 1 --date 2024-06-21")
+  noxsky_test(tonight_rome "${ROME} --json" CHECKS
+    Twilights.AstronomicalDusk==23:01 Twilights.AstronomicalDawn==03:23
+    Twilights.AstronomicalDuskHours=23.02~0.05 Twilights.AstronomicalDawnHours=27.38~0.05
+    Twilights.SunSet? Twilights.CivilDusk? Twilights.NauticalDusk? Twilights.NauticalDawn? Twilights.CivilDawn?
+    Twilights.SunRise? Moon.Rise? Moon.Set? Moon.Fraction=1~0.02 "\"Moon.Phase==Full Moon\"" Sky==dark
+    Targets.0.Name? Targets.0.From? Targets.0.To? Targets.0.Best? Targets.0.Altitude? Targets.0.Direction?
+    Targets.0.Magnitude? Targets.0.Note?
+    "\"match:Name.: .Moon.\"" "\"match:Name.: .Saturn.\"" TooNearSun.0==Mercury TooNearSun.1==Venus)
+  noxsky_test(tonight_tromso "tonight --lat 69.65 --lon 18.96 --zone 1 --dst 1 --date 2024-06-21 --json" CHECKS
+    "\"Sky==midnight sun\"" Twilights.AstronomicalDusk==--:-- Twilights.SunSet==--:-- Twilights.SunSetHours==null
+    DarkHoursTotal=0~0 "\"match:Targets.: .]\"")
+  noxsky_test(tonight_table "${ROME}" CHECKS
+    "\"match:astronomical dusk 23:01\"" "\"match:Astronomical dawn Sat 03:23\"" "\"match:\nSaturn +Sat \"")
+  noxsky_test(tonight_days "${ROME} --days 3 --json" CHECKS Nights.2.Date==2024-06-23 Date==2024-06-21)
+  noxsky_test(tonight_csv "${ROME} --csv" CHECKS "\"match:^Date,Name,Kind,From,To,Best,\"" "\"match:,\\\"Rome, Italy\\\",\"")
+  noxsky_test(tonight_ics "${ROME} --ics" CHECKS "\"match:^BEGIN:VCALENDAR\r\n\""
+    "\"match:DTSTART:20240621T210100Z\r\nDTEND:20240622T012300Z\r\nSUMMARY:Astronomical darkness\""
+    "\"match:END:VCALENDAR\r\n$\"")
+  noxsky_test(tonight_plain_twilights "--city \"Rome, Italy\" --dst 1 --date 2024-06-21 --json" CHECKS
+    twilights.AstronomicalDusk==23:01 twilights.AstronomicalDawn==03:23 twilights.AstronomicalDawnHours=27.38~0.05)
+  foreach(bad IN ITEMS
+      "tonight --lat 0 --lon 0 --zone 0"
+      "tonight --lat 0 --lon 0 --zone 0 --dst 0 --days 0"
+      "tonight --lat 0 --lon 0 --zone 0 --dst 0 --days 1.5"
+      "tonight --lat 0 --lon 0 --zone 0 --dst 0 --date 2024-02-30"
+      "tonight --lat 0 --lon 0 --zone 0 --dst 0 --json --csv"
+      "tonight --lat 0 --lon 0 --zone 0 --dst 0 --bogus"
+      "tonight --city Nowhere --dst 0")
+    string(MAKE_C_IDENTIFIER "${bad}" id)
+    noxsky_test(bad${id} "${bad}" EXIT 2)
+  endforeach()
+  # A file that cannot be written: the reason, status 1, nothing left behind.
+  noxsky_test(tonight_unwritable "${ROME} --ics --output ${CMAKE_CURRENT_BINARY_DIR}/no-such-folder/night.ics"
+    EXIT 1 STDERR "cannot write")
+endif()
+
+# The planner's deep-sky list is generated from the Messier data.
+if(TARGET deepskygen)
+  add_test(NAME derived.deepskylist_regenerates
+    COMMAND sh -c "\"$1\" \"$2\" \"$3\" && cmp \"$3\" \"$4\"" sh
+      $<TARGET_FILE:deepskygen> ${NOX_DATA_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/deepskylist.inc
+      ${CMAKE_SOURCE_DIR}/astro/deepskylist.inc)
+endif()
