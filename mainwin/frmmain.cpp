@@ -335,6 +335,9 @@ void frmMain::buildUi() {
     // Handlers.
     connect(Timer1, &QTimer::timeout, this, &frmMain::RunUpdate);
     connect(cmdRealTime, &QPushButton::clicked, this, &frmMain::cmdRealTime_Click);
+    // A date typed into the picker counts as soon as another control of this
+    // window is pressed, also one that does not take the focus.
+    qApp->installEventFilter(this);
     connect(DatePK, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (restoringDate_) return;
         if (!applyingStart_) dateFromCommandLine_ = false;
@@ -816,6 +819,14 @@ void frmMain::cmdRealTime_Click() {
         st_.CurDate = datePKSerial();
     }
     SelectObject(st_.SelectedObject);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && DatePK->hasFocus()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this && w != DatePK && !DatePK->isAncestorOf(w)) DatePK->interpretText();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void frmMain::setDatePK(double serial) {

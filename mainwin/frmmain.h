@@ -86,6 +86,7 @@ public:
 protected:
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;

@@ -156,7 +156,8 @@ void frmMoonData::cmdSIM_Click() {
         cmdSIM->setText(QStringLiteral("Calendar"));
         picM->SetFillStyle(gui::DrawSurface::Fill::Solid);
         SimStep = 1;
-        SimDate = std::floor(session().Now());
+        // The main window's day: today in real-time mode, else its chosen date.
+        SimDate = std::floor(Instant());
         astro::CalcJD(st(), SimDate);
         astro::SunAndMoon(st());
         DrawSimulation();
@@ -164,7 +165,9 @@ void frmMoonData::cmdSIM_Click() {
         cmdSIM->setText(QStringLiteral("Simulation"));
         TimerMoon->stop();
         picM->SetFillStyle(gui::DrawSurface::Fill::Transparent);
-        cmdThis_Click();
+        // The main window's month; "This" returns to the present one.
+        MonthStart = astro::ThisMonthStart(Instant());
+        DrawCalendar();
     }
 }
 

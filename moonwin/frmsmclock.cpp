@@ -45,7 +45,10 @@ frmSMClock::frmSMClock(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, pa
     SunRingR = 195;
     MoonRingR = 167;
     if (st().RealTime) Timer1->start();
-    cmdOffset_Click(1);
+    // Opens on the main window's instant: the present, or its chosen date.
+    chosen_ = Instant();
+    followNow_ = st().RealTime;
+    Refresh();
     gui::SetClockLocation(MultiClock1, -st().ObsLon * astro::kDegPerRad, st().DSTHours + st().ZoneHours);
     gui::SetClockTime(MultiClock1, [this] { return gui::Session::ToDateTime(session().Now()); });
 }
@@ -138,19 +141,25 @@ QString frmSMClock::dateText(double serial) const {
 
 void frmSMClock::cmdOffset_Click(int index) {
     if (index == 0) dayOffset_ -= 1;
-    if (index == 1) dayOffset_ = 0;
+    if (index == 1) {
+        dayOffset_ = 0;
+        followNow_ = true;
+    }
     if (index == 2) dayOffset_ += 1;
     Refresh();
-    cmdDate->setText(dateText(std::floor(session().Now()) + dayOffset_));
+    cmdDate->setText(dateText(std::floor(baseInstant()) + dayOffset_));
 }
 
-// All searches run on the present date moved by the window's day offset; the
-// shared date, day offset and mode of the main window are restored afterwards.
+// The present moment, or the main window's chosen instant until "Today".
+double frmSMClock::baseInstant() { return followNow_ ? session().Now() : chosen_; }
+
+// All searches run on the base instant's date moved by the window's day offset;
+// the shared date, day offset and mode of the main window are restored afterwards.
 void frmSMClock::Refresh() {
     astro::State& s = st();
     const double savedDate = s.CurDate;
     const std::int16_t savedOffset = s.DayOffset;
-    const double now = session().Now();
+    const double now = baseInstant();
     s.CurDate = now;
     s.DayOffset = std::int16_t(dayOffset_);
     astro::ClockEvents(s);

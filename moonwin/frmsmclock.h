@@ -49,6 +49,7 @@ private:
     void DrawAgeGauge();
     void DrawDistGauge();
     QString dateText(double serial) const;
+    double baseInstant();
 
     QLabel* Label1 = nullptr;
     gui::DrawSurface* picC = nullptr;
@@ -61,7 +62,9 @@ private:
     double DialX = 240, DialY = 240, SunRingR = 195, MoonRingR = 167;
     QString RiseSuffix, SetSuffix;
     int dayOffset_ = 0;  // days added to the present moment
-    double sunDec_ = 0;  // the Sun's declination at the last refresh, radians
+    double sunDec_ = 0;
+    double chosen_ = 0;       // the main window's instant when the window opened
+    bool followNow_ = true;   // the present moment ("Today", real-time mode)  // the Sun's declination at the last refresh, radians
 };
 
 }  // namespace moonwin

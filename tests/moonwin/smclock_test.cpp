@@ -31,13 +31,14 @@ class SMClockTest : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(kEnglish); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
-    // The clock stands at `now`; the main window shows another date in selected-date mode.
-    void open(double lonDeg, double latDeg, double zone, double dst, double now, bool realTime = false) {
+    // The main window shows `shown` in selected-date mode (or the present in
+    // real-time mode); the clock stands elsewhere.
+    void open(double lonDeg, double latDeg, double zone, double dst, double shown, bool realTime = false) {
         folder.copyFromProgram("images/moon/sunmoondial.png");
-        session = std::make_unique<noxtest::PinnedSession>(folder.path(), now, kEnglish);
+        session = std::make_unique<noxtest::PinnedSession>(folder.path(), realTime ? shown : kNow, kEnglish);
         astro::SetObserver(session->st, lonDeg, latDeg, zone, dst);
         session->st.RealTime = realTime;
-        session->st.CurDate = kShown;
+        session->st.CurDate = realTime ? kNow : shown;
         window = std::make_unique<frmSMClock>(*session);
         window->show();
     }
@@ -47,7 +48,7 @@ protected:
         QTest::mouseClick(Find<QPushButton>(*window, QStringLiteral("cmdOffset(%1)").arg(index)), Qt::LeftButton);
     }
 
-    const double kShown = noxtest::Serial(2024, 1, 5, 10);
+    const double kNow = noxtest::Serial(2024, 1, 5, 10);
     noxtest::FixtureFolder folder;
     std::unique_ptr<noxtest::PinnedSession> session;
     std::unique_ptr<frmSMClock> window;
@@ -133,7 +134,7 @@ TEST_F(SMClockTest, MidnightSun) {
     for (double h : {3.0, 9.0, 15.0, 21.0}) EXPECT_EQ(DialPixel(img, h, 195), kDay) << h;
 }
 
-TEST_F(SMClockTest, DayButtonsKeepTheMainWindowsDate) {
+TEST_F(SMClockTest, OpensOnTheMainWindowsDateAndTodayReturnsToThePresent) {
     open(12.4964, 41.9028, 1, 1, noxtest::Serial(2024, 6, 21, 21));
     auto* timer = window->findChild<QTimer*>("Timer1");
     ASSERT_NE(timer, nullptr);
@@ -141,18 +142,22 @@ TEST_F(SMClockTest, DayButtonsKeepTheMainWindowsDate) {
     for (int i = 0; i < 3; ++i) click(2);
     EXPECT_EQ(window->dayOffset(), 3);
     EXPECT_EQ(Find<QPushButton>(*window, "cmdDate")->text(), "June 24, 2024 (Monday)");
+    click(0);
+    EXPECT_EQ(Find<QPushButton>(*window, "cmdDate")->text(), "June 23, 2024 (Sunday)");
+    // "Today" returns to the present.
     click(1);
     EXPECT_EQ(window->dayOffset(), 0);
-    EXPECT_EQ(Find<QPushButton>(*window, "cmdDate")->text(), "June 21, 2024 (Friday)");
+    EXPECT_EQ(Find<QPushButton>(*window, "cmdDate")->text(), "January 05, 2024 (Friday)");
     click(0);
-    EXPECT_EQ(Find<QPushButton>(*window, "cmdDate")->text(), "June 20, 2024 (Thursday)");
+    EXPECT_EQ(Find<QPushButton>(*window, "cmdDate")->text(), "January 04, 2024 (Thursday)");
     // The shared date, day offset and mode are those of the main window.
-    EXPECT_EQ(session->st.CurDate, kShown);
+    const double shown = noxtest::Serial(2024, 6, 21, 21);
+    EXPECT_EQ(session->st.CurDate, shown);
     EXPECT_EQ(session->st.DayOffset, 0);
     EXPECT_FALSE(session->st.RealTime);
     window->close();
     EXPECT_EQ(window->dayOffset(), 0);
-    EXPECT_EQ(session->st.CurDate, kShown);
+    EXPECT_EQ(session->st.CurDate, shown);
     EXPECT_EQ(session->st.DayOffset, 0);
 }
 
