@@ -12,12 +12,10 @@
 #include "accessory/nitesky.h"
 #include "accessory/webpage.h"
 #include "astro/time.h"
-#include "gui/nightmode.h"
+#include "gui/module.h"
 #include "gui/session.h"
 
 namespace accessory {
-
-WebPageModule* LinkedWebPages();
 
 frmBrowser::frmBrowser(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
     setObjectName(QStringLiteral("frmBrowser"));
@@ -45,7 +43,25 @@ void frmBrowser::Form_Load() {
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
-    web_ = LinkedWebPages();
+    // The web engine comes with its module, loaded the first time the page opens.
+    QString error;
+    web_ = gui::LoadModuleAs<WebPageModule>(QStringLiteral("noxweb"), &error);
+    if (!web_) {
+        auto* note = new QLabel(
+            QStringLiteral("The monthly sky page cannot be shown: the web page component of the program is "
+                           "missing or damaged. Install the program again.\r\n\r\n%1")
+                .arg(error),
+            this);
+        note->setObjectName(QStringLiteral("brwWebBrowser"));
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        note->setMargin(40);
+        brwWebBrowser = note;
+        brwWebBrowser->resize(size());
+        shown_ = true;
+        setProperty("pictureReady", true);
+        return;
+    }
     brwWebBrowser = web_->createView(this);
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->move(0, 0);

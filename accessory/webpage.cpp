@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QCoreApplication>
 #include <QObject>
+#include <QOpenGLContext>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -18,6 +20,10 @@
 #include <unistd.h>
 
 #include "accessory/webpage.h"
+
+// QtGui's context that the contexts of the application share (what
+// Qt::AA_ShareOpenGLContexts makes when set before the application starts).
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace accessory {
 
@@ -119,6 +125,15 @@ void PrepareEngine() {
     // The engine's sandbox cannot run for the root user; pages that run no
     // script and load only local files are shown without it then.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine shares its surfaces with the view through the application's
+    // shared OpenGL context; the program makes it only now, with the engine.
+    if (!QOpenGLContext::globalShareContext()) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        auto* shared = new QOpenGLContext(QCoreApplication::instance());
+        shared->setFormat(QSurfaceFormat::defaultFormat());
+        shared->create();
+        qt_gl_set_global_share_context(shared);
+    }
     QWebEngineUrlScheme scheme(kScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
@@ -129,9 +144,7 @@ void PrepareEngine() {
 
 class WebPages : public QObject, public WebPageModule {
     Q_OBJECT
-#ifdef NOX_WEB_MODULE
     Q_PLUGIN_METADATA(IID NoxWebPageModule_iid)
-#endif
     Q_INTERFACES(accessory::WebPageModule)
 
 public:
@@ -189,14 +202,6 @@ public:
         page->runJavaScript(NightScript(on), QWebEngineScript::ApplicationWorld);
     }
 };
-
-#ifndef NOX_WEB_MODULE
-// Linked into the program: the one instance.
-WebPageModule* LinkedWebPages() {
-    static WebPages pages;
-    return &pages;
-}
-#endif
 
 }  // namespace accessory
 

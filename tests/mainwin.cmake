@@ -2,7 +2,7 @@
 # fixture program folder; with every tool window for night mode.
 file(GLOB MAINWIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/mainwin/*.cpp)
 nox_test(mainwin_tests mainwin QT SOURCES ${MAINWIN_TEST_SOURCES}
-  LIBS noxmain noxmoonwin noxskywin noxaccessory nox_window_fixture Qt6::Test GTest::gtest)
+  LIBS noxmain noxmoonwin noxskywin noxaccessory Qt6::WebEngineWidgets nox_window_fixture Qt6::Test GTest::gtest)
 add_test(NAME mainwin.screenshot_run
   COMMAND ${CMAKE_COMMAND} -DNOX=$<TARGET_FILE:nox> -DOUT=${CMAKE_CURRENT_BINARY_DIR}/screenshot_run
           -P ${CMAKE_CURRENT_SOURCE_DIR}/mainwin/screenshot_run.cmake)
