@@ -1,26 +1,28 @@
-// Searching the city list as the user types: names that start with the typed
-// text first, then entries where a word starts with it, then entries that
-// contain it anywhere; case and accents are ignored.
+// Searching the city list as the user types, in the order the command lines
+// use too (astro/cityfind.h): whole names first, then names that start with
+// the typed text, then word starts, then anywhere; larger places first in
+// each group.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "astro/cityfind.h"
+
 namespace mainwin {
 
 class CitySearch {
 public:
+    // Entries "City, Country" without their sizes.
     explicit CitySearch(const QStringList& entries = {});
-    void setEntries(const QStringList& entries);
+    void setList(const astro::CityList& list);
     // Rows of the best matches in rank order, at most `limit`; none for empty text.
     std::vector<int> find(const QString& typed, int limit = 50) const;
-
-    // Lower case without accents ("Zürich" -> "zurich").
-    static QString fold(const QString& text);
+    const astro::CityMatcher& matcher() const { return matcher_; }
 
 private:
-    QStringList folded_;
+    astro::CityMatcher matcher_;
 };
 
 }  // namespace mainwin

@@ -26,7 +26,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption city(QStringLiteral("city"),
-                                  QStringLiteral("The place: \"City, Country\" or a city name that is unique."),
+                                  QStringLiteral("The place, as the city box finds it (London, \"sao paulo\"): the largest of "
+                                                 "the best matches; \"City, Country\" for another."),
                                   QStringLiteral("NAME"));
     const QCommandLineOption dst(QStringLiteral("dst"), QStringLiteral("Daylight saving off (0) or on (1)."),
                                  QStringLiteral("0|1"));

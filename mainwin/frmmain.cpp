@@ -6,6 +6,8 @@
 #include <QContextMenuEvent>
 #include <QCompleter>
 #include <QStringListModel>
+#include <QAbstractItemView>
+#include <QStyle>
 #include <QTimeZone>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -194,7 +196,14 @@ void frmMain::buildUi() {
             matchRows_.push_back(row);
         }
         cityMatches_->setStringList(shown);
-        if (!shown.isEmpty()) cmbLocation->completer()->complete();
+        if (shown.isEmpty()) return;
+        // The list as wide as its longest entry, never narrower than the box.
+        QAbstractItemView* popup = cmbLocation->completer()->popup();
+        int width = cmbLocation->width();
+        for (const QString& text : shown)
+            width = std::max(width, popup->fontMetrics().horizontalAdvance(text) + 2 * popup->frameWidth() +
+                                        popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+        cmbLocation->completer()->complete(QRect(0, 0, width, cmbLocation->height()));
     });
     connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& i) {
         if (i.row() >= 0 && i.row() < int(matchRows_.size())) chooseCity(matchRows_[size_t(i.row())]);
@@ -203,11 +212,14 @@ void frmMain::buildUi() {
         const std::vector<int> best = citySearch_.find(cmbLocation->currentText(), 1);
         if (!best.empty() && cmbLocation->currentText() != cmbLocation->itemText(cmbLocation->currentIndex()))
             chooseCity(best.front());
+        cmbLocation->lineEdit()->setCursorPosition(0);  // the start of the name in view
     });
     connect(cmbLocation->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         const int i = cmbLocation->currentIndex();
-        if (i >= 0 && cmbLocation->currentText() != cmbLocation->itemText(i))
+        if (i >= 0 && cmbLocation->currentText() != cmbLocation->itemText(i)) {
             cmbLocation->setEditText(cmbLocation->itemText(i));
+            cmbLocation->lineEdit()->setCursorPosition(0);
+        }
     });
     cmbDST = new QComboBox(canvas_);
     cmbDST->setObjectName(QStringLiteral("cmbDST"));
@@ -489,7 +501,7 @@ bool frmMain::LoadCitiesAndSettings() {
         cmbLocation->clear();
         cmbLocation->addItems(entries);
     }
-    citySearch_.setEntries(entries);
+    citySearch_.setList(list);
     cities_ = list;
 
     const gui::Settings ini(settingsPath());
@@ -565,7 +577,7 @@ bool frmMain::ApplyStartOptions(QString* error) {
     } done{applyingStart_};
     if (!o.city.isEmpty()) {
         std::string why;
-        const int row = astro::FindCity(cities_, o.city.toStdString(), &why);
+        const int row = astro::FindCity(cities_, citySearch_.matcher(), o.city.toStdString(), &why);
         if (row < 0) {
             *error = QStringLiteral("--city: ") + gui::q(why);
             return false;
@@ -600,19 +612,19 @@ bool frmMain::ApplyStartOptions(QString* error) {
                 SelectObject(k);
                 return true;
             }
-        for (int row = 0; row <= 4; ++row) {
-            const astro::DeepSkyObject& d = st_.DeepSky[row];
-            if (o.body.compare(gui::q(d.designation), Qt::CaseInsensitive) == 0 ||
-                o.body.compare(gui::q(d.name), Qt::CaseInsensitive) == 0) {
-                cmbDeepSky->setCurrentIndex(row);
-                cmbDeepSky_Click(row);
-                return true;
-            }
+        const int row = astro::FindDeepSky(st_, o.body.toStdString());
+        if (row >= 0) {
+            cmbDeepSky->setCurrentIndex(row);
+            cmbDeepSky_Click(row);
+            return true;
         }
         QStringList names;
         for (const char* b : kBodies) names << QString::fromLatin1(b);
-        for (int row = 0; row <= 4; ++row) names << gui::q(st_.DeepSky[row].designation);
-        *error = QStringLiteral("--body: no body \"%1\"; one of %2").arg(o.body, names.join(QStringLiteral(", ")));
+        for (int r = 0; r <= 4; ++r)
+            names << gui::q(st_.DeepSky[r].designation) + QStringLiteral(" ") + gui::q(st_.DeepSky[r].name);
+        *error = QStringLiteral("--body: %1 \"%2\"; one of %3")
+                     .arg(row == -2 ? QStringLiteral("more than one object is called") : QStringLiteral("no body"),
+                          o.body, names.join(QStringLiteral(", ")));
         return false;
     }
     return true;
@@ -622,6 +634,7 @@ void frmMain::chooseCity(int row) {
     if (row < 0 || row >= cmbLocation->count()) return;
     if (row != cmbLocation->currentIndex()) cmbLocation->setCurrentIndex(row);
     cmbLocation->setEditText(cmbLocation->itemText(row));
+    cmbLocation->lineEdit()->setCursorPosition(0);
 }
 
 void frmMain::ApplyLocation() {
