@@ -13,6 +13,7 @@
 #include "astro/catalogue.h"
 #include "astro/citylist.h"
 #include "astro/cityfind.h"
+#include "astro/zoneinfo.h"
 #include "cli/args.h"
 #include "cli/json.h"
 #include "cli/tonight.h"
@@ -87,6 +88,8 @@ struct Options {
     std::optional<std::string> city, cityList, catalogue;
     std::optional<double> star;
     std::optional<std::string> body;  // only this body in the output
+    bool dstAuto = false;             // daylight saving from the city's zone
+    std::string ianaZone;             // the city's zone, when known
     bool json = false;
     bool help = false;
 };
@@ -122,9 +125,11 @@ cli::ArgParser MakeParser(Options& o) {
     p.option("--lat", "DEG", "observer latitude, north positive", Into(o.lat, -90, 90));
     p.option("--lon", "DEG", "observer longitude, east positive", Into(o.lon, -180, 180));
     p.option("--zone", "HOURS", "standard time zone, east positive", Into(o.zone, -12, 14));
-    p.option("--dst", "0|1", "daylight saving in effect", [&o](std::string_view v) -> std::string {
-        if (v != "0" && v != "1") return "must be 0 or 1, got \"" + std::string(v) + "\"";
-        o.dst = v == "1" ? 1 : 0;
+    p.option("--dst", "0|1|auto", "daylight saving in effect; auto: as the city's zone has it at the instant "
+             "(the default with --city)", [&o](std::string_view v) -> std::string {
+        if (v != "0" && v != "1" && v != "auto") return "must be 0, 1 or auto, got \"" + std::string(v) + "\"";
+        o.dstAuto = v == "auto";
+        if (!o.dstAuto) o.dst = v == "1" ? 1 : 0;
         return {};
     });
     p.option("--date", "YYYY-MM-DD", "local civil date (default: today)",
@@ -352,13 +357,14 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     return std::filesystem::is_directory(installed, ec) ? installed : exeDir;
 }
 
-// Finds a city by its list entry ("Tokyo, Japan") or, when only one city has
-// it, by its name alone ("Tokyo").
+// Finds a city as the window's search does ("tokyo", "London, Canada"); its
+// zone comes from cityzones.txt beside the list.
 int PlaceAtCity(Options& o, const char* argv0) {
     if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
     const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
-    const astro::CityList list = astro::ReadCityList(path);
+    astro::CityList list = astro::ReadCityList(path);
     if (!list.ok()) return Fail(list.error.starts_with("line ") ? path + ": " + list.error : list.error);
+    astro::ReadCityZones(list, astro::CityZonesPathFor(path));
     std::string why;
     const int row = astro::FindCity(list, *o.city, &why);
     if (row < 0) return Fail(why + " in " + path);
@@ -366,6 +372,26 @@ int PlaceAtCity(Options& o, const char* argv0) {
     o.lon = found->lon;
     o.lat = found->lat;
     o.zone = found->zone;
+    o.ianaZone = found->ianaZone;
+    return 0;
+}
+
+// Daylight saving of the city's zone at the instant of the options: the local
+// date and time, the Julian Date or the present.
+int AutoDst(Options& o, double localDate) {
+    if (!o.city) return Fail("--dst auto needs --city: with --lat, --lon and --zone there is no zone to follow");
+    if (o.ianaZone.empty()) return Fail("the city list has no time zones (cityzones.txt); give --dst 0 or 1");
+    const std::optional<astro::ZoneRules> rules = astro::ZoneRules::Load(o.ianaZone);
+    if (!rules)
+        return Fail("no rules for the time zone " + o.ianaZone + " in " + astro::ZoneInfoDir() + "; give --dst 0 or 1");
+    bool dst = false;
+    if (o.jd)
+        dst = rules->AtUtcSerial(*o.jd - astro::kJDOfSerialZero).dst;
+    else if (o.date)
+        dst = rules->AtLocalSerial(localDate).dst;
+    else
+        dst = rules->AtUtcSerial(astro::PresentSerial(0)).dst;
+    o.dst = dst ? 1 : 0;
     return 0;
 }
 
@@ -411,23 +437,39 @@ int main(int argc, char** argv) {
     if (!parser.parse(argc, argv, error)) return Fail(error);
     if (o.help) {
         std::printf(
-            "usage: noxsky (--lat DEG --lon DEG --zone HOURS | --city NAME [--citylist FILE]) --dst 0|1 "
+            "usage: noxsky (--lat DEG --lon DEG --zone HOURS --dst 0|1 | --city NAME [--citylist FILE] [--dst 0|1|auto]) "
             "[--date YYYY-MM-DD [--time HH:MM:SS]] [--jd JD] [--body NAME] [--json]\n"
             "       noxsky --star N [--catalogue FILE]\n%s",
             parser.usage().c_str());
         return 0;
     }
     if (o.star) {
-        if (o.lat || o.lon || o.zone || o.dst || o.jd || o.date || o.time || o.city || o.cityList || o.body)
+        if (o.lat || o.lon || o.zone || o.dst || o.dstAuto || o.jd || o.date || o.time || o.city || o.cityList ||
+            o.body)
             return Fail("--star takes only --catalogue (and --json): no place, instant or body");
         return PrintStar(o, argv[0]);
     }
     if (o.city)
         if (const int rc = PlaceAtCity(o, argv[0])) return rc;
+    if (o.city && !o.dst) o.dstAuto = true;
+    if (o.dstAuto && o.jd && (o.date || o.time)) return Fail("--jd cannot be combined with --date or --time");
+    if (o.dstAuto) {
+        double localDate = 0;
+        if (o.date) {
+            localDate = astro::DateSerial(o.date->year, o.date->month, o.date->day);
+            if (o.time) localDate += astro::TimeSerial(o.time->hour, o.time->minute, o.time->second);
+        }
+        if (const int rc = AutoDst(o, localDate)) return rc;
+    }
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
         if (!*value) return Fail(std::string("missing ") + name);
     if (o.jd && (o.date || o.time)) return Fail("--jd cannot be combined with --date or --time");
     if (o.time && !o.date) return Fail("--time needs --date");
+    if (o.body) {
+        // Any case: "jupiter" is Jupiter.
+        const auto same = [&o](const Body& b) { return astro::FoldName(*o.body) == astro::FoldName(b.name); };
+        if (const auto it = std::find_if(Bodies().begin(), Bodies().end(), same); it != Bodies().end()) o.body = it->name;
+    }
     if (o.body && std::none_of(Bodies().begin(), Bodies().end(), [&o](const Body& b) { return *o.body == b.name; }))
         return Fail("--body: no body \"" + *o.body +
                     "\"; one of Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune");

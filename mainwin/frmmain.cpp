@@ -203,7 +203,10 @@ void frmMain::buildUi() {
         for (const QString& text : shown)
             width = std::max(width, popup->fontMetrics().horizontalAdvance(text) + 2 * popup->frameWidth() +
                                         popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
-        cmbLocation->completer()->complete(QRect(0, 0, width, cmbLocation->height()));
+        // The line edit's own completion after the key sizes the list to the box: a
+        // minimum width holds.
+        popup->setMinimumWidth(width);
+        cmbLocation->completer()->complete();
     });
     connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& i) {
         if (i.row() >= 0 && i.row() < int(matchRows_.size())) chooseCity(matchRows_[size_t(i.row())]);

@@ -73,6 +73,20 @@ if(TARGET noxsky)
     JD=2451545.0~1e-6 LST=3.525174~1e-5 bodies.Sun.Alt=0.1726142~1e-6)
   noxsky_test(city_shipped "--city \"Tokyo, Japan\" --dst 0 --date 2000-01-01 --time 21:00:00 --json" CHECKS
     JD=2451545.0~1e-6)
+  # The place as the window's search finds it, and daylight saving from its
+  # zone at the instant (the zone files of the tests, not the computer's).
+  noxsky_test(city_auto_summer "--city london --date 2024-07-15" CHECKS "match:UTC[+]1[)]" "match:Sunrise:.05:01")
+  noxsky_test(city_auto_winter "--city London --dst auto --date 2024-01-15" CHECKS "match:UTC[+]0[)]")
+  noxsky_test(city_auto_south_winter "--city \"Sydney, Australia\" --date 2024-07-15" CHECKS "match:UTC[+]10[)]")
+  noxsky_test(city_auto_south_summer "--city \"Sydney, Australia\" --date 2024-01-15" CHECKS "match:UTC[+]11[)]")
+  noxsky_test(city_auto_jd "--city \"new york city\" --jd 2460506.5 --json" CHECKS
+    "match:New_York|JD" JD=2460506.5~1e-9)
+  noxsky_test(city_names "--city \"sao paulo\" --dst 0 --date 2024-07-15 --body jupiter" CHECKS
+    "match:UTC-3[)]" "match:Jupiter" "nomatch:Saturn")
+  noxsky_test(city_tie "--city Obs. --dst 0" EXIT 2 STDERR "fits several places equally well")
+  noxsky_test(dst_auto_needs_city "--lat 51 --lon 0 --zone 0 --dst auto" EXIT 2 STDERR "needs --city")
+  set_tests_properties(noxsky.city_auto_summer noxsky.city_auto_winter noxsky.city_auto_south_winter
+    noxsky.city_auto_south_summer noxsky.city_auto_jd PROPERTIES ENVIRONMENT "TZDIR=${CMAKE_CURRENT_LIST_DIR}/data/zoneinfo")
   noxsky_test(star "--star 2343" CHECKS
     record=2343~0 values.0.type=5~0 values.0.value=1.767819~1e-6 values.8.type=0~0
     values.5.value==A0 values.10.value=32349~0 values.12.value==Sirius)
@@ -130,7 +144,9 @@ if(TARGET noxsky)
   noxsky_test(planner "--date 1912-06-21 --time 22:00:00 --lat 51.5 --lon 0 --zone 0 --dst 0")
   noxsky_test(planner_body "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body Saturn")
   noxsky_test(bad_body "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body Pluto" EXIT 2)
-  noxsky_test(bad_body_case "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body jupiter" EXIT 2)
+  # Body names in any case, as the main window's command line takes them.
+  noxsky_test(body_case "--date 2024-06-21 --lat 51.5 --lon 0 --zone 0 --dst 0 --body jupiter" CHECKS
+    "match:Jupiter" "nomatch:Saturn")
 endif()
 
 # Far from J2000 a series can fail: such a body is unavailable, with no number

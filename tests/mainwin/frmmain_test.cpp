@@ -725,12 +725,63 @@ TEST_F(Startup, TypedTextTakesTheBestMatchOnEnterAndNothingOnLeaving) {
     QTest::keyClick(cities->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(cities->currentText(), "London, United Kingdom");
     EXPECT_EQ(cities->currentIndex(), kLondon);
+    EXPECT_EQ(cities->lineEdit()->cursorPosition(), 0);  // the start of the name in view
     // Leaving the box (Tab) with typed text picks nothing and shows the city again.
     cities->lineEdit()->selectAll();
     QTest::keyClicks(cities->lineEdit(), "Ber");
     emit cities->lineEdit()->editingFinished();
     EXPECT_EQ(cities->currentIndex(), kLondon);
     EXPECT_EQ(cities->currentText(), "London, United Kingdom");
+}
+
+TEST_F(Startup, TheCitysListIsAsWideAsItsLongestEntry) {
+    SearchFolder folder(kBerlin);
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    ASSERT_TRUE(win.w.Load());
+    win.w.show();
+    auto* cities = win.find<QComboBox>("cmbLocation");
+    cities->lineEdit()->setFocus();
+    cities->lineEdit()->selectAll();
+    QTest::keyClicks(cities->lineEdit(), "aber");
+    QAbstractItemView* popup = cities->completer()->popup();
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+    const int longest = popup->fontMetrics().horizontalAdvance(QStringLiteral("Aberdeen (Idaho), United States"));
+    EXPECT_GT(longest, cities->width());
+    EXPECT_GE(popup->viewport()->width(), longest);
+}
+
+TEST_F(Startup, TheCommandLineFindsPlacesAndObjectsAsTheSearchDoes) {
+    struct Case {
+        const char* city;
+        const char* body;
+        int row;
+        int deepSky;  // -1: a body
+    };
+    for (const Case& c : {Case{"london", "pleiades", kLondon, 4}, Case{"ZURICH", "Orion Nebula", 8, 3},
+                          Case{"berl", "m 42", kBerlin, 3}, Case{"Aberdeen, United Kingdom", "jupiter", 1, -1}}) {
+        SearchFolder folder(kTromso);
+        Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+        ASSERT_TRUE(win.w.Load());
+        win.session.start.city = QString::fromUtf8(c.city);
+        win.session.start.body = QString::fromUtf8(c.body);
+        QString error;
+        ASSERT_TRUE(win.w.ApplyStartOptions(&error)) << error.toStdString();
+        EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentIndex(), c.row) << c.city;
+        EXPECT_EQ(win.w.DeepSkyMode, c.deepSky >= 0) << c.body;
+        if (c.deepSky >= 0) {
+            EXPECT_EQ(win.find<QComboBox>("cmbDeepSky")->currentIndex(), c.deepSky) << c.body;
+        }
+    }
+    for (const Case& c : {Case{"Atlantis", "", 0, 0}, Case{"", "Nebula", 0, 0}, Case{"", "Andromeda", 0, 0}}) {
+        SearchFolder folder(kTromso);
+        Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+        ASSERT_TRUE(win.w.Load());
+        win.session.start.city = QString::fromUtf8(c.city);
+        win.session.start.body = QString::fromUtf8(c.body);
+        QString error;
+        EXPECT_FALSE(win.w.ApplyStartOptions(&error)) << c.city << c.body;
+        EXPECT_TRUE(error.startsWith(c.body[0] ? "--body: " : "--city: ")) << error.toStdString();
+    }
 }
 
 TEST_F(Dates, RealTimeChangeOfCityTakesThePresentDateOfTheNewZone) {
