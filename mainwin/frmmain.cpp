@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVariantAnimation>
+#include <array>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -69,6 +71,9 @@ const char* const kToolWindow[] = {"frmMoonData", "frmMoonData", "frmMoonMap", "
                                    "frmVideo",    "frmBrowser",  "frmChart",   "frmSMClock"};
 
 constexpr double kDeg = 57.2957795130824;  // degrees per radian
+// The Sun's altitude at which the panorama starts to darken (sunset) and is
+// all night (end of nautical twilight), degrees.
+constexpr double kPanoramaSunset = -0.833, kPanoramaNight = -12;
 constexpr double kKmPerAu = 149597870.691;
 const QString& kDegreeSign = gui::kDegree;
 using gui::kCrLf;
@@ -817,7 +822,7 @@ void frmMain::RunUpdate() {
     }
     LabEphem->setText(text);
 
-    DrawHorizon();
+    followSun();
     DrawEarthMap();
 }
 
@@ -1083,7 +1088,13 @@ void frmMain::DrawEarthMap() {
     m.SetFillStyle(gui::DrawSurface::Fill::Transparent);
 }
 
-void frmMain::picHorizon_Click() { showPanorama(!NightView); }
+// A click switches between the day and the night picture by hand; the choice
+// holds until the Sun passes into another part of the day or the user picks
+// another instant or place.
+void frmMain::picHorizon_Click() {
+    handView_ = NightView ? 0 : 1;
+    applyPanorama();
+}
 
 void frmMain::showPanorama(bool night) {
     NightView = night;
@@ -1091,11 +1102,58 @@ void frmMain::showPanorama(bool night) {
     DrawHorizon();
 }
 
-void frmMain::nightToggled(bool on) {
+// The panorama follows the Sun: the day picture while it is up, the night
+// picture once it is 12 degrees down, and between them the two blended.
+void frmMain::followSun() {
+    const double alt = st_.SunAlt * kDeg;
+    const int kind = alt >= kPanoramaSunset ? 0 : alt > kPanoramaNight ? 1 : 2;
+    // What the user picks: the mode, the chosen instant, the place.
+    const std::array<double, 4> picked{st_.RealTime ? 1.0 : 0.0, st_.RealTime ? 0.0 : st_.CurDate, st_.ObsLon,
+                                       st_.ObsLat};
+    if (kind != sunKind_ || picked != panoramaPicked_) {
+        sunKind_ = kind;
+        panoramaPicked_ = picked;
+        handView_ = -1;
+    }
+    applyPanorama();
+}
+
+void frmMain::applyPanorama() {
+    const bool night = session_.night || handView_ == 1 || (handView_ < 0 && sunKind_ == 2);
+    if (night || handView_ == 0 || sunKind_ <= 0) {
+        if (night != NightView || panoramaBlend_ >= 0 || picHorizon->Picture().isNull())
+            showPanorama(night);
+        else
+            DrawHorizon();
+        panoramaBlend_ = -1;
+        return;
+    }
+    // Twilight: the night picture over the day picture, more as the Sun sinks.
+    const double weight =
+        std::clamp((kPanoramaSunset - st_.SunAlt * kDeg) / (kPanoramaSunset - kPanoramaNight), 0.0, 1.0);
+    gui::PictureStore& pics = session_.pictures();
+    const QImage& day = pics.get(gui::Pictures::kDay);
+    const QImage& dark = pics.get(gui::Pictures::kNight);
+    NightView = false;
+    panoramaBlend_ = weight;
+    if (day.isNull() || dark.isNull()) {
+        picHorizon->LoadPicture(pics.path(day.isNull() ? gui::Pictures::kDay : gui::Pictures::kNight));
+    } else {
+        QImage mix = day.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&mix);
+        p.setOpacity(weight);
+        p.drawImage(0, 0, dark);
+        p.end();
+        picHorizon->SetPicture(mix);
+    }
+    DrawHorizon();
+}
+
+void frmMain::nightToggled(bool) {
     if (!applyingStart_) nightFromCommandLine_ = false;
-    // Night mode shows the night panorama; leaving it brings back the user's choice.
-    if (on) viewBeforeNight_ = NightView;
-    showPanorama(on || viewBeforeNight_);
+    // Night mode shows the night panorama; leaving it brings back the Sun's
+    // picture or the user's choice.
+    applyPanorama();
 }
 
 }  // namespace mainwin

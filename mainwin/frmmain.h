@@ -120,6 +120,8 @@ private:
     void picHorizon_Click();
     void cmdcenter_Click();
     void showPanorama(bool night);
+    void followSun();
+    void applyPanorama();
     void nightToggled(bool on);
 
     gui::Session& session_;
@@ -143,7 +145,10 @@ private:
     gui::NightSwitch* night_ = nullptr;
     int savedNight_ = 0;
     bool nightFromCommandLine_ = false;
-    bool viewBeforeNight_ = false;  // the panorama the user had before night mode
+    int handView_ = -1;             // panorama picked by a click: 0 day, 1 night, -1 none
+    int sunKind_ = -1;              // the Sun's part of the day: 0 up, 1 twilight, 2 night
+    double panoramaBlend_ = -1;     // weight of the night picture in twilight, -1: none
+    std::array<double, 4> panoramaPicked_{};  // mode, chosen instant and place of the last update
 
 public:
     // Controls, named as their objectName.

@@ -542,7 +542,7 @@ TEST_F(Panels, SunEphemerisOnAClickOnTheSunLine) {
 
 TEST_F(Pixels, PanoramaSwitchesToNightAndShowsANoteForAMissingPicture) {
     ProgramFolder folder;
-    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    Window win(folder.path(), Serial(2024, 3, 20, 12, 0));  // the Sun up: the day picture
     ASSERT_TRUE(win.w.Load());
     auto* pano = win.find<gui::DrawSurface>("picHorizon");
     EXPECT_TRUE(pano->MissingNote().contains("day.jpg"));
