@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace gui {
 namespace {
@@ -12,7 +13,25 @@ MessageHandler& handler() {
     return h;
 }
 
+bool& toStandardError() {
+    static bool on = false;
+    return on;
+}
+
+int& shown() {
+    static int count = 0;
+    return count;
+}
+
 void show(QWidget* parent, const QString& title, const QString& text, MessageKind kind) {
+    ++shown();
+    if (toStandardError()) {
+        QString line = text;
+        line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        std::fprintf(stderr, "nox: %s\n", qPrintable(line));
+        std::fflush(stderr);
+        return;
+    }
     if (handler()) {
         handler()(title, text, kind);
         return;
@@ -36,6 +55,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& titl
 }
 
 void SetMessageHandler(MessageHandler h) { handler() = std::move(h); }
+
+void SetMessagesToStandardError(bool on) { toStandardError() = on; }
+
+int MessagesShown() { return shown(); }
 
 void Warn(QWidget* parent, const QString& text) { show(parent, kProgramTitle, text, MessageKind::Exclamation); }
 

@@ -19,6 +19,12 @@ enum class MessageKind { Exclamation, Plain };
 using MessageHandler = std::function<void(const QString&, const QString&, MessageKind)>;
 void SetMessageHandler(MessageHandler handler);
 
+// Runs that nobody watches (pictures, the program's end on a signal) write
+// each message to standard error instead of waiting on a box.
+void SetMessagesToStandardError(bool on);
+// Messages shown (or written) since the program started.
+int MessagesShown();
+
 // Room the title bar keeps for its icon and buttons, pixels.
 inline constexpr int kTitleBarButtons = 140;
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include "gui/filelock.h"
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,6 +17,7 @@ namespace gui {
 namespace {
 
 constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
+constexpr int kSaveLockWaitMs = 10000;  // longest wait for another process's save
 const QByteArray kBom("\xEF\xBB\xBF");
 
 enum class ReadResult { Ok, Missing, Failed };
@@ -200,6 +203,19 @@ bool Settings::save(QString* error) {
         if (error) *error = why;
         return false;
     };
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    // Read, merge and replace while no other process does the same, or one
+    // of two saves at once would lose the other's keys. A lock file that
+    // cannot be used (another user's, not a regular file) leaves the save as
+    // it was without the lock; the program's start has reported it.
+    FileLock lock;
+    QString lockWhy;
+    if (lock.open(LockPathFor(path_), &lockWhy)) {
+        bool busy = false;
+        if (!lock.lock(kSaveByte, kSaveLockWaitMs, &busy, &lockWhy) && busy)
+            return fail(QStringLiteral("Another program kept the file locked; it was left as it is."));
+    }
+
     // Merge into the file as it is now: another window may have written its
     // own keys since the start. A file that cannot be read is not replaced by
     // one holding only our keys.
@@ -218,7 +234,6 @@ bool Settings::save(QString* error) {
     QByteArray out = bom ? kBom : QByteArray();
     for (const QByteArray& line : std::as_const(lines)) out += line + "\r\n";
 
-    QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     // Unbuffered: a write that the disk cannot take fails here, not
     // unnoticed in a buffer flushed at commit.

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,89 +14,100 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// A folder of this user's, following a symbolic link: a link planted by
-// another user leads to a folder that user owns and is refused.
-QString checkOwnFolder(const QByteArray& dir) {
-    struct stat st {};
-    if (::stat(dir.constData(), &st) != 0) return systemError(errno);
-    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is not a folder");
-    if (st.st_uid != ::geteuid()) return QStringLiteral("it belongs to another user");
-    return {};
-}
-
-// Creates the lock folder 0700 when it is missing; empty when it is usable,
-// else the reason.
-QString prepareFolder(const QString& dir) {
+// A folder of this user's that only this user can enter; created 0700 when
+// missing, tightened to 0700 when it is ours but open to others. Not followed
+// through a symbolic link.
+QString preparePrivateFolder(const QString& dir) {
     const QByteArray name = QFile::encodeName(dir);
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0) {
         if (errno != ENOENT) return systemError(errno);
-        QDir().mkpath(QFileInfo(dir).absolutePath());
         if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return systemError(errno);
+        if (::lstat(name.constData(), &st) != 0) return systemError(errno);
     }
-    return checkOwnFolder(name);
+    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is not a folder");
+    if (st.st_uid != ::geteuid()) return QStringLiteral("it belongs to another user");
+    if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0) return systemError(errno);
+    return {};
+}
+
+bool ownFolder(const QString& dir) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 }  // namespace
 
-QString SingleInstance::DefaultLockFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && checkOwnFolder(QFile::encodeName(runtime)).isEmpty())
-        return runtime;
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("nox-") + QString::number(::geteuid()));
-}
-
-SingleInstance::SingleInstance(const QString& name, const QString& lockDir)
-    : dir_(lockDir.isEmpty() ? DefaultLockFolder() : lockDir),
-      path_(QDir(dir_).filePath(name + QStringLiteral(".lock"))) {}
-
-SingleInstance::~SingleInstance() {
-    // Closing the file drops the lock; the file stays, as removing a locked
-    // file would let two starts lock two different files.
-    if (fd_ >= 0) ::close(fd_);
-}
+SingleInstance::SingleInstance(QString lockPath) : path_(std::move(lockPath)) {}
 
 bool SingleInstance::acquire() {
     if (status_ == Status::Acquired) return true;
     status_ = Status::Failed;
-    if (const QString why = prepareFolder(dir_); !why.isEmpty()) {
-        error_ = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(dir_), why);
-        return false;
-    }
     const QString shown = QDir::toNativeSeparators(path_);
-    // O_NONBLOCK: a FIFO in place of the lock file must not stall the start.
-    const int fd =
-        ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd < 0) {
-        error_ = QStringLiteral("%1: %2").arg(shown, systemError(errno));
+    const QFileInfo folder(QFileInfo(path_).absolutePath());
+    if (folder.exists() && !folder.isDir()) {
+        error_ = QStringLiteral("%1: it is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
         return false;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = QStringLiteral("%1: it is not a regular file").arg(shown);
-        ::close(fd);
+    QDir().mkpath(folder.filePath());
+    QString why;
+    if (!lock_.open(path_, &why)) {
+        error_ = QStringLiteral("%1: %2").arg(shown, why);
         return false;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int e = errno;
-        ::close(fd);
-        if (e == EWOULDBLOCK) {
+    bool busy = false;
+    if (!lock_.lock(kInstanceByte, 0, &busy, &why)) {
+        lock_.close();
+        if (busy) {
             status_ = Status::HeldByAnother;
             error_.clear();
         } else {
-            error_ = QStringLiteral("%1: %2").arg(shown, systemError(e));
+            error_ = QStringLiteral("%1: %2").arg(shown, why);
         }
         return false;
     }
-    // The process id is only for a reader's information; the lock is the flock.
-    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.constData(), size_t(pid.size()), 0) < 0) {
-        // Nothing depends on the text.
-    }
-    fd_ = fd;
+    writeRecord({});
     status_ = Status::Acquired;
     error_.clear();
     return true;
+}
+
+void SingleInstance::writeRecord(const QString& socketPath) {
+    // For a later start and a reader's information; the lock is the held byte.
+    QByteArray text = QByteArray::number(qint64(::getpid())) + '\n';
+    if (!socketPath.isEmpty()) text += QFile::encodeName(socketPath) + '\n';
+    if (::ftruncate(lock_.fd(), 0) == 0 && ::pwrite(lock_.fd(), text.constData(), size_t(text.size()), 0) < 0) {
+        // A start that cannot read the address says the program runs.
+    }
+}
+
+void SingleInstance::setHandoverAddress(const QString& socketPath) {
+    if (status_ == Status::Acquired) writeRecord(socketPath);
+}
+
+QString SingleInstance::HandoverAddress(const QString& lockPath) {
+    FileLock file;
+    QString why;
+    if (!file.open(lockPath, &why)) return {};
+    char buffer[4096];
+    const ssize_t n = ::pread(file.fd(), buffer, sizeof buffer, 0);
+    if (n <= 0) return {};
+    const QList<QByteArray> lines = QByteArray(buffer, qsizetype(n)).split('\n');
+    if (lines.size() < 2 || lines[1].isEmpty()) return {};
+    const QString socket = QFile::decodeName(lines[1]);
+    return QDir::isAbsolutePath(socket) ? socket : QString();
+}
+
+QString SingleInstance::RuntimeFolder(QString* why) {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString dir = !runtime.isEmpty() && QDir::isAbsolutePath(runtime) && ownFolder(runtime)
+                            ? QDir(runtime).filePath(QStringLiteral("nox"))
+                            : QDir(QDir::tempPath()).filePath(QStringLiteral("nox-") + QString::number(::geteuid()));
+    if (const QString reason = preparePrivateFolder(dir); !reason.isEmpty()) {
+        if (why) *why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(dir), reason);
+        return {};
+    }
+    return dir;
 }
 
 }  // namespace gui

@@ -1,10 +1,13 @@
-// Refuses a second running copy of the program. The lock is an advisory lock
-// (flock) on a file in the user's own runtime folder: the system drops it
-// when the holding process ends in any way, so a lock file left behind by a
-// crash, with any content, never blocks the next start.
+// Refuses a second running copy of the program on the same settings file. The
+// lock lives beside the settings it protects (gui/filelock.h), whatever the
+// environment of a start says, so a desktop start and a terminal start with
+// other temporary folders still find each other. The holder records in the
+// lock file where it takes the requests of later starts.
 #pragma once
 
 #include <QString>
+
+#include "gui/filelock.h"
 
 namespace gui {
 
@@ -12,11 +15,9 @@ class SingleInstance {
 public:
     enum class Status { NotTried, Acquired, HeldByAnother, Failed };
 
-    // name: the program's name; lockDir: where the lock lives (by default
-    // DefaultLockFolder()). The folder is created 0700 when missing; one that
-    // is not a folder or that belongs to another user is refused.
-    explicit SingleInstance(const QString& name, const QString& lockDir = {});
-    ~SingleInstance();
+    // lockPath: the lock file, LockPathFor(settings file). Its folder is
+    // created when missing.
+    explicit SingleInstance(QString lockPath);
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
@@ -27,14 +28,23 @@ public:
     QString errorString() const { return error_; }
     QString lockPath() const { return path_; }
 
-    // $XDG_RUNTIME_DIR when it is a folder of this user's, else
-    // <temporary folder>/nox-<numeric user id>.
-    static QString DefaultLockFolder();
+    // Records the local socket on which this holder takes requests.
+    void setHandoverAddress(const QString& socketPath);
+    // The socket the holder of `lockPath` recorded; empty when none is
+    // recorded or the lock file is not a regular file of this user's.
+    static QString HandoverAddress(const QString& lockPath);
+
+    // The user's private folder for the program's sockets: $XDG_RUNTIME_DIR/nox
+    // when the runtime folder is this user's, else <temporary folder>/nox-<uid>;
+    // created 0700, a folder of another user or a link refused. Empty, with
+    // the reason in `why`, when it cannot be had.
+    static QString RuntimeFolder(QString* why = nullptr);
 
 private:
-    QString dir_;
+    void writeRecord(const QString& socketPath);
+
     QString path_;
-    int fd_ = -1;
+    FileLock lock_;
     Status status_ = Status::NotTried;
     QString error_;
 };

@@ -583,6 +583,26 @@ bool frmMain::ApplyStartOptions(QString* error) {
         bool& flag;
         ~Done() { flag = false; }
     } done{applyingStart_};
+    // Every name is found before anything changes: a start refused for one
+    // name (a request handed over to the running program) changes nothing.
+    static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+    int bodyIndex = -1, deepSkyRow = -1;
+    if (!o.body.isEmpty()) {
+        for (int k = 0; k < 6; ++k)
+            if (o.body.compare(QLatin1String(kBodies[k]), Qt::CaseInsensitive) == 0) bodyIndex = k;
+        const int row = bodyIndex < 0 ? astro::FindDeepSky(st_, o.body.toStdString()) : -1;
+        if (row >= 0) deepSkyRow = row;
+        if (bodyIndex < 0 && deepSkyRow < 0) {
+            QStringList names;
+            for (const char* b : kBodies) names << QString::fromLatin1(b);
+            for (int r = 0; r <= 4; ++r)
+                names << gui::q(st_.DeepSky[r].designation) + QStringLiteral(" ") + gui::q(st_.DeepSky[r].name);
+            *error = QStringLiteral("--body: %1 \"%2\"; one of %3")
+                         .arg(row == -2 ? QStringLiteral("more than one object is called") : QStringLiteral("no body"),
+                              o.body, names.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
     if (!o.city.isEmpty()) {
         std::string why;
         const int row = astro::FindCity(cities_, citySearch_.matcher(), o.city.toStdString(), &why);
@@ -613,27 +633,10 @@ bool frmMain::ApplyStartOptions(QString* error) {
         else
             DatePK_Change();
     }
-    if (!o.body.isEmpty()) {
-        static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
-        for (int k = 0; k < 6; ++k)
-            if (o.body.compare(QLatin1String(kBodies[k]), Qt::CaseInsensitive) == 0) {
-                SelectObject(k);
-                return true;
-            }
-        const int row = astro::FindDeepSky(st_, o.body.toStdString());
-        if (row >= 0) {
-            cmbDeepSky->setCurrentIndex(row);
-            cmbDeepSky_Click(row);
-            return true;
-        }
-        QStringList names;
-        for (const char* b : kBodies) names << QString::fromLatin1(b);
-        for (int r = 0; r <= 4; ++r)
-            names << gui::q(st_.DeepSky[r].designation) + QStringLiteral(" ") + gui::q(st_.DeepSky[r].name);
-        *error = QStringLiteral("--body: %1 \"%2\"; one of %3")
-                     .arg(row == -2 ? QStringLiteral("more than one object is called") : QStringLiteral("no body"),
-                          o.body, names.join(QStringLiteral(", ")));
-        return false;
+    if (bodyIndex >= 0) SelectObject(bodyIndex);
+    if (deepSkyRow >= 0) {
+        cmbDeepSky->setCurrentIndex(deepSkyRow);
+        cmbDeepSky_Click(deepSkyRow);
     }
     return true;
 }

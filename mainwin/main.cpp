@@ -2,16 +2,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
 #include "accessory/register.h"
+#include "gui/endsignals.h"
+#include "gui/handover.h"
+#include "gui/message.h"
 #include "gui/programfolder.h"
 #include "gui/session.h"
 #include "gui/singleinstance.h"
 #include "gui/windowregistry.h"
 #include "mainwin/commandline.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/running.h"
 #include "mainwin/startup.h"
 #include "moonwin/register.h"
 #include "skywin/register.h"
@@ -43,6 +48,28 @@ void RegisterAll(gui::WindowRegistry& registry) {
     accessory::RegisterWindows(registry);
 }
 
+// Hands a start's request to the program that holds the lock. It may still be
+// starting: its address is waited for a few seconds.
+int HandOver(const QString& lockPath, const QStringList& arguments) {
+    constexpr int kWaitMs = 5000, kStepMs = 100;
+    QString message;
+    for (int waited = 0;; waited += kStepMs) {
+        const QString address = gui::SingleInstance::HandoverAddress(lockPath);
+        const gui::Handover result =
+            address.isEmpty() ? gui::Handover::Unreachable : gui::SendRequest(address, arguments, 20000, &message);
+        if (result == gui::Handover::Done) return 0;
+        if (result == gui::Handover::Refused) {
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+            return 2;
+        }
+        if (address.isEmpty()) message = QStringLiteral("it has not told where it takes requests");
+        if (waited >= kWaitMs) break;
+        QThread::msleep(kStepMs);
+    }
+    std::fprintf(stderr, "nox: the running program could not be reached: %s\n", qPrintable(message));
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,10 +92,31 @@ int main(int argc, char** argv) {
     RegisterAll(session.windows());
     session.start = cl.start;
 
-    // A picture run writes no settings and may run beside the program.
+    // A picture run writes no settings and may run beside the program; nobody
+    // answers its messages, so they go to standard error.
     const bool pictures = !cl.screenshotDir.isEmpty();
-    gui::SingleInstance instance(QStringLiteral("nox"));
-    if (!pictures && !mainwin::RefuseSecondInstance(instance)) return 1;
+    if (pictures) gui::SetMessagesToStandardError(true);
+    const QStringList requestArguments = arguments.mid(1);
+    mainwin::frmMain* running = nullptr;
+    gui::HandoverServer handover([&](const QStringList& request) {
+        if (!running) return QStringLiteral("nox: the program is still starting");
+        return mainwin::CarryOutRequest(*running, session, request, windows);
+    });
+    // One running program for each settings file: the lock lives beside it.
+    gui::SingleInstance instance(gui::LockPathFor(session.settingsPath()));
+    if (!pictures) {
+        if (!instance.acquire() && instance.status() == gui::SingleInstance::Status::HeldByAnother &&
+            mainwin::CarriesRequest(cl)) {
+            const int handed = HandOver(instance.lockPath(), requestArguments);
+            if (handed >= 0) return handed;
+        }
+        if (!mainwin::RefuseSecondInstance(instance)) return 1;
+        QString why;
+        const QString folder = instance.status() == gui::SingleInstance::Status::Acquired
+                                   ? gui::SingleInstance::RuntimeFolder(&why)
+                                   : QString();
+        if (!folder.isEmpty() && handover.listen(folder, &why)) instance.setHandoverAddress(handover.address());
+    }
 
     mainwin::frmMain window(session);
     window.setFitToScreen(!pictures);
@@ -84,17 +132,16 @@ int main(int argc, char** argv) {
         session.setClock([utc](double zone) { return utc + zone; });
     }
     window.show();
-    for (const QString& name : cl.open) {
-        if (name == QLatin1String("frmMain")) continue;
-        // The Moon window opens as its calendar, as the "Moon Calendar" button does.
-        if (name == QLatin1String("frmMoonData")) session.st.MoonSimMode = true;
-        window.OpenWindow(name);
-    }
+    mainwin::OpenStartWindows(window, session, cl.open);
+    running = &window;
+    // Logout, shutdown and Ctrl+C end the program as closing its window does.
+    const gui::EndSignals endSignals([&window](int) { mainwin::EndProgram(window); });
 
     if (pictures) {
         window.setSaveOnClose(false);
         // A pause lets every window lay out and paint; a window whose surface
         // fills later (the web page) says so with "pictureReady", waited for up to 20 s.
+        // A message shown meanwhile (a missing file) fails the run.
         auto* wait = new QTimer(&app);
         QElapsedTimer waited;
         waited.start();
@@ -104,7 +151,8 @@ int main(int argc, char** argv) {
                 if (w->isVisible() && w->property("pictureReady") == QVariant(false)) ready = false;
             if (!ready && waited.elapsed() < 20000) return;
             wait->stop();
-            QApplication::exit(WritePictures(cl.screenshotDir, windows) ? 0 : 1);
+            const bool written = WritePictures(cl.screenshotDir, windows);
+            QApplication::exit(written && gui::MessagesShown() == 0 ? 0 : 1);
         });
         wait->start(400);
     }

@@ -6,3 +6,6 @@ nox_test(mainwin_tests mainwin QT SOURCES ${MAINWIN_TEST_SOURCES}
 add_test(NAME mainwin.screenshot_run
   COMMAND ${CMAKE_COMMAND} -DNOX=$<TARGET_FILE:nox> -DOUT=${CMAKE_CURRENT_BINARY_DIR}/screenshot_run
           -P ${CMAKE_CURRENT_SOURCE_DIR}/mainwin/screenshot_run.cmake)
+# The built program started as a user starts it, twice on one settings file.
+target_compile_definitions(mainwin_tests PRIVATE NOX_BINARY="$<TARGET_FILE:nox>")
+add_dependencies(mainwin_tests nox)

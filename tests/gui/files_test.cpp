@@ -78,9 +78,9 @@ TEST(IniFile, SettingsGoToTheConfigFolderWhenTheProgramFolderIsReadOnly) {
 
 TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstEnds) {
     QTemporaryDir dir;
-    auto first = std::make_unique<gui::SingleInstance>("nox", dir.path());
+    auto first = std::make_unique<gui::SingleInstance>(dir.filePath("nox.ini.lock"));
     ASSERT_TRUE(first->acquire());
-    gui::SingleInstance second("nox", dir.path());
+    gui::SingleInstance second(dir.filePath("nox.ini.lock"));
     EXPECT_FALSE(second.acquire());
     first.reset();
     EXPECT_TRUE(second.acquire());
@@ -90,13 +90,13 @@ TEST(SingleInstance, LockOfACrashedInstanceDoesNotBlock) {
     QTemporaryDir dir;
     const pid_t child = fork();
     if (child == 0) {
-        gui::SingleInstance crashed("nox", dir.path().toStdString().c_str());
+        gui::SingleInstance crashed(dir.filePath("nox.ini.lock"));
         _exit(crashed.acquire() ? 0 : 1);  // no clean-up, as in a crash
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_TRUE(QFile::exists(dir.filePath("nox.lock")));
-    gui::SingleInstance next("nox", dir.path());
+    ASSERT_TRUE(QFile::exists(dir.filePath("nox.ini.lock")));
+    gui::SingleInstance next(dir.filePath("nox.ini.lock"));
     EXPECT_TRUE(next.acquire());
 }

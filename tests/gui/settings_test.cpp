@@ -171,10 +171,42 @@ TEST_F(FullDisk, LeavesTheSettingsFileByteForByteAsItWas) {
     EXPECT_FALSE(gui::IniFile(path("nox.ini")).writeString("Settime", "Last", "1"));
     EXPECT_EQ(slurp(path("nox.ini")), kSession);
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"filler", "nox.ini"}));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"filler", "nox.ini", "nox.ini.lock"}));
 
     // With room again the same object saves what was set.
     ASSERT_TRUE(QFile::remove(path("filler")));
     ASSERT_TRUE(s.save(&error)) << error.toStdString();
     EXPECT_EQ(slurp(path("nox.ini")), "[Location]\r\nCity=12\r\nDST=0\r\n[Settime]\r\nLast=45700.5\r\n");
+}
+
+// Two programs saving at once, each its own section, key after key: every
+// key of both is in the file at the end.
+TEST(Settings, TwoProcessesSavingAtOnceLoseNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nox.ini");
+    constexpr int kRounds = 150;
+    const auto saveRounds = [&path](const char* section) {
+        for (int i = 0; i < kRounds; ++i) {
+            Settings s(path);
+            s.set(section, QStringLiteral("Key%1").arg(i), QString::number(i));
+            if (!s.save()) return 1;
+        }
+        return 0;
+    };
+    pid_t children[2];
+    const char* sections[2] = {"Webcam", "Location"};
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        if (children[c] == 0) _exit(saveRounds(sections[c]));
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const Settings done(path);
+    int missing = 0;
+    for (const char* section : sections)
+        for (int i = 0; i < kRounds; ++i) missing += done.contains(section, QStringLiteral("Key%1").arg(i)) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
 }

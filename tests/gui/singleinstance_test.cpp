@@ -1,15 +1,22 @@
-// The single-instance lock in each state a crash, another host or another
-// user can leave it in.
+// The single-instance lock beside the settings file in each state a crash,
+// another start or another user can leave it in; the handover of a later
+// start's request; the signals that end the program.
 #include "gui/singleinstance.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <atomic>
+#include <thread>
 #include <unistd.h>
+
+#include "gui/endsignals.h"
+#include "gui/handover.h"
 
 using gui::SingleInstance;
 using Status = gui::SingleInstance::Status;
@@ -45,6 +52,11 @@ private:
     QByteArray old_;
 };
 
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
 }  // namespace
 
 TEST(SingleInstance, LockFilesNoLiveProcessHoldsNeverBlock) {
@@ -55,30 +67,34 @@ TEST(SingleInstance, LockFilesNoLiveProcessHoldsNeverBlock) {
     const Case cases[] = {
         {"empty, as a crash between creating and writing leaves it", ""},
         {"garbage", QByteArray("\x01\xFFnot a pid\n\n\n", 15)},
-        {"a dead process of another host", "999999\nnox\nother-host\n"},
-        {"a live process id that holds nothing", QByteArray::number(qint64(getppid())) + "\nnox\n" + "\n"},
+        {"a dead process of another host", "999999\n/run/user/1/nox/nox-999999.socket\n"},
+        {"a live process id that holds nothing", QByteArray::number(qint64(getppid())) + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
-        write(dir.filePath("nox.lock"), c.content);
-        SingleInstance next("nox", dir.path());
+        write(dir.filePath("nox.ini.lock"), c.content);
+        SingleInstance next(dir.filePath("nox.ini.lock"));
         EXPECT_TRUE(next.acquire());
         EXPECT_EQ(next.status(), Status::Acquired);
-        SingleInstance other("nox", dir.path());
+        SingleInstance other(dir.filePath("nox.ini.lock"));
         EXPECT_FALSE(other.acquire());
         EXPECT_EQ(other.status(), Status::HeldByAnother);
+        // The holder's record replaces what was there.
+        EXPECT_TRUE(SingleInstance::HandoverAddress(dir.filePath("nox.ini.lock")).isEmpty());
     }
 }
 
 TEST(SingleInstance, ALiveHolderInAnotherProcessBlocksUntilItIsKilled) {
     QTemporaryDir dir;
+    const QString lock = dir.filePath("nox.ini.lock");
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
-        SingleInstance held("nox", dir.path());
+        SingleInstance held(lock);
         const char ok = held.acquire() ? '1' : '0';
+        held.setHandoverAddress("/somewhere/nox-1.socket");
         if (write(ready[1], &ok, 1) != 1) _exit(2);
         pause();
         _exit(0);
@@ -86,9 +102,10 @@ TEST(SingleInstance, ALiveHolderInAnotherProcessBlocksUntilItIsKilled) {
     char ok = 0;
     ASSERT_EQ(read(ready[0], &ok, 1), 1);
     ASSERT_EQ(ok, '1');
-    SingleInstance second("nox", dir.path());
+    SingleInstance second(lock);
     EXPECT_FALSE(second.acquire());
     EXPECT_EQ(second.status(), Status::HeldByAnother);
+    EXPECT_EQ(SingleInstance::HandoverAddress(lock), "/somewhere/nox-1.socket");
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_TRUE(second.acquire());
@@ -100,63 +117,124 @@ TEST(SingleInstance, AnUnusableLockPlaceIsAFailureNotAnotherInstance) {
     QTemporaryDir dir;
     struct Case {
         const char* what;
-        QString lockDir;
+        QString lock;
         const char* reason;
     };
     write(dir.filePath("plain"), "x");
-    QDir(dir.path()).mkpath("lockdir/nox.lock");  // a folder where the lock file belongs
+    QDir(dir.path()).mkpath("lockdir/nox.ini.lock");  // a folder where the lock file belongs
     QDir(dir.path()).mkdir("fifodir");
-    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("fifodir/nox.lock")).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("fifodir/nox.ini.lock")).constData(), 0600), 0);
+    QDir(dir.path()).mkdir("linkdir");
+    ASSERT_EQ(symlink(QFile::encodeName(dir.filePath("plain")).constData(),
+                      QFile::encodeName(dir.filePath("linkdir/nox.ini.lock")).constData()),
+              0);
     const Case cases[] = {
-        {"the lock folder is a plain file", dir.filePath("plain"), "it is not a folder"},
-        {"the lock file is a folder", dir.filePath("lockdir"), "nox.lock"},
-        {"the lock file is a FIFO", dir.filePath("fifodir"), "it is not a regular file"},
+        {"the settings folder is a plain file", dir.filePath("plain/nox.ini.lock"), "it is not a folder"},
+        {"the lock file is a folder", dir.filePath("lockdir/nox.ini.lock"), "nox.ini.lock"},
+        {"the lock file is a FIFO", dir.filePath("fifodir/nox.ini.lock"), "it is not a regular file"},
+        {"the lock file is a link", dir.filePath("linkdir/nox.ini.lock"), "it is a symbolic link"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SingleInstance lock("nox", c.lockDir);
+        SingleInstance lock(c.lock);
         EXPECT_FALSE(lock.acquire());
         EXPECT_EQ(lock.status(), Status::Failed);
         EXPECT_TRUE(lock.errorString().contains(c.reason)) << lock.errorString().toStdString();
     }
+    EXPECT_EQ(QFile(dir.filePath("plain")).size(), 1);  // nothing written through the link
 }
 
-TEST(SingleInstance, AFolderOfAnotherUserIsRefused) {
-    if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+TEST(SingleInstance, ALockFileOfAnotherUserIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
     QTemporaryDir dir;
-    const QString theirs = dir.filePath("nox-theirs");
-    ASSERT_TRUE(QDir().mkdir(theirs));
-    ASSERT_EQ(chown(QFile::encodeName(theirs).constData(), 4242, 4242), 0);
-    SingleInstance lock("nox", theirs);
-    EXPECT_FALSE(lock.acquire());
-    EXPECT_EQ(lock.status(), Status::Failed);
-    EXPECT_TRUE(lock.errorString().contains("it belongs to another user")) << lock.errorString().toStdString();
-    EXPECT_FALSE(QFile::exists(theirs + "/nox.lock"));
-
-    // A runtime folder of another user is not taken either.
-    const QByteArray theirsName = QFile::encodeName(theirs);
-    const EnvVar runtime("XDG_RUNTIME_DIR", &theirsName);
-    EXPECT_NE(SingleInstance::DefaultLockFolder(), theirs);
+    const QString lock = dir.filePath("nox.ini.lock");
+    write(lock, "1\n/tmp/theirs.socket\n");
+    ASSERT_EQ(chmod(QFile::encodeName(lock).constData(), 0666), 0);
+    ASSERT_EQ(chown(QFile::encodeName(lock).constData(), 4242, 4242), 0);
+    SingleInstance mine(lock);
+    EXPECT_FALSE(mine.acquire());
+    EXPECT_EQ(mine.status(), Status::Failed);
+    EXPECT_TRUE(mine.errorString().contains("it belongs to another user")) << mine.errorString().toStdString();
+    EXPECT_TRUE(SingleInstance::HandoverAddress(lock).isEmpty());
 }
 
-TEST(SingleInstance, TheDefaultFolderIsTheUsersOwnWhateverUserSays) {
+TEST(SingleInstance, TheRuntimeFolderIsPrivateWhateverTheEnvironmentSays) {
     QTemporaryDir dir;
     const QByteArray runtimeName = QFile::encodeName(dir.path());
     {
         const EnvVar runtime("XDG_RUNTIME_DIR", &runtimeName);
-        EXPECT_EQ(SingleInstance::DefaultLockFolder(), dir.path());
-        EXPECT_EQ(SingleInstance("nox").lockPath(), dir.filePath("nox.lock"));
+        EXPECT_EQ(SingleInstance::RuntimeFolder(), dir.filePath("nox"));
+        EXPECT_EQ(modeOf(dir.filePath("nox")) & 0777, 0700u);
+        // A folder of ours opened to others is closed again.
+        ASSERT_EQ(chmod(QFile::encodeName(dir.filePath("nox")).constData(), 0755), 0);
+        EXPECT_EQ(SingleInstance::RuntimeFolder(), dir.filePath("nox"));
+        EXPECT_EQ(modeOf(dir.filePath("nox")) & 0777, 0700u);
     }
-    const QByteArray tmpName = QFile::encodeName(dir.path());
+    const QByteArray tmpName = QFile::encodeName(dir.filePath("tmp"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("tmp"));
     const EnvVar runtime("XDG_RUNTIME_DIR", nullptr);
-    const EnvVar user("USER", nullptr);
     const EnvVar tmp("TMPDIR", &tmpName);
-    const QString folder = SingleInstance::DefaultLockFolder();
-    EXPECT_EQ(folder, dir.filePath("nox-" + QString::number(geteuid())));
-    SingleInstance lock("nox");
-    ASSERT_TRUE(lock.acquire()) << lock.errorString().toStdString();
-    struct stat st {};
-    ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(st.st_uid, geteuid());
+    const QString own = dir.filePath("tmp/nox-" + QString::number(geteuid()));
+    EXPECT_EQ(SingleInstance::RuntimeFolder(), own);
+    EXPECT_EQ(modeOf(own) & 0777, 0700u);
+    // A link planted in its place is not followed.
+    ASSERT_TRUE(QDir(own).removeRecursively());
+    ASSERT_EQ(symlink(QFile::encodeName(dir.path()).constData(), QFile::encodeName(own).constData()), 0);
+    QString why;
+    EXPECT_TRUE(SingleInstance::RuntimeFolder(&why).isEmpty());
+    EXPECT_TRUE(why.contains("it is not a folder")) << why.toStdString();
+}
+
+TEST(Handover, RequestsReachTheHandlerAndRefusalsComeBack) {
+    QTemporaryDir dir;
+    const QByteArray runtimeName = QFile::encodeName(dir.path());
+    const EnvVar runtime("XDG_RUNTIME_DIR", &runtimeName);
+    QStringList received;
+    gui::HandoverServer server([&](const QStringList& arguments) {
+        received = arguments;
+        return arguments.contains("--bad") ? QStringLiteral("nox: --bad is bad") : QString();
+    });
+    QString why;
+    ASSERT_TRUE(server.listen(SingleInstance::RuntimeFolder(), &why)) << why.toStdString();
+    EXPECT_TRUE(server.address().startsWith(dir.filePath("nox/nox-")));
+
+    // The sending side waits for its answer; this thread serves meanwhile.
+    const auto send = [&](const QStringList& arguments, QString* message) {
+        gui::Handover result = gui::Handover::Unreachable;
+        std::atomic<bool> done{false};
+        std::thread client([&] {
+            result = gui::SendRequest(server.address(), arguments, 5000, message);
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 10000));
+        client.join();
+        return result;
+    };
+    QString message;
+    const QStringList request{"--open", "frmMoonData", "--city", "Zürich, Switzerland"};
+    EXPECT_EQ(send(request, &message), gui::Handover::Done);
+    EXPECT_EQ(received, request);
+    received.clear();
+    EXPECT_EQ(send({"--bad"}, &message), gui::Handover::Refused);
+    EXPECT_EQ(message, "nox: --bad is bad");
+
+    // A folder others can enter is never trusted with a request.
+    received.clear();
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath("nox")).constData(), 0755), 0);
+    EXPECT_EQ(gui::SendRequest(server.address(), request, 1000, &message), gui::Handover::Unreachable);
+    EXPECT_TRUE(message.contains("not a private folder")) << message.toStdString();
+    EXPECT_TRUE(received.isEmpty());
+}
+
+TEST(EndSignals, TermIntAndHupReachTheEventLoopInsteadOfEndingTheProcess) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        int got = 0;
+        {
+            const gui::EndSignals ends([&got](int s) { got = s; });
+            ASSERT_EQ(::raise(signal), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return got != 0; }, 5000));
+        }
+        EXPECT_EQ(got, signal);
+    }
 }

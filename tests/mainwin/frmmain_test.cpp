@@ -171,7 +171,7 @@ TEST_F(Startup, CityDatabaseMissingOrMalformedEndsWithTheMessage) {
 
 TEST_F(Startup, SecondInstanceIsRefusedWithTheMessage) {
     QTemporaryDir dir;
-    gui::SingleInstance first("nox", dir.path()), second("nox", dir.path());
+    gui::SingleInstance first(dir.filePath("nox.ini.lock")), second(dir.filePath("nox.ini.lock"));
     EXPECT_TRUE(mainwin::RefuseSecondInstance(first));
     EXPECT_TRUE(g_messages.empty());
     EXPECT_FALSE(mainwin::RefuseSecondInstance(second));
@@ -637,7 +637,7 @@ TEST_F(Startup, ALockThatCannotBeTakenIsNotAnotherInstance) {
     QFile plain(dir.filePath("lockplace"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    gui::SingleInstance lock("nox", plain.fileName());  // a plain file where the folder should be
+    gui::SingleInstance lock(plain.fileName() + "/nox.ini.lock");  // a plain file where the folder should be
     EXPECT_TRUE(mainwin::RefuseSecondInstance(lock));
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_TRUE(g_messages[0].text.startsWith("The check for another running copy of this program failed"));
