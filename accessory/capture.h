@@ -48,6 +48,8 @@ public:
     void setOverlay(bool on) { overlay_ = on; }
     bool overlay() const { return overlay_; }
 
+    // The clip's file: captureVideo() creates it anew and never writes
+    // through a link or into a file that exists.
     void setCaptureFileName(const QString& path) { captureFile_ = path; }
     const QString& captureFileName() const { return captureFile_; }
     // Longest clip in seconds.
@@ -58,6 +60,11 @@ public:
     // when the cancel key, the time limit or a failure has ended it and the
     // file is closed. False when recording cannot start.
     virtual bool captureVideo() = 0;
+    // Why the last captureVideo() failed (the system's reason; empty when
+    // the file was made but recording could not start), and whether it failed
+    // because the name is taken (a file or a link of that name exists).
+    const QString& captureStartError() const { return startError_; }
+    bool captureNameTaken() const { return nameTaken_; }
     // The cancel key: ends the recording.
     virtual void stopCapture() = 0;
     virtual bool isCapturing() const = 0;
@@ -93,6 +100,8 @@ protected:
     bool overlay_ = false;
     QString captureFile_;
     int timeLimit_ = 500;
+    QString startError_;
+    bool nameTaken_ = false;
 
 private:
     QImage frame_;
@@ -100,8 +109,16 @@ private:
     bool frozen_ = false;
 };
 
-// The first CAPTURE_<n>.AVI in `folder` that does not exist, n from `from`
-// up; `number` receives n.
-QString NextClipPath(const QString& folder, int from, int* number = nullptr);
+// <folder>/CAPTURE_<n>.AVI.
+QString ClipPath(const QString& folder, int n);
+
+// Creates the folder and its missing parents; false with the system's reason.
+bool MakeFolder(const QString& folder, QString* why);
+
+// Makes a clip cut short (a full disk, a failed write) readable: the file
+// ends after its last whole chunk, and the RIFF and movi sizes and the frame
+// counts of the headers tell what it holds. False when the file is no AVI
+// file this can mend.
+bool RepairCutAvi(int fd);
 
 }  // namespace accessory

@@ -29,7 +29,16 @@ namespace {
 constexpr int kRates[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 60};  // frames per second
 const QString kSection = QStringLiteral("Webcam");
 
+constexpr int kMaxClipNumbers = 100000;  // names tried before giving up
+
 double round2(double v) { return std::round(v * 100) / 100; }
+
+// A reason as the end of a sentence: one full stop, whatever it came with.
+QString Sentence(QString reason) {
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
+    return reason + QLatin1Char('.');
+}
 
 }  // namespace
 
@@ -126,11 +135,11 @@ void frmVideo::buildUi() {
         ezVidCap1->setPreview(true);
         if (!error.isEmpty())
             gui::Warn(this, QStringLiteral("The clip ") + QDir::toNativeSeparators(file) +
-                                QStringLiteral(" could not be completed: ") + error + QLatin1Char('.'));
+                                QStringLiteral(" could not be completed: ") + Sentence(error));
     });
     connect(ezVidCap1, &CaptureComponent::deviceLost, this, [this](const QString& reason, const QString& clip) {
         Panel1->setText(QStringLiteral("Preview OFF  "));
-        QString text = QStringLiteral("The video capture device stopped: ") + reason + QLatin1Char('.');
+        QString text = QStringLiteral("The video capture device stopped: ") + Sentence(reason);
         if (!clip.isEmpty())
             text += gui::kCrLf + QStringLiteral("The clip ") + QDir::toNativeSeparators(clip) +
                     QStringLiteral(" was closed with the frames recorded so far.");
@@ -304,19 +313,34 @@ void frmVideo::SetFrameRate(int rate) {
 
 void frmVideo::RecordClip() {
     if (ezVidCap1->isCapturing()) return;
-    // The next free number: a clip never replaces an earlier file.
-    QDir().mkpath(clipFolder_);
-    int n = 0;
-    const QString file = NextClipPath(clipFolder_, CaptureCount + 1, &n);
-    CaptureCount = n;
-    ezVidCap1->setCaptureFileName(file);
-    Panel1->setText(QStringLiteral("Capturing video to ") + QDir::toNativeSeparators(file) +
-                    QStringLiteral(" ...press Esc to stop.  "));
-    if (!ezVidCap1->captureVideo()) {
+    const QString folder = QDir::toNativeSeparators(clipFolder_);
+    QString why;
+    if (!MakeFolder(clipFolder_, &why)) {
         Panel1->setText(previewText(false));
-        gui::Warn(this, QStringLiteral("Recording to ") + QDir::toNativeSeparators(file) +
-                            QStringLiteral(" could not start."));
+        gui::Warn(this, QStringLiteral("Recording could not start: the folder ") + folder +
+                            QStringLiteral(" cannot be used (") + why + QStringLiteral(")."));
+        return;
     }
+    // The next free number: a clip never replaces an earlier file, and a name
+    // taken by anything (a link too) is skipped.
+    QString file;
+    for (int n = std::max(1, CaptureCount + 1); n < CaptureCount + 1 + kMaxClipNumbers; ++n) {
+        file = ClipPath(clipFolder_, n);
+        ezVidCap1->setCaptureFileName(file);
+        Panel1->setText(QStringLiteral("Capturing video to ") + QDir::toNativeSeparators(file) +
+                        QStringLiteral(" ...press Esc to stop.  "));
+        if (ezVidCap1->captureVideo()) {
+            CaptureCount = n;
+            return;
+        }
+        if (!ezVidCap1->captureNameTaken()) break;
+    }
+    Panel1->setText(previewText(false));
+    QString text = QStringLiteral("Recording to ") + QDir::toNativeSeparators(file) + QStringLiteral(" could not start");
+    if (!ezVidCap1->captureStartError().isEmpty())
+        text += QStringLiteral(": the folder ") + folder + QStringLiteral(" cannot be used (") +
+                ezVidCap1->captureStartError() + QLatin1Char(')');
+    gui::Warn(this, text + QLatin1Char('.'));
 }
 
 QString frmVideo::InterimPath() {

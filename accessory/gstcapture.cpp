@@ -2,6 +2,11 @@
 
 #include <QFile>
 #include <QInputDialog>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
@@ -59,7 +64,8 @@ QImage toImage(GstSample* sample) {
 }  // namespace
 
 // One clip's branch: queue ! videorate ! capsfilter ! videoconvert ! jpegenc
-// ! avimux ! filesink, fed by a request pad of the tee.
+// ! avimux ! fdsink, fed by a request pad of the tee. The file is created by
+// the component and only its descriptor is given to the sink.
 struct GstCapture::Recording {
     GstCapture* owner = nullptr;
     QList<GstElement*> elements;
@@ -70,6 +76,7 @@ struct GstCapture::Recording {
     std::atomic<bool> stopping{false};
     std::atomic<bool> closed{false};
     QString file;
+    int fd = -1;
     QString error;
 };
 
@@ -290,13 +297,28 @@ void GstCapture::stopPipeline() {
 }
 
 bool GstCapture::captureVideo() {
+    startError_.clear();
+    nameTaken_ = false;
     if (recording_ || captureFile_.isEmpty()) return false;
-    if (!pipeline_ && !startPipeline()) return false;
+    // A new file of this name or nothing: never through a link (a dangling
+    // one would lead elsewhere), never over a file that exists.
+    const int fd = ::open(QFile::encodeName(captureFile_).constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        nameTaken_ = errno == EEXIST;
+        startError_ = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (!pipeline_ && !startPipeline()) {
+        discardFile(fd, captureFile_);
+        return false;
+    }
     preview_ = true;
 
     auto* r = new Recording;
     r->owner = this;
     r->file = captureFile_;
+    r->fd = fd;
     r->maxFrames = std::max(1, captureRate_ * timeLimit_);
     GstElement* queue = make("queue");
     GstElement* rate = make("videorate");
@@ -304,11 +326,12 @@ bool GstCapture::captureVideo() {
     GstElement* convert = make("videoconvert");
     GstElement* jpeg = make("jpegenc");
     GstElement* mux = make("avimux");
-    GstElement* file = make("filesink");
+    GstElement* file = make("fdsink");
     r->elements = {queue, rate, caps, convert, jpeg, mux, file};
     if (r->elements.contains(nullptr)) {
         for (GstElement* e : r->elements)
             if (e) gst_object_unref(e);
+        discardFile(fd, r->file);
         delete r;
         return false;
     }
@@ -319,8 +342,8 @@ bool GstCapture::captureVideo() {
     g_object_set(rate, "skip-to-first", TRUE, nullptr);
     g_object_set(jpeg, "quality", quality_, nullptr);
     g_object_set(queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time", guint64(2 * GST_SECOND), nullptr);
-    const QByteArray path = QFile::encodeName(r->file);
-    g_object_set(file, "location", path.constData(), "async", FALSE, nullptr);
+    // A regular file is seekable: avimux goes back to write its headers.
+    g_object_set(file, "fd", fd, "async", FALSE, nullptr);
 
     for (GstElement* e : r->elements) {
         g_object_set_data(G_OBJECT(e), "nox-recording", r);
@@ -379,10 +402,21 @@ bool GstCapture::captureVideo() {
     r->teePad = gst_element_request_pad_simple(tee_, "src_%u");
     linked = linked && r->teePad && gst_pad_link(r->teePad, r->sinkPad) == GST_PAD_LINK_OK;
     if (!linked) {
+        r->fd = -1;
         finishRecording(false);
+        discardFile(fd, captureFile_);
         return false;
     }
     return true;
+}
+
+void GstCapture::discardFile(int fd, const QString& path) {
+    // Removed only while the name still leads to the file made here.
+    struct stat made {}, named {};
+    if (::fstat(fd, &made) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+        made.st_dev == named.st_dev && made.st_ino == named.st_ino)
+        ::unlink(QFile::encodeName(path).constData());
+    ::close(fd);
 }
 
 void GstCapture::stopCapture() {
@@ -416,6 +450,12 @@ void GstCapture::finishRecording(bool notify) {
         gst_object_unref(r->teePad);
     }
     gst_object_unref(r->sinkPad);
+    if (r->fd >= 0) {
+        // A clip whose end-of-stream never reached the file (a full disk, a
+        // failed write) has no closing headers from the muxer.
+        if (!r->error.isEmpty() || !r->closed) RepairCutAvi(r->fd);
+        ::close(r->fd);
+    }
     const QString file = r->file;
     const QString error = r->error;
     delete r;

@@ -1,7 +1,7 @@
 // The capture component on GStreamer: source ! videoconvert ! tee, with a
 // preview branch (videorate to the preview rate, appsink to QImage) and a
 // recording branch (videorate to the capture rate, jpegenc ! avimux !
-// filesink) added for each clip and closed by an end-of-stream.
+// fdsink) added for each clip and closed by an end-of-stream.
 #pragma once
 
 #include <QList>
@@ -65,6 +65,8 @@ private:
     void finishRecording(bool notify = true);
     void onBusMessage(int type, const QString& text, bool fromRecording);
     void onDeviceLost(const QString& reason, const QString& closedClip = {});
+    // Closes and removes a clip file made here that recording never used.
+    static void discardFile(int fd, const QString& path);
 
     QList<Device> devices_;
     int current_ = 0;

@@ -7,7 +7,11 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtEndian>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <QTest>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
@@ -285,7 +289,7 @@ TEST_F(VideoFixture, PreviewKeepsToItsRateAndFunctionKeysWork) {
     EXPECT_EQ(ReadAvi(clip(1)).decodedFrames, 2);
 }
 
-TEST_F(VideoFixture, AClipThatCannotBeWrittenSaysSoOnceAndThePreviewGoesOn) {
+TEST_F(VideoFixture, AClipThatCannotBeWrittenSaysWhySoOnceAndThePreviewGoesOn) {
     const QString blocker = QDir(clips.path()).filePath(QStringLiteral("blocker"));
     {
         QFile f(blocker);
@@ -294,14 +298,87 @@ TEST_F(VideoFixture, AClipThatCannotBeWrittenSaysSoOnceAndThePreviewGoesOn) {
     auto w = open();
     w->setClipFolder(blocker + QStringLiteral("/clips"));
     w->RecordClip();
-    QTest::qWait(300);
     EXPECT_FALSE(w->capture()->isCapturing());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Recording to ")));
-    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral(" could not start.")));
+    // The folder and the system's reason, one full stop.
+    EXPECT_EQ(messages[0].text, QStringLiteral("Recording could not start: the folder ") +
+                                    QDir::toNativeSeparators(blocker + QStringLiteral("/clips")) +
+                                    QStringLiteral(" cannot be used (Not a directory)."));
     EXPECT_EQ(panel(*w, "Panel1"), QStringLiteral("Preview (5fps)  "));
     const QImage before = w->capture()->frame();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->capture()->frame() != before; }, 3000));
+
+    // A videos folder that is missing is made.
+    messages.clear();
+    const QString made = QDir(clips.path()).filePath(QStringLiteral("Videos/nox"));
+    w->setClipFolder(made);
+    w->capture()->setTimeLimit(1);
+    w->RecordClip();
+    ASSERT_TRUE(waitEnd(*w));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_GT(ReadAvi(QDir(made).filePath(QStringLiteral("CAPTURE_1.AVI"))).decodedFrames, 0);
+}
+
+TEST_F(VideoFixture, AClipIsNeverWrittenThroughALink) {
+    // A dangling link, and a link to a file that exists, where clips 1 and 2 would go.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("not-yet"));
+    const QString kept = elsewhere.filePath(QStringLiteral("kept"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    ASSERT_TRUE(QFile::link(target, clip(1)));
+    ASSERT_TRUE(QFile::link(kept, clip(2)));
+    auto w = open();
+    w->capture()->setTimeLimit(1);
+    w->RecordClip();
+    ASSERT_TRUE(waitEnd(*w));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("kept"));
+    EXPECT_TRUE(QFileInfo(clip(3)).isFile() && !QFileInfo(clip(3)).isSymLink());
+    EXPECT_GT(ReadAvi(clip(3)).decodedFrames, 0);
+}
+
+// A clip cut by a full disk: it says so once, in one sentence, and the file
+// it leaves is a readable AVI whose sizes and frame counts match its frames.
+TEST_F(VideoFixture, AClipCutByAFullDiskIsClosedReadable) {
+    const QByteArray where = QFile::encodeName(clips.path());
+    if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=400k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+    struct Unmount {
+        QByteArray where;
+        ~Unmount() { umount2(where.constData(), MNT_DETACH); }
+    } unmount{where};
+    auto w = open();
+    action(*w, "M_Rate30")->trigger();
+    qobject_cast<accessory::GstCapture*>(w->capture())->setQuality(100);
+    w->RecordClip();
+    ASSERT_TRUE(waitEnd(*w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
+    ASSERT_EQ(messages.size(), 1u);
+    const QString& text = messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The clip ") + QDir::toNativeSeparators(clip(1)) +
+                                QStringLiteral(" could not be completed: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QLatin1Char('.')) && !text.endsWith(QStringLiteral(".."))) << text.toStdString();
+
+    QFile f(clip(1));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_GT(bytes.size(), 12);
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 4), quint32(bytes.size() - 8));
+    const qsizetype movi = bytes.indexOf("movi");
+    ASSERT_GT(movi, 8);
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + movi - 4), quint32(bytes.size() - movi));
+    const AviInfo a = ReadAvi(clip(1));
+    EXPECT_TRUE(a.riff);
+    EXPECT_GT(a.decodedFrames, 0);
+    EXPECT_EQ(quint32(a.decodedFrames), a.headerFrames);
 }
 
 TEST_F(VideoFixture, CameraPresetAndFocalLengthKeptInSettings) {
