@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,5 +176,20 @@ TEST(PictureRun, AProgramWithoutItsDataSaysWhyAndEndsWithOne) {
     ASSERT_TRUE(p.waitForFinished(20000)) << "the run waits for a message box";
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(p.readAllStandardError().contains("City database corrupt or not found."));
+}
+
+TEST(PictureRun, AMessageOfAToolWindowFailsTheRunAfterThePicturesAreWritten) {
+    if (!QDir("/dev").entryList({"video*"}, QDir::System).isEmpty()) GTEST_SKIP() << "this computer has a camera";
+    Program program;
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(e);
+    const QString pictures = program.dir.filePath("pictures");
+    p.start(QDir(program.folder()).filePath("nox"), {"--open", "frmVideo", "--screenshot", pictures});
+    ASSERT_TRUE(p.waitForFinished(30000)) << "the run waits for a message box";
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("No Video Capture Device found!"));
+    EXPECT_TRUE(QFileInfo(QDir(pictures).filePath("frmMain.png")).size() > 0);
 }
 #endif
