@@ -406,6 +406,9 @@ Night PlanNight(const State& place, double date, const PlanOptions& options) {
         sunAlt.push_back(m.sunAlt);
         moonMargin.push_back(m.moonHorizonMargin);
     }
+    night.step = kStep;
+    night.sunAltitudes = sunAlt;
+    night.moonAboveHorizon = moonMargin;
     const TimeFunction sunF = [&s](double t) { return SunAltitudeAt(s, t); };
     std::vector<Crossing> dark18;
     {

@@ -128,6 +128,11 @@ struct Night {
     double darkHoursTotal = 0;        // hours
     double limitingMagnitude = 0;     // of the telescope under a dark sky
     std::vector<Target> targets;      // ranked, best first; bodies too near the Sun last
+    // The samples of the night from `start`, every `step` days: the Sun's
+    // altitude and the Moon's height above its rising altitude (degrees;
+    // positive while the Moon is up).
+    double step = 0;
+    std::vector<double> sunAltitudes, moonAboveHorizon;
 };
 
 struct PlanOptions {

@@ -11,6 +11,7 @@ set(rome --city "Rome, Italy" --dst 1 --date 2024-06-21 --time 21:00)
 # window, picture, place and instant
 set(shots
   "frmMain|main-window.png|london"
+  "frmTonight|tonight.png|rome"
   "frmMoonData|moon-calendar.png|rome"
   "frmMoonDetails|moon-details.png|rome"
   "frmMoonMap|moon-map.png|rome"

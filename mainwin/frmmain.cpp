@@ -243,10 +243,13 @@ void frmMain::buildUi() {
     static const char* const kToolCaptions[] = {
         "Moon Phases Simulation", "Moon Calendar", "Moon Map", "Galilean Moons", "Moon Details", "", "Monthly Sky",
         "Planets Chart"};
+    // "Tonight" first, then the buttons cmdSelected(0..7), 38 pixels apart.
+    cmdTonight = button(Frame2, QStringLiteral("cmdTonight"), {8, 8, 234, 34}, QStringLiteral("Tonight"));
     for (int i = 0; i < 8; ++i) {
-        cmdSelected[i] = button(Frame2, QStringLiteral("cmdSelected(%1)").arg(i), {8, 12 + i * 42, 234, 38},
+        const int y = 8 + (i + 1) * 38;
+        cmdSelected[i] = button(Frame2, QStringLiteral("cmdSelected(%1)").arg(i), {8, y, 234, 34},
                                 QString::fromLatin1(kToolCaptions[i]));
-        if (i == 5) cmdSelected[i]->setGeometry(109, 12 + i * 42, 32, 32);
+        if (i == 5) cmdSelected[i]->setGeometry(109, y + 1, 32, 32);
     }
     cmdMenu = button(canvas_, QStringLiteral("cmdMenu"), {0, 534, 250, 33}, QStringLiteral("Menu"));
     cmdMenu->raise();
@@ -393,8 +396,10 @@ void frmMain::buildUi() {
         cmdSelected[i]->setVisible(session_.windows().contains(name));
         connect(cmdSelected[i], &QPushButton::clicked, this, [this, i] { cmdSelected_Click(i); });
     }
-    cmdMenu->setVisible(
-        std::any_of(cmdSelected.begin(), cmdSelected.begin() + 8, [](QPushButton* b) { return !b->isHidden(); }));
+    cmdTonight->setVisible(session_.windows().contains(QStringLiteral("frmTonight")));
+    connect(cmdTonight, &QPushButton::clicked, this, [this] { OpenWindow(QStringLiteral("frmTonight")); });
+    cmdMenu->setVisible(!cmdTonight->isHidden() || std::any_of(cmdSelected.begin(), cmdSelected.begin() + 8,
+                                                               [](QPushButton* b) { return !b->isHidden(); }));
     connect(Picture1, &ClickLabel::clicked, this, [this] {
         if (session_.windows().contains(QStringLiteral("frmAbout"))) OpenWindow(QStringLiteral("frmAbout"));
     });
@@ -420,8 +425,34 @@ void frmMain::OpenWindow(const QString& name) {
         gui::ToolWindow::OpenModeless(w, this);
         return;
     }
+    if (w->metaObject()->indexOfSignal("showInMain(double,QString,double)") >= 0)
+        connect(w, SIGNAL(showInMain(double, QString, double)), this, SLOT(ShowAt(double, QString, double)));
     Timer1->stop();
     gui::ToolWindow::OpenModal(w, this);
+}
+
+void frmMain::ShowAt(double serial, const QString& name, double raDeg) {
+    if (!InPickerYears(serial)) return;
+    setDatePK(serial);
+    if (st_.RealTime)
+        cmdRealTime_Click();
+    else
+        DatePK_Change();
+    if (!chooseByName(name)) CentreChartOn(raDeg);
+}
+
+bool frmMain::chooseByName(const QString& name) {
+    static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+    for (int k = 0; k < 6; ++k)
+        if (name.compare(QLatin1String(kBodies[k]), Qt::CaseInsensitive) == 0) {
+            SelectObject(k);
+            return true;
+        }
+    const int row = astro::FindDeepSky(st_, name.toStdString());
+    if (row < 0) return false;
+    cmbDeepSky->setCurrentIndex(row);
+    cmbDeepSky_Click(row);
+    return true;
 }
 
 // ---------------------------------------------------------------- start-up
@@ -528,8 +559,7 @@ bool frmMain::LoadCitiesAndSettings() {
     st_.RealTime = true;
 
     int dst = ini.getInt(QStringLiteral("Location"), QStringLiteral("DST"), 0);
-    if (firstStart && !ini.contains(QStringLiteral("Location"), QStringLiteral("DST")))
-    {
+    if (firstStart && !ini.contains(QStringLiteral("Location"), QStringLiteral("DST"))) {
         // The place's own zone where known, else the computer's.
         const std::string& placeZone = list.cities[std::size_t(city)].ianaZone;
         const QTimeZone zone = placeZone.empty() ? systemZone : QTimeZone(QByteArray::fromStdString(placeZone));

@@ -62,6 +62,12 @@ public:
     // bars (on by default; pictures of the whole window turn it off).
     void setFitToScreen(bool fit) { fitToScreen_ = fit; }
 
+    // Selected-date mode at a local instant, with a body or a deep-sky object
+    // of the window chosen by its name; the chart centred on raDeg for any
+    // other name. Tool windows ask for it with a signal
+    // showInMain(double, QString, double).
+    Q_SLOT void ShowAt(double serial, const QString& name, double raDeg);
+
     void ApplyLocation();
     void SaveSettings();
     void RunUpdate();  // the timer's update
@@ -107,6 +113,8 @@ private:
     void scaleField();
 
     void cmdSelected_Click(int index);
+    // Chooses the body or deep-sky object of that name; false when the window has none.
+    bool chooseByName(const QString& name);
     void chooseCity(int row);
     void cmdRealTime_Click();
     void DatePK_Change();
@@ -164,6 +172,7 @@ public:
     QPushButton* cmdMenu = nullptr;
     QGroupBox* Frame2 = nullptr;
     std::array<QPushButton*, 9> cmdSelected{};
+    QPushButton* cmdTonight = nullptr;  // the tool panel's first button
 
     QFrame* PicA = nullptr;
     gui::DrawSurface* picB = nullptr;

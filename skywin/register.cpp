@@ -4,6 +4,7 @@
 #include "skywin/frmchart.h"
 #include "skywin/frmgalilean.h"
 #include "skywin/frmstardata.h"
+#include "skywin/frmtonight.h"
 #include "skywin/frmworld.h"
 
 namespace skywin {
@@ -17,6 +18,8 @@ void RegisterWindows(gui::WindowRegistry& registry) {
                  [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmWorld(s, parent); });
     registry.add(QStringLiteral("frmStarData"),
                  [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmStarData(s, parent); });
+    registry.add(QStringLiteral("frmTonight"),
+                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmTonight(s, parent); });
 }
 
 }  // namespace skywin

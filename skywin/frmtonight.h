@@ -1,0 +1,76 @@
+// Tonight: the night of the session's place and date on a 24-hour bar, and
+// the ranked targets of the Starglass; a double-click shows a target in the
+// main window at its best time. Printing and saving as PDF, iCalendar and CSV.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "astro/tonight.h"
+#include "astro/tonightexport.h"
+#include "gui/toolwindow.h"
+
+class QLabel;
+class QPainter;
+class QPrinter;
+class QPushButton;
+class QTableWidget;
+
+namespace gui {
+class DrawSurface;
+}
+
+namespace skywin {
+
+class frmTonight : public gui::ToolWindow {
+    Q_OBJECT
+public:
+    explicit frmTonight(gui::Session& session, QWidget* parent = nullptr);
+
+    // Plans the night that begins on `date` (a local serial of that day) and
+    // shows it.
+    void ShowNight(double date);
+    // The night containing the session's instant (local noon to noon).
+    static double NightOf(double instant);
+    const astro::Night& night() const { return night_; }
+    astro::PlanPlace place();
+
+    // Files: written whole through a temporary file, or left as they were;
+    // false with the reason in `why`.
+    bool SavePdf(const QString& path, QString* why);
+    bool SaveICalendar(const QString& path, QString* why);
+    bool SaveCsv(const QString& path, QString* why);
+    // The page: title, bar, times and table as vector drawing and text.
+    void PrintReport(QPrinter& printer);
+
+    QLabel* labPlace = nullptr;
+    QPushButton *cmdPrev = nullptr, *cmdTonight = nullptr, *cmdNext = nullptr;
+    gui::DrawSurface* picBar = nullptr;
+    QLabel* labTimes = nullptr;
+    QTableWidget* tblTargets = nullptr;
+    QPushButton *cmdPrint = nullptr, *cmdPDF = nullptr, *cmdICS = nullptr, *cmdCSV = nullptr;
+
+signals:
+    // Asks the main window to show `name` (a body, or a deep-sky designation)
+    // at the local instant `serial` in selected-date mode; raDeg for a target
+    // it cannot choose, to centre its chart on.
+    void showInMain(double serial, const QString& name, double raDeg);
+
+protected:
+    void refresh() override;
+
+private:
+    void buildUi();
+    void drawBar();
+    void fillTable();
+    void rowActivated(int row);
+    void saveAs(const QString& title, const QString& suffix, const QString& filter,
+                bool (frmTonight::*save)(const QString&, QString*));
+    QString titleText();
+
+    astro::Night night_;
+    std::vector<astro::BrightStar> stars_;
+    double shownFor_ = 0;  // the night's date when it was planned for the session's instant
+};
+
+}  // namespace skywin

@@ -1,0 +1,161 @@
+// The Tonight window: the bar's colours at the core's times, the table as the
+// core ranks it, the nights before and after, and its files.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "astro/angles.h"
+#include "astro/observer.h"
+#include "astro/tonight.h"
+#include "astro/tonightexport.h"
+#include "gui/drawsurface.h"
+#include "skywin/frmtonight.h"
+#include "tests/skywin/skyfixture.h"
+
+namespace {
+
+using skytest::Near;
+using skytest::Sky;
+using skywin::frmTonight;
+
+const QColor kDay(17, 202, 255), kCivil(33, 122, 155), kNautical(0, 65, 162), kAstronomical(0, 26, 66), kNight(0, 0, 0),
+    kMoon(198, 198, 198);
+
+// Rome in selected-date mode, 21 June 2024 21:00 CEST, with the star catalogue.
+struct Rome : Sky {
+    Rome() : Sky(noxtest::Serial(2024, 6, 21, 21, 0)) {
+        astro::SetObserver(session.st, 12.51133, 41.89193, 1, 1);
+        session.cityName = QStringLiteral("Rome, Italy");
+        folder.copyFromProgram(QStringLiteral("noxdata.dat"));
+    }
+};
+
+// Pixel column of a clock time on the bar, from the hour labels' ends: 12 at
+// the first tick, 12 of the next day at the last.
+QColor BarAt(frmTonight& w, double hoursFromNoon, double row) {
+    const QImage img = w.picBar->Image();
+    // The ticks of 12:00 and 12:00 are the first and the last orange-free
+    // white lines below the Sun band: find them.
+    int first = -1, last = -1;
+    const int y = 31;
+    for (int x = 0; x < img.width(); ++x)
+        if (QColor(img.pixel(x, y)) == Qt::white) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    EXPECT_GT(last - first, 800);
+    const int x = int(std::lround(first + (last - first) * hoursFromNoon / 24));
+    return img.pixelColor(x, int(row));
+}
+
+}  // namespace
+
+TEST(Tonight, TimesTableAndBarShowTheCoresNight) {
+    Rome sky;
+    frmTonight w(sky.session);
+    const astro::Night& n = w.night();
+    EXPECT_EQ(n.date, noxtest::Serial(2024, 6, 21));
+    EXPECT_EQ(w.windowTitle(), "Tonight");
+    EXPECT_EQ(w.labPlace->text(), "Rome, Italy: the night of Friday 2024-06-21");
+    EXPECT_TRUE(w.labTimes->text().contains("astronomical dusk 23:01"));
+    EXPECT_TRUE(w.labTimes->text().contains("Astronomical dawn Sat 03:23"));
+
+    // The table is the core's ranking, row for row.
+    ASSERT_EQ(w.tblTargets->rowCount(), int(n.targets.size()));
+    ASSERT_GT(n.targets.size(), 10u);
+    for (int r = 0; r < w.tblTargets->rowCount(); ++r) {
+        const astro::Target& t = n.targets[std::size_t(r)];
+        EXPECT_EQ(w.tblTargets->item(r, 0)->text().toStdString(), t.title);
+        if (!t.tooNearSun) {
+            EXPECT_EQ(w.tblTargets->item(r, 3)->text().toStdString(), astro::NightClockText(n, t.best));
+        }
+    }
+
+    // The bar, hours from noon: day at 14:00, civil twilight at 21:00 (sunset
+    // 20:49, civil dusk 21:23), nautical at 21:45 (to 22:07), astronomical at
+    // 22:30 (to 23:01), night at 01:00, and the same colours mirrored in the
+    // morning (dawns 03:23, 04:16, 05:01, sunrise 05:35); the Moon up at 01:00,
+    // not at 20:30 (it rises at 20:54).
+    struct Case {
+        double hours;
+        QColor sun;
+    };
+    for (auto [h, colour] :
+         {Case{2, kDay}, Case{9, kCivil}, Case{9.75, kNautical}, Case{10.5, kAstronomical}, Case{13, kNight},
+          Case{15.8, kAstronomical}, Case{16.7, kNautical}, Case{17.3, kCivil}, Case{20, kDay}})
+        EXPECT_TRUE(Near(BarAt(w, h, 10), colour, 2)) << h << " " << BarAt(w, h, 10).name().toStdString();
+    EXPECT_TRUE(Near(BarAt(w, 13, 37), kMoon, 2));
+    EXPECT_TRUE(Near(BarAt(w, 8.5, 37), kNight, 2));
+}
+
+TEST(Tonight, NightsBeforeAndAfter) {
+    Rome sky;
+    frmTonight w(sky.session);
+    const QString first = w.tblTargets->item(0, 0)->text();
+    w.cmdNext->click();
+    EXPECT_EQ(w.night().date, noxtest::Serial(2024, 6, 22));
+    EXPECT_EQ(w.labPlace->text(), "Rome, Italy: the night of Saturday 2024-06-22");
+    w.cmdPrev->click();
+    w.cmdPrev->click();
+    EXPECT_EQ(w.night().date, noxtest::Serial(2024, 6, 20));
+    w.cmdTonight->click();
+    EXPECT_EQ(w.night().date, noxtest::Serial(2024, 6, 21));
+    EXPECT_EQ(w.tblTargets->item(0, 0)->text(), first);
+    // After midnight the night in progress is the evening's.
+    sky.session.st.CurDate = noxtest::Serial(2024, 6, 22, 2, 0);
+    w.cmdTonight->click();
+    EXPECT_EQ(w.night().date, noxtest::Serial(2024, 6, 21));
+}
+
+TEST(Tonight, FilesAreWrittenWholeOrNotAtAll) {
+    Rome sky;
+    frmTonight w(sky.session);
+    QTemporaryDir dir;
+    QString why;
+
+    const QString csv = dir.filePath("night.csv");
+    ASSERT_TRUE(w.SaveCsv(csv, &why)) << why.toStdString();
+    QFile c(csv);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll().toStdString(), astro::TonightCsv(std::span(&w.night(), 1), w.place()));
+
+    const QString ics = dir.filePath("night.ics");
+    ASSERT_TRUE(w.SaveICalendar(ics, &why));
+    QFile i(ics);
+    ASSERT_TRUE(i.open(QIODevice::ReadOnly));
+    const QByteArray text = i.readAll();
+    EXPECT_TRUE(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_EQ(text.count("SUMMARY:Astronomical darkness"), 30);
+    EXPECT_TRUE(text.contains("DTSTART:20240621T210100Z"));
+
+    // Vector output: the PDF carries its words as text in a font, no picture.
+    const QString pdf = dir.filePath("night.pdf");
+    ASSERT_TRUE(w.SavePdf(pdf, &why)) << why.toStdString();
+    QFile p(pdf);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    const QByteArray bytes = p.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/Font"));
+    EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+    EXPECT_FALSE(QFile::exists(pdf + ".part"));
+
+    // A folder that does not exist: the reason, and no file.
+    const QString bad = dir.filePath("missing/night.csv");
+    EXPECT_FALSE(w.SaveCsv(bad, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(QFile::exists(bad));
+    // A failed save leaves the earlier file as it was.
+    const QByteArray before = QFile(csv).exists() ? [&] {
+        QFile f(csv);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }()
+                                                   : QByteArray();
+    EXPECT_FALSE(w.SavePdf(dir.filePath("missing/night.pdf"), &why));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(before.isEmpty());
+}
