@@ -23,6 +23,7 @@
 #include "astro/time.h"
 #include "astro/tonight.h"
 #include "astro/tonightexport.h"
+#include "astro/zoneinfo.h"
 #include "cli/args.h"
 #include "cli/json.h"
 
@@ -41,6 +42,8 @@ struct Options {
     std::optional<double> lat, lon, zone, dst, days, aperture;
     std::optional<CivilDate> date;
     std::optional<std::string> city, cityList, catalogue, output;
+    std::string ianaZone;  // the city's zone, when known
+    bool dstAuto = false;
     Format format = Format::Table;
     int formats = 0;
     bool help = false;
@@ -73,11 +76,15 @@ ArgParser MakeParser(Options& o) {
     p.option("--lat", "DEG", "observer latitude, north positive", Into(o.lat, -90, 90));
     p.option("--lon", "DEG", "observer longitude, east positive", Into(o.lon, -180, 180));
     p.option("--zone", "HOURS", "standard time zone, east positive", Into(o.zone, -14, 14));
-    p.option("--dst", "0|1", "daylight saving in effect", [&o](std::string_view v) -> std::string {
-        if (v != "0" && v != "1") return "must be 0 or 1, got " + std::string(v);
-        o.dst = v == "1" ? 1 : 0;
-        return {};
-    });
+    p.option("--dst", "0|1|auto",
+             "daylight saving in effect; auto (the default with --city): as the city's zone has it on the first "
+             "evening",
+             [&o](std::string_view v) -> std::string {
+                 if (v != "0" && v != "1" && v != "auto") return "must be 0, 1 or auto, got \"" + std::string(v) + "\"";
+                 o.dstAuto = v == "auto";
+                 if (!o.dstAuto) o.dst = v == "1" ? 1 : 0;
+                 return {};
+             });
     p.option("--city", "NAME", "take --lon, --lat and --zone from the city database", Text(o.city));
     p.option("--citylist", "FILE", "city database for --city (default: citylist.txt of the program folder)",
              Text(o.cityList));
@@ -300,8 +307,9 @@ std::string Table(const std::vector<astro::Night>& nights, const astro::PlanPlac
 int PlaceAtCity(Options& o, const char* argv0) {
     if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
     const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
-    const astro::CityList list = astro::ReadCityList(path);
+    astro::CityList list = astro::ReadCityList(path);
     if (!list.ok()) return Fail(list.error.starts_with("line ") ? path + ": " + list.error : list.error);
+    astro::ReadCityZones(list, astro::CityZonesPathFor(path));
     std::string why;
     const int row = astro::FindCity(list, *o.city, &why);
     if (row < 0) return Fail(why + " in " + path);
@@ -309,7 +317,19 @@ int PlaceAtCity(Options& o, const char* argv0) {
     o.lon = c.lon;
     o.lat = c.lat;
     o.zone = c.zone;
+    o.ianaZone = c.ianaZone;
     o.city = c.entry();
+    return 0;
+}
+
+// Daylight saving of the city's zone at 21:00 of the first evening.
+int AutoDst(Options& o, double firstEvening) {
+    if (!o.city) return Fail("--dst auto needs --city: with --lat, --lon and --zone there is no zone to follow");
+    if (o.ianaZone.empty()) return Fail("the city list has no time zones (cityzones.txt); give --dst 0 or 1");
+    const std::optional<astro::ZoneRules> rules = astro::ZoneRules::Load(o.ianaZone);
+    if (!rules)
+        return Fail("no rules for the time zone " + o.ianaZone + " in " + astro::ZoneInfoDir() + "; give --dst 0 or 1");
+    o.dst = rules->AtLocalSerial(firstEvening + 0.875).dst ? 1 : 0;
     return 0;
 }
 
@@ -339,7 +359,8 @@ int TonightMain(int argc, char** argv) {
     if (!parser.parse(argc, argv, error)) return Fail(error);
     if (o.help) {
         std::printf(
-            "usage: noxsky tonight (--lat DEG --lon DEG --zone HOURS | --city NAME [--citylist FILE]) --dst 0|1\n"
+            "usage: noxsky tonight (--lat DEG --lon DEG --zone HOURS --dst 0|1 | --city NAME [--citylist FILE] [--dst "
+            "0|1|auto])\n"
             "                      [--date YYYY-MM-DD] [--days N] [--json | --csv | --ics] [--output FILE]\n%s",
             parser.usage().c_str());
         return 0;
@@ -348,14 +369,19 @@ int TonightMain(int argc, char** argv) {
     if (o.days && *o.days != std::floor(*o.days)) return Fail("--days: not a whole number");
     if (o.city)
         if (const int rc = PlaceAtCity(o, argv[0])) return rc;
-    for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
+    if (o.city && !o.dst) o.dstAuto = true;
+    for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}})
         if (!*value) return Fail(std::string("missing ") + name);
+    if (!o.dst && !o.dstAuto) return Fail("missing --dst");
+    // Before noon the night in progress is last evening's.
+    const double first = o.date ? astro::DateSerial(o.date->year, o.date->month, o.date->day)
+                                : std::floor(astro::PresentSerial(*o.zone / 24) - 0.5);
+    if (o.dstAuto)
+        if (const int rc = AutoDst(o, first)) return rc;
 
     astro::State s;
     astro::SetObserver(s, *o.lon, *o.lat, *o.zone, *o.dst);
     astro::FillNameTables(s);
-    const double first = o.date ? astro::DateSerial(o.date->year, o.date->month, o.date->day)
-                                : std::floor(astro::PresentSerial(s.TimeZone) - 0.5);  // before noon: last night
     const int days = o.days ? int(*o.days) : 1;
     if (!astro::IsSerialInRange(first + days + 1)) return Fail("--days: the nights run past the year 9999");
 

@@ -9,6 +9,10 @@ if(TARGET noxsky AND COMMAND noxsky_test)
     Targets.0.Name? Targets.0.From? Targets.0.To? Targets.0.Best? Targets.0.Altitude? Targets.0.Direction?
     Targets.0.Magnitude? Targets.0.Note?
     "\"match:Name.: .Moon.\"" "\"match:Name.: .Saturn.\"" TooNearSun.0==Mercury TooNearSun.1==Venus)
+  # Without --dst the city's zone decides, for the first evening.
+  noxsky_test(tonight_dst_auto "tonight --city Rome --date 2024-01-21 --json" CHECKS Place.Zone=1~0)
+  noxsky_test(tonight_dst_auto_summer "tonight --city Rome --date 2024-06-21 --json" CHECKS Place.Zone=2~0
+    Twilights.AstronomicalDusk==23:01)
   noxsky_test(tonight_tromso "tonight --lat 69.65 --lon 18.96 --zone 1 --dst 1 --date 2024-06-21 --json" CHECKS
     "\"Sky==midnight sun\"" Twilights.AstronomicalDusk==--:-- Twilights.SunSet==--:-- Twilights.SunSetHours==null
     DarkHoursTotal=0~0 "\"match:Targets.: .]\"")
@@ -23,6 +27,7 @@ if(TARGET noxsky AND COMMAND noxsky_test)
     twilights.AstronomicalDusk==23:01 twilights.AstronomicalDawn==03:23 twilights.AstronomicalDawnHours=27.38~0.05)
   foreach(bad IN ITEMS
       "tonight --lat 0 --lon 0 --zone 0"
+      "tonight --lat 0 --lon 0 --zone 0 --dst auto"
       "tonight --lat 0 --lon 0 --zone 0 --dst 0 --days 0"
       "tonight --lat 0 --lon 0 --zone 0 --dst 0 --days 1.5"
       "tonight --lat 0 --lon 0 --zone 0 --dst 0 --date 2024-02-30"
