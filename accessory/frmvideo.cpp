@@ -13,9 +13,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cmath>
-#include <gst/gst.h>
 
-#include "accessory/gstcapture.h"
+#include "accessory/capture.h"
+#include "accessory/capturemodule.h"
 #include "gui/clicklabel.h"
 #include "gui/message.h"
 #include "gui/pictures.h"
@@ -65,7 +65,7 @@ void frmVideo::buildUi() {
     menuBar->setPalette(menuLook);
 
     const bool test = session().start.camera == QLatin1String("test");
-    ezVidCap1 = new GstCapture(test ? GstCapture::Source::TestPicture : GstCapture::Source::Devices, this);
+    ezVidCap1 = CreateCapture(test, this);
     ezVidCap1->setGeometry(0, 22, 640, 480);
 
     gui::PictureStore& pics = session().pictures();
@@ -381,10 +381,10 @@ void frmVideo::SnapFrame() {
 }
 
 void frmVideo::ShowInfo() {
-    g_autofree gchar* version = gst_version_string();
+    const QString version = CaptureVersion();
     QString text = QStringLiteral("Webcam monitor for Starglass Companion") + gui::kCrLf +
                    QStringLiteral("Written by the nox developers") + gui::kCrLf +
-                   QStringLiteral("Video capture by GStreamer ") + QString::fromUtf8(version) + gui::kCrLf + gui::kCrLf;
+                   QStringLiteral("Video capture by GStreamer ") + version + gui::kCrLf + gui::kCrLf;
     const int count = ezVidCap1->deviceCount();
     if (count < 0) {
         text += QStringLiteral("No Video Capture Device!");

@@ -11,8 +11,12 @@ settle=${2:-10}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 # A home of its own: no settings of the user are read or written.
+# A home and run-time folder of its own: no settings of the user are read or
+# written, and a running nox of the user does not count as this one's first instance.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
-mkdir -p "$HOME"
+export XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 
 kib() { awk -v k="$1" '$1 == k":" { print $2 }' "$2"; }
 
@@ -40,14 +44,20 @@ measure() {  # label
     local label=$1
     "$nox" > "$work/out.txt" 2>&1 &
     local pid=$!
+    local shown=yes
     if [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
+        shown=no
         for _ in $(seq 100); do
-            xwininfo -root -tree 2>/dev/null | grep -q '"Starglass Companion' && break
+            # The main window: the program's title on a window wider than a message box.
+            xwininfo -root -tree 2>/dev/null |
+                awk '/"Starglass Companion"/ { split($(NF-1), g, "x"); if (g[1] + 0 >= 800) found = 1 } END { exit !found }' &&
+                { shown=yes; break; }
             sleep 0.1
         done
     fi
     sleep "$settle"
     kill -0 "$pid" 2>/dev/null || { echo "$label: nox ended early:"; cat "$work/out.txt"; return; }
+    [ "$shown" = yes ] || echo "$label: the main window did not show within 10 s (a message box instead?)"
     report "$label" "$pid"
     kill "$pid"; wait "$pid" 2>/dev/null || true
 }

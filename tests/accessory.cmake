@@ -2,4 +2,4 @@
 # test program starts the web engine without its sandbox (tests may run as root).
 file(GLOB ACCESSORY_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/accessory/*.cpp)
 nox_test(accessory_tests accessory QT SOURCES ${ACCESSORY_TEST_SOURCES}
-  LIBS noxaccessory Qt6::WebEngineWidgets nox_window_fixture Qt6::Test GTest::gtest)
+  LIBS noxaccessory Qt6::WebEngineWidgets PkgConfig::GST nox_window_fixture Qt6::Test GTest::gtest)

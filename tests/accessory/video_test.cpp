@@ -423,8 +423,9 @@ TEST_F(VideoFixture, CameraLostWhileRecordingClosesTheClipAndSaysSo) {
     auto w = open();
     w->RecordClip();
     QTest::qWait(800);
-    auto* capture = qobject_cast<accessory::GstCapture*>(w->capture());
-    ASSERT_NE(capture, nullptr);
+    // The component comes from the capture module.
+    ASSERT_TRUE(w->capture()->inherits("accessory::GstCapture"));
+    auto* capture = static_cast<accessory::GstCapture*>(w->capture());
     GstElement* src = capture->sourceElement();
     GST_ELEMENT_ERROR(src, RESOURCE, READ, ("Device unplugged."), (nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10000));

@@ -1,5 +1,6 @@
 // The main window costs what it uses: the web engine (with Qt Quick and the
-// OpenGL it wants) is mapped only once the sky page opens, from its module.
+// OpenGL it wants) is mapped only once the sky page opens, GStreamer once the
+// webcam monitor opens, each from its module.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "accessory/capture.h"
 #include "accessory/frmbrowser.h"
+#include "accessory/frmvideo.h"
 #include "accessory/register.h"
 #include "gui/module.h"
 #include "gui/windowregistry.h"
@@ -26,7 +29,7 @@ QStringList Unneeded() {
     const QString text = QString::fromLatin1(maps.readAll());
     QStringList found;
     for (const char* lib : {"libQt6WebEngineCore", "libQt6WebEngineWidgets", "libQt6Quick", "libQt6Qml", "libLLVM",
-                            "swrast_dri", "libGLX_mesa"})
+                            "swrast_dri", "libGLX_mesa", "libgstreamer"})
         if (text.contains(QLatin1String(lib))) found << QLatin1String(lib);
     return found;
 }
@@ -81,6 +84,19 @@ TEST(Startup, TheMainWindowMapsNoWebEngineAndTheSkyPageStillOpens) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageShown(); }, 30000));
     EXPECT_EQ(page->browser()->property("title").toString(), QStringLiteral("The sky in June 2024"));
     EXPECT_TRUE(Unneeded().contains(QStringLiteral("libQt6WebEngineCore")));
+    EXPECT_FALSE(Unneeded().contains(QStringLiteral("libgstreamer")));
+}
+
+TEST(Startup, TheWebcamMonitorBringsGStreamerWhenItOpens) {
+    Program p;
+    ASSERT_TRUE(p.start());
+    EXPECT_EQ(Unneeded(), QStringList());
+    std::unique_ptr<QWidget> window(p.session.windows().create(QStringLiteral("frmVideo"), p.session, &p.w));
+    auto* video = static_cast<accessory::frmVideo*>(window.get());
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->capture()->inherits("accessory::GstCapture"));
+    EXPECT_EQ(video->capture()->deviceCount(), 1);  // the test picture
+    EXPECT_EQ(Unneeded(), QStringList{QStringLiteral("libgstreamer")});
 }
 
 }  // namespace
