@@ -37,6 +37,8 @@ QObject* LoadModule(const QString& name, QString* error) {
         const QString path = QDir(folder).filePath(file);
         if (!QFileInfo(path).isFile()) continue;
         QPluginLoader loader(path);
+        // Every symbol now: a module that needs what the program lacks fails here, not later.
+        loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         QObject* instance = loader.instance();
         if (!instance) {
             if (error)

@@ -356,7 +356,8 @@ TEST_F(VideoFixture, AClipCutByAFullDiskIsClosedReadable) {
     } unmount{where};
     auto w = open();
     action(*w, "M_Rate30")->trigger();
-    qobject_cast<accessory::GstCapture*>(w->capture())->setQuality(100);
+    ASSERT_TRUE(w->capture()->inherits("accessory::GstCapture"));  // from the capture module
+    static_cast<accessory::GstCapture*>(w->capture())->setQuality(100);
     w->RecordClip();
     ASSERT_TRUE(waitEnd(*w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
