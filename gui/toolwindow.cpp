@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "gui/message.h"
@@ -44,10 +46,45 @@ astro::State& ToolWindow::st() { return session_.st; }
 
 double ToolWindow::Instant() const { return session_.Instant(); }
 
+QPoint PlaceInside(QRect area, QPoint centre, QSize outer) {
+    QRect r(QPoint(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2), outer);
+    if (r.right() > area.right()) r.moveRight(area.right());
+    if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+    if (r.left() < area.left()) r.moveLeft(area.left());
+    if (r.top() < area.top()) r.moveTop(area.top());
+    return r.topLeft();
+}
+
+namespace {
+// The size a window will have with its frame: a tool window's fixed outer
+// size, else its size with the frame of its opener.
+QSize OuterSizeOf(QWidget* window, QWidget* opener) {
+    if (auto* tool = qobject_cast<ToolWindow*>(window); tool && tool->outerSize().isValid()) return tool->outerSize();
+    QSize frame;
+    if (opener) frame = (opener->window()->frameGeometry().size() - opener->window()->size()).expandedTo(QSize(0, 0));
+    return window->size() + frame;
+}
+
+QScreen* ScreenOf(QWidget* opener) {
+    if (opener && opener->screen()) return opener->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// Centred on the opener's window (or the screen), inside the screen's available area.
+void PlaceOnOpener(QWidget* window, QWidget* opener) {
+    QScreen* screen = ScreenOf(opener);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint centre = opener ? opener->window()->frameGeometry().center() : area.center();
+    window->move(PlaceInside(area, centre, OuterSizeOf(window, opener)));
+}
+}  // namespace
+
 void ToolWindow::OpenModal(QWidget* window, QWidget* opener) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     if (opener && window->parentWidget() != opener) window->setParent(opener, window->windowFlags() | Qt::Window);
+    PlaceOnOpener(window, opener);
     window->show();
     window->activateWindow();
 }
@@ -55,6 +92,7 @@ void ToolWindow::OpenModal(QWidget* window, QWidget* opener) {
 void ToolWindow::OpenModeless(QWidget* window, QWidget* opener) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (opener && window->parentWidget() != opener) window->setParent(opener, window->windowFlags() | Qt::Window);
+    PlaceOnOpener(window, opener);
     window->show();
     window->activateWindow();
 }
@@ -62,7 +100,14 @@ void ToolWindow::OpenModeless(QWidget* window, QWidget* opener) {
 void ToolWindow::setOuterSize(int width, int height) {
     outer_ = QSize(width, height);
     resize(outer_);
-    if (isVisible()) FixOuterSize(this, outer_);
+    if (isVisible()) {
+        FixOuterSize(this, outer_);
+        // A window that grows stays inside the screen.
+        if (QScreen* s = screen()) {
+            const QRect area = s->availableGeometry(), now(pos(), outer_);
+            if (!area.contains(now)) move(PlaceInside(area, now.center(), outer_));
+        }
+    }
 }
 
 void ToolWindow::setRefreshInterval(int ms) {

@@ -21,6 +21,10 @@ void ApplyProgramLook(QWidget* w);
 // adds, it is `outer` pixels; without a frame (offscreen) the client area is `outer`.
 void FixOuterSize(QWidget* w, QSize outer);
 
+// The top-left corner of a rectangle of size `outer` centred on `centre` and
+// moved inside `area` (to its top-left corner when it does not fit).
+QPoint PlaceInside(QRect area, QPoint centre, QSize outer);
+
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,12 +36,15 @@ public:
     double Instant() const;
 
     // Opens a window from `opener` as an application-modal window that is
-    // deleted when closed; returns at once.
+    // deleted when closed, centred on the opener's window and inside the
+    // screen's available area; returns at once.
     static void OpenModal(QWidget* window, QWidget* opener);
     // Opens a window without blocking its opener.
     static void OpenModeless(QWidget* window, QWidget* opener);
 
     QTimer* refreshTimer() const { return refreshTimer_; }
+    // The outer size set by the window, invalid when it set none.
+    QSize outerSize() const { return outer_; }
 
     // Called when night mode turns on or off for this window. The graphics
     // effect covers what the window paints; a native surface it cannot reach

@@ -126,7 +126,7 @@ void frmSMClock::buildUi() {
     }
     cmdDate = new QPushButton(this);
     cmdDate->setObjectName(QStringLiteral("cmdDate"));
-    cmdDate->setGeometry(282, 520, 500, 25);
+    cmdDate->setGeometry(282, 520, 775 - 282, 25);  // to the window's right edge
     cmdDate->setFocusPolicy(Qt::NoFocus);
 
     Timer1 = new QTimer(this);
