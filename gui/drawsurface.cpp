@@ -1,13 +1,17 @@
 #include "gui/drawsurface.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <vector>
+
+#include "gui/accessible.h"
 
 namespace gui {
 
@@ -32,6 +36,7 @@ bool DrawSurface::finite(std::initializer_list<double> values) {
 DrawSurface::DrawSurface(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleFactory();
 }
 
 void DrawSurface::Scale(double x1, double y1, double x2, double y2) { Scale(x1, y1, x2, y2, size()); }
@@ -81,7 +86,10 @@ QPen DrawSurface::pen(QColor color) const {
 
 void DrawSurface::SetPicture(const QImage& picture) {
     picture_ = picture;
-    missing_.clear();
+    if (!missing_.isEmpty()) {
+        missing_.clear();
+        textsChanged();
+    }
     update();
 }
 
@@ -91,6 +99,7 @@ bool DrawSurface::LoadPicture(const QString& path) {
     if (img.isNull()) {
         picture_ = QImage();
         missing_ = tr("picture missing: %1").arg(QFileInfo(path).fileName());
+        textsChanged();
         update();
         return false;
     }
@@ -118,6 +127,10 @@ void DrawSurface::resizeEvent(QResizeEvent*) {
 void DrawSurface::Cls() {
     ensureLayer();
     layer_.fill(Qt::transparent);
+    if (!texts_.isEmpty()) {
+        texts_.clear();
+        textsChanged();
+    }
     update();
 }
 
@@ -183,9 +196,38 @@ void DrawSurface::Print(double x, double y, const QString& text) {
     p.setFont(font());
     p.setPen(fore_);
     p.drawText(QPointF(px.x(), px.y() + p.fontMetrics().ascent()), text);
+    const QFontMetricsF m(font());
+    texts_.append({QRectF(px, QSizeF(m.horizontalAdvance(text), m.height())), text, true});
+    textsChanged();
     curX_ = x;
     curY_ = y + (height_ < 0 ? -1 : 1) * TextHeight(text);
     update();
+}
+
+void DrawSurface::AddAccessibleText(double x1, double y1, double x2, double y2, const QString& text) {
+    const QPointF a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    if (!finite({a.x(), a.y(), b.x(), b.y()})) return;
+    const QRectF area = QRectF(a, b).normalized();
+    texts_.removeIf([&](const DrawnText& t) { return t.printed && area.contains(t.rect.center()); });
+    texts_.append({area, text, false});
+    textsChanged();
+}
+
+QList<DrawSurface::DrawnText> DrawSurface::AccessibleTexts() const {
+    if (missing_.isEmpty() || !picture_.isNull()) return texts_;
+    return QList<DrawnText>{{QRectF(QPointF(0, 0), QSizeF(size())), missing_, false}} + texts_;
+}
+
+// Assistive technology hears of new items once the drawing that made them is done.
+void DrawSurface::textsChanged() {
+    ++textsVersion_;
+    if (textsNoticePending_ || !QAccessible::isActive()) return;
+    textsNoticePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        textsNoticePending_ = false;
+        QAccessibleEvent e(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&e);
+    });
 }
 
 void DrawSurface::PaintPicture(const QImage& picture, double x, double y, double w, double h) {

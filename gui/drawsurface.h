@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -92,6 +94,23 @@ public:
     // What the surface shows: back colour, picture, note, drawing layer.
     QImage Image() const;
 
+    // Texts for assistive technology: each Print adds its text with the
+    // rectangle it covers, Cls removes them all. AddAccessibleText adds one
+    // item for an area (user coordinates) that stands for the texts printed
+    // inside it so far (not for other such items): they read as that one item
+    // instead. Screen readers see the items as static texts inside the
+    // surface, in drawing order.
+    struct DrawnText {
+        QRectF rect;  // widget pixels
+        QString text;
+        bool printed = true;  // by Print, not AddAccessibleText
+    };
+    void AddAccessibleText(double x1, double y1, double x2, double y2, const QString& text);
+    // The items as assistive technology reads them (the missing-picture note first).
+    QList<DrawnText> AccessibleTexts() const;
+    // Changes with every change of the items.
+    quint64 AccessibleTextsVersion() const { return textsVersion_; }
+
     // Drawing calls and Scale calls in this process, on any surface, that were
     // given a NaN or infinite coordinate or size (or whose coordinates map to
     // none); such a call draws nothing and leaves the current position.
@@ -121,6 +140,7 @@ private:
     QPen pen(QColor color) const;
     // False, counted, for a call with a non-finite value among `values`.
     static bool finite(std::initializer_list<double> values);
+    void textsChanged();
 
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     QSize pixels_;  // pixel size the mapping was fixed for; empty: the widget's
@@ -133,6 +153,9 @@ private:
     int drawWidth_ = 1;
     double curX_ = 0, curY_ = 0;
     bool pressed_ = false;
+    QList<DrawnText> texts_;
+    quint64 textsVersion_ = 0;
+    bool textsNoticePending_ = false;
 };
 
 }  // namespace gui

@@ -278,6 +278,9 @@ void frmMoonData::DrawCalendar() {
         picM->Print(c.x + 3, c.y + 63, texts[2]);
         picM->SetForeColor(QColor(0, 255, 0));
         picM->Print(c.x + 47, c.y + 63, texts[3]);
+        picM->AddAccessibleText(c.x, c.y, c.x + 75, c.y + 75,
+                                q(s.DayName[c.column]) + QLatin1Char(' ') + QString::number(day) + ", altitude " +
+                                    texts[1] + ", age " + t.num(moon.age, 1, 2) + " days, diameter " + texts[3]);
         cellTexts_ << texts;
     }
     picM->SetForeColor(Qt::white);

@@ -6,7 +6,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "astro/angles.h"
 #include "astro/format.h"
@@ -35,6 +38,49 @@ const QString kDialPicture = QStringLiteral("images/moon/sunmoondial.png");
 
 QString Clock(double hours) { return q(astro::FormatClock(hours)); }
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(QRgb(rgb)); }
+
+// The dial's events for screen readers, in clock order, each at its tick, with
+// the words of the text panels; a Sun that neither rises nor sets is one item
+// for the whole ring.
+void DescribeDial(gui::DrawSurface& dial, const astro::State& s, double cx, double cy, bool sunAlwaysUp,
+                  const QString& riseSuffix, const QString& setSuffix) {
+    struct Event {
+        double hours, r1, r2;
+        QString text;
+    };
+    std::vector<Event> events;
+    auto add = [&](double hours, double r1, double r2, const QString& text) {
+        if (hours != 0) events.push_back({hours, r1, r2, text});
+    };
+    if (s.SunRise != 0 && s.SunSet != 0) {
+        add(s.SunRise, 181, 235, QStringLiteral("Sunrise: ") + Clock(astro::Rev24(s.SunRise)));
+        add(s.SunSet, 181, 235, QStringLiteral("Sunset: ") + Clock(astro::Rev24(s.SunSet)));
+    } else {
+        const QString text = sunAlwaysUp ? QStringLiteral("Sun above the horizon all day")
+                                         : QStringLiteral("Sun below the horizon all day");
+        dial.AddAccessibleText(cx - 208, cy - 208, cx + 208, cy + 208, text);
+    }
+    const std::pair<const char*, std::pair<double, double>> twilights[] = {
+        {"Civil", {s.CivilDawn, s.CivilDusk}},
+        {"Nautical", {s.NauticalDawn, s.NauticalDusk}},
+        {"Astronomical", {s.AstroDawn, s.AstroDusk}}};
+    for (const auto& [name, times] : twilights) {
+        add(times.first, 181, 208, QString::fromLatin1(name) + QStringLiteral(" Twilight Begin: ") + Clock(times.first));
+        add(times.second, 181, 208, QString::fromLatin1(name) + QStringLiteral(" Twilight End: ") + Clock(times.second));
+    }
+    if (s.MoonRise != 0 && s.MoonSet != 0) {
+        add(s.MoonRise, 155, 182, QStringLiteral("Moonrise: ") + Clock(astro::Rev24(s.MoonRise)) + riseSuffix);
+        add(s.MoonSet, 155, 182, QStringLiteral("Moonset: ") + Clock(astro::Rev24(s.MoonSet)) + setSuffix);
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return astro::Rev24(a.hours) < astro::Rev24(b.hours); });
+    for (const Event& e : events) {
+        const astro::DialPoint a = astro::DialPosition(e.hours, e.r1, cx, cy);
+        const astro::DialPoint b = astro::DialPosition(e.hours, e.r2, cx, cy);
+        dial.AddAccessibleText(std::min(a.x, b.x) - 3, std::min(a.y, b.y) - 3, std::max(a.x, b.x) + 3,
+                               std::max(a.y, b.y) + 3, e.text);
+    }
+}
 }  // namespace
 
 frmSMClock::frmSMClock(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {
@@ -240,6 +286,7 @@ void frmSMClock::DrawClock(double now) {
     const QImage& phase = PhasePicture(session(), s.MoonAge, s.ViewRotation, false);
     if (!phase.isNull()) picC->PaintPicture(phase, 190, 190, 100, 100);
 
+    DescribeDial(*picC, s, DialX, DialY, !sunUp && SunUpAllDay(sunDec_, s.ObsLat), RiseSuffix, SetSuffix);
     DialTick((now - std::floor(now)) * 24, 208, 235, kYellow);
     DrawAltGauge();
     DrawDistGauge();

@@ -3,9 +3,11 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/format.h"
 #include "astro/nametables.h"
 #include "astro/planetschart.h"
 #include "astro/planets.h"
@@ -24,6 +26,26 @@ const QColor kMeridian(0, 255, 0), kHorizon(0, 255, 255), kYellow(255, 255, 0), 
 constexpr int kMapWidth = 1022, kMapHeight = 548;  // pixels
 constexpr int kWindowWidth = 1024, kWindowHeight = 600;
 constexpr double kTop = 96.74, kBottom = -96.04;   // declination at the edges, degrees
+
+// A body for screen readers: its name and place (the body's fields after its
+// position was computed), over its disc and the name printed beside it.
+void DescribeBody(gui::DrawSurface& map, const gui::NumberTexts& t, const astro::State& s, const QString& name,
+                  double radius, bool labelled) {
+    const double ra = s.RA * astro::kDegPerRad, dec = s.Dec * astro::kDegPerRad;
+    double left = ra + radius, right = ra - radius, top = dec + radius, bottom = dec - radius;  // x grows leftwards
+    if (labelled) {
+        const double x = astro::ChartLabelX(ra);
+        left = std::max(left, x);
+        right = std::min(right, x - map.TextWidth(name));
+        top = std::max(top, dec + 6);
+        bottom = std::min(bottom, dec + 6 - map.TextHeight(name));
+    }
+    map.AddAccessibleText(left, top, right, bottom,
+                          name + QStringLiteral(", R.A. ") + t.ra(ra) + QStringLiteral(", Dec ") +
+                              gui::q(astro::FormatDecShort(dec)) + QStringLiteral(", altitude ") +
+                              t.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + QStringLiteral(", azimuth ") +
+                              t.num(s.Azm * astro::kDegPerRad, 1, 1) + gui::kDegree);
+}
 
 }  // namespace
 
@@ -92,6 +114,7 @@ void frmChart::DrawPlanetsChart() {
     astro::SunPosition(s);
     picS->SetFillColor(kYellow);
     picS->Circle(s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2, kWhite);
+    DescribeBody(*picS, session().texts(), s, QStringLiteral("Sun"), 2, false);
     picS->SetFillColor(kWhite);
 
     picS->SetForeColor(kWhite);
@@ -100,6 +123,7 @@ void frmChart::DrawPlanetsChart() {
         const double ra = s.RA * astro::kDegPerRad, dec = s.Dec * astro::kDegPerRad;
         picS->Circle(ra, dec, i == 0 ? 2 : 1, kWhite);
         picS->Print(astro::ChartLabelX(ra), dec + 6, gui::q(s.PlanetName[i]));
+        DescribeBody(*picS, session().texts(), s, gui::q(s.PlanetName[i]), i == 0 ? 2 : 1, true);
     }
 }
 
