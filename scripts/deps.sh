@@ -17,6 +17,9 @@ packages=(
 # Test-time tools: the packaging test validates the desktop entry and the
 # AppStream metadata of the installed tree with them.
 packages+=(appstream desktop-file-utils)
+# The accessibility test reads the program through AT-SPI as a screen reader
+# does: a private D-Bus session, the accessibility bus and its client library.
+packages+=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 # Only for building and checking the Debian packages by hand (cpack -G DEB).
 if [[ "${1:-}" == "--packaging" ]]; then
   packages+=(lintian fakeroot dpkg-dev)
