@@ -197,11 +197,12 @@ def main():
     from gi.repository import Atspi
     start_accessibility_bus()
 
-    # The bridge is forced on: no screen reader runs to ask for it. Killed at
-    # the end, nox writes no settings.
+    # The bridge is forced on: no screen reader runs to ask for it.
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     log = tempfile.NamedTemporaryFile("w", prefix="nox-a11y-", suffix=".log")
-    program = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", nox, "--city", CITY, "--dst", "0",
+    pid_file = log.name + ".pid"
+    program = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "/bin/sh", "-c",
+                                'echo $$ > "$0" && exec "$@"', pid_file, nox, "--city", CITY, "--dst", "0",
                                 "--open", "frmMoonData", "--open", "frmSMClock"],
                                env=env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
     try:
@@ -230,11 +231,19 @@ def main():
         check_clock(tree, sky)
         stamp("checked")
     finally:
-        os.killpg(program.pid, signal.SIGTERM)
+        # nox is killed, since on a signal that lets it end it would save its
+        # settings into the build's program folder; xvfb-run then stops the X server.
         try:
-            program.wait(10)
+            with open(pid_file) as f:
+                os.kill(int(f.read()), signal.SIGKILL)
+            os.remove(pid_file)
+        except (OSError, ValueError):
+            pass
+        try:
+            program.wait(15)
         except subprocess.TimeoutExpired:
             os.killpg(program.pid, signal.SIGKILL)
+            program.wait()
     print("PASS")
 
 
