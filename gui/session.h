@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "astro/optics.h"
 #include "astro/state.h"
 #include "gui/pictures.h"
 #include "gui/texts.h"
@@ -27,6 +28,10 @@ struct StartOptions {
     std::optional<int> star;     // record of the star catalogue for the star data
     QString camera;              // "test": the test picture source
     bool night = false;          // start in night mode
+    // Equipment for this run only (--telescope, --eyepiece, --barlow).
+    std::optional<astro::Telescope> telescope;
+    std::optional<astro::Eyepiece> eyepiece;
+    std::optional<astro::Barlow> barlow;
 };
 
 class Session {
@@ -44,6 +49,10 @@ public:
     bool night = false;       // night mode: every window dim red on black
     QByteArray systemZoneId;  // the computer's IANA time zone ("Europe/Rome")
     QString cityName;         // the chosen city's entry ("Rome, Italy")
+    // The user's telescopes and eyepieces, read with the settings; the
+    // command line's equipment is used for one run and never saved.
+    astro::EquipmentKit equipment = astro::EquipmentKit::Default();
+    bool equipmentFromCommandLine = false;
 
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The present moment in the observer's zone (TimeZone of the state).

@@ -5,6 +5,7 @@
 
 #include "astro/state.h"
 #include "astro/time.h"
+#include "gui/equipment.h"
 
 namespace mainwin {
 namespace {
@@ -56,6 +57,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     const QCommandLineOption night(QStringLiteral("night"),
                                    QStringLiteral("Start in night mode: every window dim red on black."));
     p.addOptions({help, version, city, dst, date, time, body, star, open, screenshot, camera, night});
+
+    const QCommandLineOption telescope(QStringLiteral("telescope"),
+                                       QStringLiteral("Telescope for this run: focal length and aperture in mm."),
+                                       QStringLiteral("FOCAL_MM:APERTURE_MM"));
+    const QCommandLineOption eyepiece(QStringLiteral("eyepiece"),
+                                      QStringLiteral("Eyepiece for this run: focal length in mm and apparent "
+                                                     "field in degrees."),
+                                      QStringLiteral("FOCAL_MM:FIELD_DEG"));
+    const QCommandLineOption barlow(QStringLiteral("barlow"),
+                                    QStringLiteral("Barlow lens (above 1) or focal reducer (below 1) for this run."),
+                                    QStringLiteral("FACTOR"));
+    p.addOptions({telescope, eyepiece, barlow});
 
     if (!p.parse(arguments)) return Fail(p.errorText());
     if (!p.positionalArguments().isEmpty())
@@ -117,6 +130,22 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     if (p.isSet(screenshot) && c.screenshotDir.isEmpty()) return Fail(QStringLiteral("--screenshot: empty folder"));
     c.start.camera = p.value(camera);
     c.start.night = p.isSet(night);
+    QString why;
+    if (p.isSet(telescope)) {
+        astro::Telescope t;
+        if (!gui::ParseTelescope(p.value(telescope), &t, &why)) return Fail(QStringLiteral("--telescope: ") + why);
+        c.start.telescope = t;
+    }
+    if (p.isSet(eyepiece)) {
+        astro::Eyepiece e;
+        if (!gui::ParseEyepiece(p.value(eyepiece), &e, &why)) return Fail(QStringLiteral("--eyepiece: ") + why);
+        c.start.eyepiece = e;
+    }
+    if (p.isSet(barlow)) {
+        astro::Barlow b;
+        if (!gui::ParseBarlow(p.value(barlow), &b, &why)) return Fail(QStringLiteral("--barlow: ") + why);
+        c.start.barlow = b;
+    }
     return c;
 }
 

@@ -48,6 +48,8 @@
 #include "astro/time.h"
 #include "astro/transforms.h"
 #include "gui/drawsurface.h"
+#include "gui/equipment.h"
+#include "mainwin/frmequipment.h"
 #include "gui/settings.h"
 #include "gui/message.h"
 #include "gui/nightmode.h"
@@ -407,6 +409,7 @@ void frmMain::buildUi() {
     connect(picEarthMap, &gui::DrawSurface::clicked, this, [this] {
         if (session_.windows().contains(QStringLiteral("frmWorld"))) OpenWindow(QStringLiteral("frmWorld"));
     });
+    buildFieldControls();
 }
 
 void frmMain::cmdSelected_Click(int index) {
@@ -427,6 +430,14 @@ void frmMain::OpenWindow(const QString& name) {
     }
     if (w->metaObject()->indexOfSignal("showInMain(double,QString,double)") >= 0)
         connect(w, SIGNAL(showInMain(double, QString, double)), this, SLOT(ShowAt(double, QString, double)));
+    if (auto* kit = qobject_cast<frmEquipment*>(w))
+        connect(kit, &frmEquipment::equipmentChanged, this, [this] {
+            ApplyEquipment();
+            if (DeepSkyMode)
+                cmbDeepSky_Click(cmbDeepSky->currentIndex());
+            else
+                SelectObject(st_.SelectedObject);
+        });
     Timer1->stop();
     gui::ToolWindow::OpenModal(w, this);
 }
@@ -463,10 +474,7 @@ bool frmMain::Load() {
     resize(kWindowSize);
 
     picHorizon->Scale(45, 90, 315, 0);
-    FovDeg = 1.5f;
-    FovArcsec = 5400;
-    FovCentre = FovArcsec / 2;
-    scaleField();
+    ApplyEquipment();
     picEarthMap->Scale(-180, 90, 180, -90);
     picB->Scale(360, 70, 0, -70);
 
@@ -544,6 +552,8 @@ bool frmMain::LoadCitiesAndSettings() {
     cities_ = list;
 
     const gui::Settings ini(settingsPath());
+    session_.equipment = gui::ReadEquipment(ini);
+    ApplyEquipment();
     // A first start (no city stored) begins in the largest place of the
     // computer's own time zone, with its present daylight-saving state.
     const bool firstStart = !ini.contains(QStringLiteral("Location"), QStringLiteral("City"));
@@ -655,6 +665,25 @@ bool frmMain::ApplyStartOptions(QString* error) {
         night_->set(true);
     }
     if (o.star) st_.SelectedStar = std::int16_t(*o.star);
+    if (o.telescope || o.eyepiece || o.barlow) {
+        // For this run only: added to the kit and chosen, never saved.
+        astro::EquipmentKit& kit = session_.equipment;
+        if (o.telescope) {
+            kit.telescopes.push_back(*o.telescope);
+            kit.telescope = int(kit.telescopes.size()) - 1;
+        }
+        if (o.eyepiece) {
+            kit.eyepieces.push_back(*o.eyepiece);
+            kit.eyepiece = int(kit.eyepieces.size()) - 1;
+        }
+        if (o.barlow) {
+            kit.barlows.push_back(*o.barlow);
+            kit.barlow = int(kit.barlows.size()) - 1;
+        }
+        session_.equipmentFromCommandLine = true;
+        ApplyEquipment();
+        SelectObject(st_.SelectedObject);
+    }
     if (o.date) {
         dateFromCommandLine_ = true;
         setDatePK(*o.date);
@@ -705,6 +734,7 @@ void frmMain::SaveSettings() {
     if (!last.isEmpty()) ini.set(QStringLiteral("Settime"), QStringLiteral("Last"), last);
     const int night = nightFromCommandLine_ ? savedNight_ : (session_.night ? 1 : 0);
     ini.set(QStringLiteral("Display"), QStringLiteral("Night"), QString::number(night));
+
     QString error;
     if (!ini.save(&error)) gui::Warn(this, gui::Settings::SaveFailedText(ini.path(), error));
 }
@@ -746,6 +776,8 @@ void frmMain::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuMain"));
     menu.addAction(night_->action());
+    if (session_.windows().contains(QStringLiteral("frmEquipment")))
+        menu.addAction(QStringLiteral("Equipment..."), this, [this] { OpenWindow(QStringLiteral("frmEquipment")); });
     menu.exec(e->globalPos());
 }
 
@@ -825,7 +857,7 @@ void frmMain::RunUpdate() {
     objectAzm_ = st_.Azm;
     objectAlt_ = st_.Alt;
 
-    const QString field = QStringLiteral("Field: ") + plain(FovDeg) + kDegreeSign + QStringLiteral(" = ");
+    const QString field = fieldCaption();
     QString text;
     if (DeepSkyMode) {
         const astro::DeepSkyObject& o = st_.DeepSky[row];
@@ -854,6 +886,7 @@ void frmMain::RunUpdate() {
         text += QStringLiteral("Light time: ") + q(astro::FormatDuration(st_.LightTime * 24, marks()));
     }
     LabEphem->setText(text);
+    showSunWarning();
 
     followSun();
     DrawEarthMap();
@@ -922,10 +955,14 @@ void frmMain::drawField() {
     fov.SetFillStyle(gui::DrawSurface::Fill::Solid);
     fov.SetFillColor(Qt::white);
     const double c = FovCentre, d = st_.Diameter;
+    const FieldFlips flip = fieldFlips();
+    const double sx = flip.horizontal ? -1 : 1, sy = flip.vertical ? -1 : 1;
     switch (st_.SelectedObject) {
     case 0: {
         const QImage& pic = session_.pictures().phase(st_.MoonAge, st_.ViewRotation);
-        if (!pic.isNull()) fov.PaintPicture(pic, c - d / 2, c - d / 2, d, d);
+        if (!pic.isNull())
+            fov.PaintPicture(flip.any() ? pic.mirrored(flip.horizontal, flip.vertical) : pic, c - d / 2, c - d / 2, d,
+                             d);
         break;
     }
     case 4: {
@@ -934,18 +971,19 @@ void frmMain::drawField() {
         const double g = st_.PolePA - astro::ParallacticAngle(st_, st_.RA, st_.Dec) + st_.ViewRotation / kDeg;
         for (int n = 1; n <= 4; ++n) {
             astro::RotateProject(st_, d * st_.SatX[n], 0, d * st_.SatY[n], 0, 0, g);
-            fov.PSet(c - st_.RotX, c + st_.RotY, Qt::white);
+            fov.PSet(c - sx * st_.RotX, c + sy * st_.RotY, Qt::white);
         }
         break;
     }
     case 5:
         fov.Circle(c, c, d / 2 + 20, Qt::white);
-        fov.Line(c - 70, c, c + 80, c, Qt::white);
+        fov.Line(c - sx * 70, c, c + sx * 80, c, Qt::white);
         break;
     default: fov.Circle(c, c, d / 2 + 20, Qt::white); break;
     }
     fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     fov.Circle(c, c, c, kFieldEdge);
+    if (session_.equipment.asSeen) drawFieldArrows(flip.northUp, flip.eastLeft);
 }
 
 void frmMain::scaleField() {
@@ -964,21 +1002,25 @@ void frmMain::cmbDeepSky_Click(int row) {
     const QImage& pic = session_.pictures().get(gui::Pictures::deepSky(row));
     picSelected->SetPicture(gui::Fitted(pic, picSelected->size()));
     picFOV->Cls();
-    if (pic.isNull())
-        picFOV->LoadPicture(session_.pictures().path(gui::Pictures::deepSky(row)));
-    else
-        picFOV->SetPicture(pic);
-    picFOV->SetFillStyle(gui::DrawSurface::Fill::Transparent);
-    picFOV->Circle(FovCentre, FovCentre, FovCentre, kFieldEdge);
+    if (session_.equipment.asSeen) {
+        drawDeepSkyAsSeen(row, pic);
+    } else {
+        if (pic.isNull())
+            picFOV->LoadPicture(session_.pictures().path(gui::Pictures::deepSky(row)));
+        else
+            picFOV->SetPicture(pic);
+        picFOV->SetFillStyle(gui::DrawSurface::Fill::Transparent);
+        picFOV->Circle(FovCentre, FovCentre, FovCentre, kFieldEdge);
+    }
     RunUpdate();
     DrawSkyChart();
 }
 
 void frmMain::cmdNOX_Click() {
-    FovDeg = FovDeg != 1.5f ? 1.5f : 0.75f;
-    FovArcsec = FovDeg * 3600;
-    FovCentre = FovArcsec / 2;
-    scaleField();
+    // The next eyepiece of the kit: the Starglass's two fields, 1.5 and 0.75 degrees, in turn.
+    astro::EquipmentKit& kit = session_.equipment;
+    kit.eyepiece = (kit.eyepiece + 1) % int(kit.eyepieces.size());
+    ApplyEquipment();
     SelectObject(st_.SelectedObject);
 }
 

@@ -76,6 +76,14 @@ public:
     void DrawHorizon();
     void DrawEarthMap();
     void CentreChartOn(double raDeg);
+    // Moves the shown instant by `days` (a minute, an hour, a sidereal day,
+    // ...) in selected-date mode; at 1900 or 2100 it stops with the message.
+    void StepTime(double days);
+    // Back to the present (real-time mode).
+    void StepToNow();
+    // The field and its caption from the session's equipment (after the
+    // Equipment window or the command line changed it).
+    void ApplyEquipment();
 
     // Window values of the field of view.
     float FovDeg = 1.5f;
@@ -111,6 +119,19 @@ private:
     double datePKSerial() const;
     void drawField();
     void scaleField();
+    void buildFieldControls();
+    void drawFieldArrows(bool northUp, bool eastLeft);
+    // How the "as seen" field differs from the drawing that turns the view by
+    // 180 degrees north of the equator (north up south of it).
+    struct FieldFlips {
+        bool horizontal = false, vertical = false;
+        bool northUp = true, eastLeft = true;  // the view's directions
+        bool any() const { return horizontal || vertical; }
+    };
+    FieldFlips fieldFlips() const;
+    void drawDeepSkyAsSeen(int row, const QImage& pic);
+    QString fieldCaption() const;
+    void showSunWarning();
 
     void cmdSelected_Click(int index);
     // Chooses the body or deep-sky object of that name; false when the window has none.
@@ -157,6 +178,7 @@ private:
     int sunKind_ = -1;              // the Sun's part of the day: 0 up, 1 twilight, 2 night
     double panoramaBlend_ = -1;     // weight of the night picture in twilight, -1: none
     std::array<double, 4> panoramaPicked_{};  // mode, chosen instant and place of the last update
+    bool stepLimitShown_ = false;   // the 1900-2100 message of the last step
 
 public:
     // Controls, named as their objectName.
@@ -197,6 +219,11 @@ public:
 
     std::array<QToolButton*, 6> cmdObject{};
     QComboBox* cmbDeepSky = nullptr;
+
+    // Time steps beside the clock, and the Sun warnings of the field and data panels.
+    std::array<QPushButton*, 8> cmdStep{};
+    QLabel* labFovWarning = nullptr;
+    QLabel* labSunWarning = nullptr;
 
     QTimer* Timer1 = nullptr;
     QWidget* canvas_ = nullptr;

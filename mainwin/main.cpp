@@ -18,6 +18,7 @@
 #include "mainwin/frmmain.h"
 #include "mainwin/running.h"
 #include "mainwin/startup.h"
+#include "mainwin/register.h"
 #include "moonwin/register.h"
 #include "skywin/register.h"
 
@@ -46,6 +47,7 @@ void RegisterAll(gui::WindowRegistry& registry) {
     moonwin::RegisterWindows(registry);
     skywin::RegisterWindows(registry);
     accessory::RegisterWindows(registry);
+    mainwin::RegisterWindows(registry);
 }
 
 // Hands a start's request to the program that holds the lock. It may still be

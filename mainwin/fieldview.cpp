@@ -1,0 +1,265 @@
+// The main window's field of view as the user's equipment shows it, the
+// warning near the Sun, and the steps of the shown instant.
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <cmath>
+
+#include "astro/optics.h"
+#include "astro/time.h"
+#include "gui/drawsurface.h"
+#include "gui/message.h"
+#include "gui/pictures.h"
+#include "gui/session.h"
+#include "gui/texts.h"
+#include "mainwin/frmmain.h"
+
+namespace mainwin {
+namespace {
+
+constexpr double kDeg = 57.2957795130824;        // degrees per radian
+constexpr double kSiderealDay = 0.99726956633;   // days of mean solar time
+constexpr double kSunDangerDeg = 15;             // closer to the Sun than this: the warning
+const QColor kArrow(255, 200, 0);
+
+// Sides of the deep-sky pictures (degrees), as the picture generator crops
+// them from the photographs, in the deep-sky list's order.
+constexpr double kDeepSkyPictureDeg[5] = {150.0 / 3600, 0.373, 0.420, 1.5, 1.054};
+
+// The steps beside the clock: caption, days, tool tip with the keys.
+struct Step {
+    const char* caption;
+    double days;
+    const char* tip;
+};
+constexpr double kMinute = 1.0 / 1440;
+const Step kSteps[8] = {
+    {"-1d", -1, "Back one day (Ctrl+[); back one sidereal day: Ctrl+Shift+["},
+    {"-1h", -1.0 / 24, "Back one hour ([)"},
+    {"-10m", -10 * kMinute, "Back ten minutes (Shift+[)"},
+    {"-1m", -kMinute, "Back one minute (Alt+[)"},
+    {"+1m", kMinute, "Forward one minute (Alt+])"},
+    {"+10m", 10 * kMinute, "Forward ten minutes (Shift+])"},
+    {"+1h", 1.0 / 24, "Forward one hour (])"},
+    {"+1d", 1, "Forward one day (Ctrl+]); forward one sidereal day: Ctrl+Shift+]"},
+};
+
+// The first and the last minute the date picker takes.
+double FirstInstant() { return astro::DateSerial(1900, 1, 1); }
+double LastInstant() { return astro::DateSerial(2101, 1, 1) - kMinute; }
+
+// Angular distance of two equatorial positions (radians in, degrees out).
+double Separation(double ra1, double dec1, double ra2, double dec2) {
+    const double c = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
+    return std::acos(std::clamp(c, -1.0, 1.0)) * kDeg;
+}
+
+// The step keys stay shortcuts while the city box or the date picker has the
+// keyboard: they type nothing useful there.
+class StepKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const int key = k->key();
+            if (key == Qt::Key_BracketLeft || key == Qt::Key_BracketRight || key == Qt::Key_BraceLeft ||
+                key == Qt::Key_BraceRight || (key == Qt::Key_Home && k->modifiers() & Qt::ControlModifier)) {
+                e->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+}  // namespace
+
+void frmMain::buildFieldControls() {
+    // Four steps back in the strip left of the clock, four forward right of it.
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(kSteps[i].caption), canvas_);
+        b->setObjectName(QStringLiteral("cmdStep(%1)").arg(i));
+        b->setGeometry(i < 4 ? 1 : 214, 140 + (i % 4) * 28 + (i < 4 ? 0 : 0), 34, 24);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setToolTip(QString::fromLatin1(kSteps[i].tip));
+        QFont f = b->font();
+        f.setPixelSize(10);
+        b->setFont(f);
+        b->setAutoRepeat(true);
+        connect(b, &QPushButton::clicked, this, [this, i] { StepTime(kSteps[i].days); });
+        cmdStep[size_t(i)] = b;
+    }
+    // Forward steps in reading order from the top: +1d first.
+    for (int i = 4; i < 8; ++i) cmdStep[size_t(i)]->move(214, 140 + (7 - i) * 28);
+
+    struct Key {
+        QKeySequence keys;
+        double days;
+    };
+    const Key keys[] = {
+        {QKeySequence(Qt::Key_BracketLeft), -1.0 / 24},
+        {QKeySequence(Qt::Key_BracketRight), 1.0 / 24},
+        {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_BracketRight), 1},
+        {QKeySequence(Qt::SHIFT | Qt::Key_BraceLeft), -10 * kMinute},
+        {QKeySequence(Qt::SHIFT | Qt::Key_BraceRight), 10 * kMinute},
+        {QKeySequence(Qt::Key_BraceLeft), -10 * kMinute},
+        {QKeySequence(Qt::Key_BraceRight), 10 * kMinute},
+        {QKeySequence(Qt::ALT | Qt::Key_BracketLeft), -kMinute},
+        {QKeySequence(Qt::ALT | Qt::Key_BracketRight), kMinute},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceLeft), -kSiderealDay},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceRight), kSiderealDay},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), -kSiderealDay},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), kSiderealDay},
+    };
+    for (const Key& k : keys) {
+        auto* s = new QShortcut(k.keys, this);
+        s->setAutoRepeat(true);
+        const double days = k.days;
+        connect(s, &QShortcut::activated, this, [this, days] { StepTime(days); });
+    }
+    auto* now = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), this);
+    connect(now, &QShortcut::activated, this, &frmMain::StepToNow);
+    cmdRealTime->setToolTip(tr("Switch between the present and the picked date; Ctrl+Home returns to the present"));
+    // Combo and spin boxes hand the override to their line edit directly.
+    auto* filter = new StepKeys(this);
+    for (QWidget* w : {static_cast<QWidget*>(cmbLocation), static_cast<QWidget*>(cmbLocation->lineEdit()),
+                       static_cast<QWidget*>(DatePK), static_cast<QWidget*>(DatePK->findChild<QLineEdit*>())})
+        if (w) w->installEventFilter(filter);
+
+    // The Sun warnings: over the foot of the field and above the data panel.
+    const QString warn = QStringLiteral("color: rgb(255, 60, 60); background: rgba(0, 0, 0, 200); font-weight: bold;");
+    labFovWarning = new QLabel(picFOV);
+    labFovWarning->setObjectName(QStringLiteral("labFovWarning"));
+    labFovWarning->setGeometry(4, picFOV->height() - 40, picFOV->width() - 8, 36);
+    labSunWarning = new QLabel(canvas_);
+    labSunWarning->setObjectName(QStringLiteral("labSunWarning"));
+    labSunWarning->setGeometry(667, 440, 236, 22);
+    for (QLabel* l : {labFovWarning, labSunWarning}) {
+        l->setStyleSheet(warn);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->hide();
+    }
+}
+
+void frmMain::StepTime(double days) {
+    const double from = st_.RealTime ? now() : st_.CurDate;
+    double to = from + days;
+    if (to < FirstInstant() || to > LastInstant()) {
+        // Once at the limit: the message, then the instant stays there.
+        if (!stepLimitShown_) {
+            stepLimitShown_ = true;
+            gui::Warn(this, QStringLiteral("For best accuracy please select a year between 1900 and 2100."));
+        }
+        to = std::clamp(to, FirstInstant(), LastInstant());
+        if (to == from && !st_.RealTime) return;
+    } else {
+        stepLimitShown_ = false;
+    }
+    setDatePK(to);
+    if (st_.RealTime) cmdRealTime_Click();  // selected-date mode at the picker's instant
+    if (st_.CurDate != to) {
+        st_.CurDate = to;
+        SelectObject(st_.SelectedObject);
+    }
+}
+
+void frmMain::StepToNow() {
+    stepLimitShown_ = false;
+    if (!st_.RealTime) cmdRealTime_Click();
+}
+
+void frmMain::ApplyEquipment() {
+    const astro::OpticsFigures f = session_.equipment.figures();
+    FovDeg = float(f.trueFieldDeg);
+    FovArcsec = FovDeg * 3600;
+    FovCentre = FovArcsec / 2;
+    scaleField();
+}
+
+QString frmMain::fieldCaption() const {
+    const astro::EquipmentKit& kit = session_.equipment;
+    if (kit.isDefault()) return QStringLiteral("Field: ") + plain(FovDeg) + gui::kDegree + QStringLiteral(" = ");
+    const double m = kit.figures().magnification;
+    return QStringLiteral("Field: ") + num(FovDeg, 1, 2) + gui::kDegree + QStringLiteral(" ") +
+           QString::number(std::lround(m)) + QString(QChar(0x00D7)) + QStringLiteral(" = ");
+}
+
+void frmMain::showSunWarning() {
+    // st_ holds the shown object's position after the update.
+    const double deg = Separation(st_.RA, st_.Dec, st_.SunRA, st_.SunDec);
+    const bool near = deg < kSunDangerDeg;
+    if (near) {
+        const QString text = QString::number(int(std::floor(deg))) + gui::kDegree +
+                             QStringLiteral(" from the Sun \u2014 never aim a telescope near the Sun");
+        labFovWarning->setText(text);
+        labSunWarning->setText(text);
+    }
+    labFovWarning->setVisible(near);
+    labSunWarning->setVisible(near);
+}
+
+frmMain::FieldFlips frmMain::fieldFlips() const {
+    FieldFlips f;
+    const bool south = st_.ViewRotation != 0;
+    f.northUp = south;
+    f.eastLeft = south;
+    const astro::EquipmentKit& kit = session_.equipment;
+    if (!kit.asSeen) return f;
+    const astro::FieldOrientation o = astro::ViewOrientation(kit.path, south);
+    f.vertical = o.northUp != south;
+    f.horizontal = o.eastLeft != south;
+    f.northUp = o.northUp;
+    f.eastLeft = o.eastLeft;
+    return f;
+}
+
+void frmMain::drawDeepSkyAsSeen(int row, const QImage& pic) {
+    // The picture (north up, east left) at its true size, turned as the
+    // optical path shows it and dimmed towards what a small aperture gathers.
+    gui::DrawSurface& fov = *picFOV;
+    fov.SetPicture(QImage());
+    fov.Cls();
+    const FieldFlips flip = fieldFlips();
+    if (!pic.isNull()) {
+        QImage seen(pic.size(), QImage::Format_RGB32);
+        seen.fill(Qt::black);
+        {
+            QPainter p(&seen);
+            const double aperture = session_.equipment.chosenTelescope().apertureMm;
+            p.setOpacity(std::clamp(0.25 + aperture / 400, 0.3, 1.0));
+            p.drawImage(0, 0, pic.mirrored(!flip.eastLeft, !flip.northUp));
+        }
+        const double side = kDeepSkyPictureDeg[std::clamp(row, 0, 4)] * 3600;
+        fov.PaintPicture(seen, FovCentre - side / 2, FovCentre - side / 2, side, side);
+    }
+    fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
+    fov.Circle(FovCentre, FovCentre, FovCentre, QColor(0, 0, 255));
+    drawFieldArrows(flip.northUp, flip.eastLeft);
+}
+
+void frmMain::drawFieldArrows(bool northUp, bool eastLeft) {
+    // Small N and E arrows in the upper left of the circle.
+    gui::DrawSurface& fov = *picFOV;
+    const double c = FovCentre, len = FovArcsec * 0.12;
+    const double ox = c - FovArcsec * 0.25, oy = c - FovArcsec * 0.25;
+    const double nx = ox, ny = oy + (northUp ? -len : len);
+    const double ex = ox + (eastLeft ? -len : len), ey = oy;
+    fov.Line(ox, oy, nx, ny, kArrow);
+    fov.Line(ox, oy, ex, ey, kArrow);
+    fov.SetForeColor(kArrow);
+    fov.Print(nx + (eastLeft ? len * 0.1 : -len * 0.35), ny - (northUp ? len * 0.35 : -len * 0.05), QStringLiteral("N"));
+    fov.Print(ex + (eastLeft ? -len * 0.3 : len * 0.1), ey - len * 0.2, QStringLiteral("E"));
+}
+
+}  // namespace mainwin

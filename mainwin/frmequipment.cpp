@@ -1,0 +1,294 @@
+#include "mainwin/frmequipment.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+
+#include "gui/equipment.h"
+#include "gui/message.h"
+#include "gui/session.h"
+#include "gui/settings.h"
+#include "gui/texts.h"
+
+namespace mainwin {
+namespace {
+
+QString number(double v) { return QString::number(v, 'g', 10); }
+
+// A typed number with either decimal mark; NaN when it is none.
+double parse(const QLineEdit* e) {
+    QString t = e->text().trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+}  // namespace
+
+frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
+    : gui::ToolWindow(session, parent), kit_(session.equipment) {
+    setObjectName(QStringLiteral("frmEquipment"));
+    setWindowTitle(QStringLiteral("Equipment"));
+
+    struct Group {
+        Kind kind;
+        const char *title, *key, *aLabel, *bLabel;
+    };
+    const Group groups[] = {
+        {Telescopes, "Telescopes", "Telescope", "Aperture mm", "Focal mm"},
+        {Eyepieces, "Eyepieces", "Eyepiece", "Focal mm", "Field \xC2\xB0"},
+        {Barlows, "Barlow lenses and reducers", "Barlow", "Factor", nullptr},
+    };
+    int y = 6;
+    for (const Group& g : groups) {
+        Editor& e = editor(g.kind);
+        auto* box = new QGroupBox(QString::fromUtf8(g.title), this);
+        box->setObjectName(QStringLiteral("fra") + QLatin1String(g.key));
+        box->setGeometry(6, y, 360, 128);
+        e.list = new QListWidget(box);
+        e.list->setObjectName(QStringLiteral("lst") + QLatin1String(g.key));
+        e.list->setGeometry(8, 18, 200, 102);
+        auto field = [&](const char* prefix, const char* label, int row) {
+            auto* l = new QLabel(QString::fromUtf8(label), box);
+            l->setGeometry(214, 18 + row * 24, 70, 20);
+            auto* t = new QLineEdit(box);
+            t->setObjectName(QLatin1String(prefix) + QLatin1String(g.key));
+            t->setGeometry(284, 18 + row * 24, 68, 20);
+            return t;
+        };
+        e.name = field("txtName", "Name", 0);
+        e.a = field("txtA", g.aLabel, 1);
+        if (g.bLabel) e.b = field("txtB", g.bLabel, 2);
+        auto button = [&](const char* prefix, const char* caption, int x) {
+            auto* b = new QPushButton(QString::fromUtf8(caption), box);
+            b->setObjectName(QLatin1String(prefix) + QLatin1String(g.key));
+            b->setGeometry(x, 96, 46, 22);
+            return b;
+        };
+        e.add = button("cmdAdd", "Add", 214);
+        e.save = button("cmdSave", "Save", 262);
+        e.remove = button("cmdRemove", "Remove", 310);
+        const Kind k = g.kind;
+        connect(e.list, &QListWidget::currentRowChanged, this, [this, k](int row) { rowChosen(k, row); });
+        connect(e.add, &QPushButton::clicked, this, [this, k] { addOrSave(k, false); });
+        connect(e.save, &QPushButton::clicked, this, [this, k] { addOrSave(k, true); });
+        connect(e.remove, &QPushButton::clicked, this, [this, k] { remove(k); });
+        y += 134;
+    }
+
+    auto* pathLabel = new QLabel(QStringLiteral("Optical path"), this);
+    pathLabel->setGeometry(376, 12, 90, 20);
+    cmbPath = new QComboBox(this);
+    cmbPath->setObjectName(QStringLiteral("cmbPath"));
+    cmbPath->setGeometry(466, 10, 178, 24);
+    cmbPath->addItems({QStringLiteral("Straight through"), QStringLiteral("90\u00B0 mirror diagonal"),
+                       QStringLiteral("Erecting prism")});
+    auto* viewLabel = new QLabel(QStringLiteral("Field drawn"), this);
+    viewLabel->setGeometry(376, 42, 90, 20);
+    cmbView = new QComboBox(this);
+    cmbView->setObjectName(QStringLiteral("cmbView"));
+    cmbView->setGeometry(466, 40, 178, 24);
+    cmbView->addItems({QStringLiteral("North up"), QStringLiteral("As seen in the eyepiece")});
+    connect(cmbPath, &QComboBox::activated, this, [this](int i) {
+        kit_.path = astro::OpticalPath(i);
+        commit();
+    });
+    connect(cmbView, &QComboBox::activated, this, [this](int i) {
+        kit_.asSeen = i == 1;
+        commit();
+    });
+
+    labFigures = new QLabel(this);
+    labFigures->setObjectName(QStringLiteral("labFigures"));
+    labFigures->setGeometry(376, 76, 268, 130);
+    labFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labFigures->setStyleSheet(QStringLiteral("color: rgb(255, 220, 120);"));
+    labHints = new QLabel(this);
+    labHints->setObjectName(QStringLiteral("labHints"));
+    labHints->setGeometry(376, 210, 268, 110);
+    labHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labHints->setWordWrap(true);
+    labError = new QLabel(this);
+    labError->setObjectName(QStringLiteral("labError"));
+    labError->setGeometry(376, 324, 268, 80);
+    labError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labError->setWordWrap(true);
+    labError->setStyleSheet(QStringLiteral("color: rgb(255, 90, 90);"));
+
+    setOuterSize(652, 414);
+    fill();
+}
+
+frmEquipment::Editor& frmEquipment::editor(Kind k) {
+    return k == Telescopes ? telescopes : k == Eyepieces ? eyepieces : barlows;
+}
+
+void frmEquipment::fill() {
+    auto load = [](QListWidget* list, const QStringList& rows, int current) {
+        const QSignalBlocker block(list);
+        list->clear();
+        list->addItems(rows);
+        list->setCurrentRow(current);
+    };
+    QStringList t, e, b{QStringLiteral("(none)")};
+    for (const astro::Telescope& x : kit_.telescopes)
+        t << QStringLiteral("%1  %2/%3").arg(gui::q(x.name), number(x.apertureMm), number(x.focalMm));
+    for (const astro::Eyepiece& x : kit_.eyepieces)
+        e << QStringLiteral("%1  %2\u00B0").arg(gui::q(x.name), number(x.apparentFieldDeg));
+    for (const astro::Barlow& x : kit_.barlows)
+        b << QStringLiteral("%1  %2\u00D7").arg(gui::q(x.name), number(x.factor));
+    load(telescopes.list, t, kit_.telescope);
+    load(eyepieces.list, e, kit_.eyepiece);
+    load(barlows.list, b, kit_.barlow + 1);
+    cmbPath->setCurrentIndex(int(kit_.path));
+    cmbView->setCurrentIndex(kit_.asSeen ? 1 : 0);
+    filling_ = true;
+    for (Kind k : {Telescopes, Eyepieces, Barlows}) rowChosen(k, editor(k).list->currentRow());
+    filling_ = false;
+    showFigures();
+}
+
+void frmEquipment::rowChosen(Kind k, int row) {
+    Editor& e = editor(k);
+    auto put = [&](const std::string& name, double a, double b) {
+        e.name->setText(gui::q(name));
+        e.name->setCursorPosition(0);
+        e.a->setText(number(a));
+        if (e.b) e.b->setText(number(b));
+    };
+    switch (k) {
+    case Telescopes:
+        if (row < 0 || row >= int(kit_.telescopes.size())) return;
+        kit_.telescope = row;
+        put(kit_.telescopes[size_t(row)].name, kit_.telescopes[size_t(row)].apertureMm,
+            kit_.telescopes[size_t(row)].focalMm);
+        break;
+    case Eyepieces:
+        if (row < 0 || row >= int(kit_.eyepieces.size())) return;
+        kit_.eyepiece = row;
+        put(kit_.eyepieces[size_t(row)].name, kit_.eyepieces[size_t(row)].focalMm,
+            kit_.eyepieces[size_t(row)].apparentFieldDeg);
+        break;
+    case Barlows:
+        if (row < 0) return;
+        kit_.barlow = row - 1;
+        if (row > 0) put(kit_.barlows[size_t(row - 1)].name, kit_.barlows[size_t(row - 1)].factor, 0);
+        break;
+    }
+    e.remove->setEnabled(k == Barlows ? row > 0 : e.list->count() > 1);
+    e.save->setEnabled(k != Barlows || row > 0);
+    commit();
+}
+
+bool frmEquipment::refuse(const std::string& why) {
+    labError->setText(gui::q(why));
+    return !why.empty();
+}
+
+void frmEquipment::addOrSave(Kind k, bool replace) {
+    Editor& e = editor(k);
+    const std::string name = e.name->text().trimmed().toStdString();
+    const double a = parse(e.a), b = e.b ? parse(e.b) : 0;
+    switch (k) {
+    case Telescopes: {
+        const astro::Telescope t{name, a, b};
+        if (refuse(astro::CheckTelescope(t))) return;
+        if (replace)
+            kit_.telescopes[size_t(kit_.telescope)] = t;
+        else {
+            kit_.telescopes.push_back(t);
+            kit_.telescope = int(kit_.telescopes.size()) - 1;
+        }
+        break;
+    }
+    case Eyepieces: {
+        const astro::Eyepiece x{name, a, b};
+        if (refuse(astro::CheckEyepiece(x))) return;
+        if (replace)
+            kit_.eyepieces[size_t(kit_.eyepiece)] = x;
+        else {
+            kit_.eyepieces.push_back(x);
+            kit_.eyepiece = int(kit_.eyepieces.size()) - 1;
+        }
+        break;
+    }
+    case Barlows: {
+        const astro::Barlow x{name, a};
+        if (refuse(astro::CheckBarlow(x))) return;
+        if (replace && kit_.barlow >= 0)
+            kit_.barlows[size_t(kit_.barlow)] = x;
+        else {
+            kit_.barlows.push_back(x);
+            kit_.barlow = int(kit_.barlows.size()) - 1;
+        }
+        break;
+    }
+    }
+    labError->clear();
+    fill();
+    commit();
+}
+
+void frmEquipment::remove(Kind k) {
+    // The kit keeps at least one telescope and one eyepiece.
+    switch (k) {
+    case Telescopes:
+        if (kit_.telescopes.size() < 2) return;
+        kit_.telescopes.erase(kit_.telescopes.begin() + kit_.telescope);
+        kit_.telescope = 0;
+        break;
+    case Eyepieces:
+        if (kit_.eyepieces.size() < 2) return;
+        kit_.eyepieces.erase(kit_.eyepieces.begin() + kit_.eyepiece);
+        kit_.eyepiece = 0;
+        break;
+    case Barlows:
+        if (kit_.barlow < 0) return;
+        kit_.barlows.erase(kit_.barlows.begin() + kit_.barlow);
+        kit_.barlow = -1;
+        break;
+    }
+    labError->clear();
+    fill();
+    commit();
+}
+
+void frmEquipment::showFigures() {
+    const astro::OpticsFigures f = kit_.figures();
+    const gui::NumberTexts& n = session().texts();
+    const QString x = QString(QChar(0x00D7));
+    QString text;
+    text += QStringLiteral("Magnification: ") + n.num(f.magnification, 1, 0) + x + gui::kCrLf;
+    text += QStringLiteral("True field: ") + n.num(f.trueFieldDeg, 1, 2) + gui::kDegree + gui::kCrLf;
+    text += QStringLiteral("Exit pupil: ") + n.num(f.exitPupilMm, 1, 1) + QStringLiteral(" mm") + gui::kCrLf;
+    text += QStringLiteral("Highest useful magnification: ") + n.num(f.maxUsefulMagnification, 1, 0) + x +
+            gui::kCrLf;
+    text += QStringLiteral("Faintest star: ") + n.num(f.limitingMagnitude, 1, 1) + QStringLiteral(" mag") +
+            gui::kCrLf;
+    text += QStringLiteral("Resolution: ") + n.num(f.dawesArcsec, 1, 2) + QStringLiteral("\" (Dawes), ") +
+            n.num(f.rayleighArcsec, 1, 2) + QStringLiteral("\" (Rayleigh)");
+    labFigures->setText(text);
+    QStringList hints;
+    for (const std::string& h : astro::OpticsHints(f)) hints << gui::q(h);
+    labHints->setText(hints.join(gui::kCrLf + gui::kCrLf));
+}
+
+void frmEquipment::commit() {
+    showFigures();
+    if (filling_) return;
+    // The command line's equipment is for one run: nothing of it is saved.
+    if (!session().equipmentFromCommandLine) {
+        gui::Settings ini(session().settingsPath());
+        gui::WriteEquipment(ini, kit_);
+        QString error;
+        if (!ini.save(&error)) labError->setText(gui::Settings::SaveFailedText(ini.path(), error));
+    }
+    emit equipmentChanged();
+}
+
+}  // namespace mainwin
