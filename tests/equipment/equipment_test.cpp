@@ -321,6 +321,7 @@ TEST_F(Steps, KeysStepHourDayAndSiderealDayAndReturnToNow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w));
     win.at(Serial(2024, 6, 21, 21, 0));
     win.find<QComboBox>("cmbLocation")->setFocus();  // the city box keeps its typing, not these keys
+    const QString city = win.find<QComboBox>("cmbLocation")->currentText();
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
@@ -339,7 +340,7 @@ TEST_F(Steps, KeysStepHourDayAndSiderealDayAndReturnToNow) {
         QTest::keyClick(QApplication::focusWidget(), c.key, c.mods);
         EXPECT_NEAR(win.st.CurDate - before, c.days, 1e-9) << int(c.key) << " " << int(c.mods);
     }
-    EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentText(), "Rome, Italy");
+    EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentText(), city);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
     EXPECT_TRUE(win.st.RealTime);
     win.w.hide();
