@@ -64,6 +64,21 @@ BENCHMARK(BM_SelectObject)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A keystroke in the city box: the search over the whole list and the offered
 // matches shown. Arg 0: "Lon" + "d" (few matches), 1: "" + "a" (many).
+// One time step (an hour forward, Jupiter chosen): every panel, the chart,
+// the panorama and the field, and the window repainted. Target: under 16 ms,
+// so a held key repeats smoothly.
+void BM_StepOneHour(benchmark::State& state) {
+    gui::Session st(QStringLiteral(NOX_PROGRAM_DIR));
+    auto w = StartWindow(st);
+    w->SelectObject(4);
+    w->StepTime(1.0 / 24);
+    for (auto _ : state) {
+        w->StepTime(1.0 / 24);
+        w->repaint();
+    }
+}
+BENCHMARK(BM_StepOneHour)->Unit(benchmark::kMillisecond);
+
 void BM_CitySearchKeystroke(benchmark::State& state) {
     gui::Session st(QStringLiteral(NOX_PROGRAM_DIR));
     auto w = StartWindow(st);
