@@ -207,8 +207,6 @@ struct Seen {
 
 }  // namespace
 
-double LimitingMagnitude(double apertureMm) { return 2.7 + 5 * std::log10(apertureMm); }
-
 double TwilightSky(double sunAltDeg) {
     // Zenith brightness at the Sun's altitudes 0, -6, -12, -18 degrees
     // (about 3000, 3, 0.008 and 0.0002 cd/m^2).

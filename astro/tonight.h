@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/optics.h"  // LimitingMagnitude
 #include "astro/state.h"
 
 namespace astro {
@@ -28,8 +29,6 @@ inline constexpr double kCivilAltitude = -6;          // degrees
 inline constexpr double kNauticalAltitude = -12;      // degrees
 inline constexpr double kAstronomicalAltitude = -18;  // degrees
 
-// Faintest star magnitude of a telescope under a dark sky: 2.7 + 5 log10(D mm).
-double LimitingMagnitude(double apertureMm);
 // Zenith sky brightness of twilight (V mag per square arc second) for a Sun
 // altitude in degrees, never fainter than kDarkSky.
 double TwilightSky(double sunAltDeg);

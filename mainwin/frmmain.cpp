@@ -253,6 +253,8 @@ void frmMain::buildUi() {
                                 QString::fromLatin1(kToolCaptions[i]));
         if (i == 5) cmdSelected[i]->setGeometry(109, y + 1, 32, 32);
     }
+    // The Equipment window beside the camera's small button.
+    cmdEquipment = button(Frame2, QStringLiteral("cmdEquipment"), {147, 8 + 6 * 38, 95, 34}, QStringLiteral("Equipment"));
     cmdMenu = button(canvas_, QStringLiteral("cmdMenu"), {0, 534, 250, 33}, QStringLiteral("Menu"));
     cmdMenu->raise();
 
@@ -399,6 +401,8 @@ void frmMain::buildUi() {
         connect(cmdSelected[i], &QPushButton::clicked, this, [this, i] { cmdSelected_Click(i); });
     }
     cmdTonight->setVisible(session_.windows().contains(QStringLiteral("frmTonight")));
+    cmdEquipment->setVisible(session_.windows().contains(QStringLiteral("frmEquipment")));
+    connect(cmdEquipment, &QPushButton::clicked, this, [this] { OpenWindow(QStringLiteral("frmEquipment")); });
     connect(cmdTonight, &QPushButton::clicked, this, [this] { OpenWindow(QStringLiteral("frmTonight")); });
     cmdMenu->setVisible(!cmdTonight->isHidden() || std::any_of(cmdSelected.begin(), cmdSelected.begin() + 8,
                                                                [](QPushButton* b) { return !b->isHidden(); }));

@@ -195,6 +195,7 @@ public:
     QGroupBox* Frame2 = nullptr;
     std::array<QPushButton*, 9> cmdSelected{};
     QPushButton* cmdTonight = nullptr;  // the tool panel's first button
+    QPushButton* cmdEquipment = nullptr;
 
     QFrame* PicA = nullptr;
     gui::DrawSurface* picB = nullptr;

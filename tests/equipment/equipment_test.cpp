@@ -29,13 +29,19 @@ namespace {
 
 std::vector<QString> g_messages;
 
+// A pinned session with the main window's own tool windows registered.
+struct Session : noxtest::PinnedSession {
+    Session(const QString& folder, double serial) : PinnedSession(folder, serial) {
+        mainwin::RegisterWindows(windows());
+    }
+};
+
 struct Window {
-    noxtest::PinnedSession session;
+    Session session;
     astro::State& st;
     frmMain w;
     Window(const QString& folder, double serial) : session(folder, serial), st(session.st), w(session) {
         session.systemZoneId = "UTC";
-        mainwin::RegisterWindows(session.windows());
     }
     template <class T>
     T* find(const char* name) {
@@ -350,6 +356,14 @@ TEST_F(Equipment, TheWindowRefusesImpossibleValuesAndKeepsTheKit) {
     noxtest::FixtureFolder folder;
     Window win(folder.path(), Serial(2024, 6, 21, 21, 0));
     ASSERT_TRUE(win.w.Load());
+    // The tool panel opens it.
+    auto* open = win.find<QPushButton>("cmdEquipment");
+    ASSERT_FALSE(open->isHidden());
+    QTest::mouseClick(open, Qt::LeftButton);
+    auto* opened = win.w.findChild<mainwin::frmEquipment*>("frmEquipment");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->windowTitle(), "Equipment");
+    opened->close();
     mainwin::frmEquipment kit(win.session);
     auto* list = noxtest::Find<QListWidget>(kit, "lstEyepiece");
     ASSERT_EQ(list->count(), 2);
