@@ -111,12 +111,12 @@ Handover SendRequest(const QString& address, const QStringList& arguments, int t
     socket.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
     if (!socket.waitForBytesWritten(timeoutMs)) {
         *message = socket.errorString();
-        return Handover::Unreachable;
+        return Handover::NoAnswer;
     }
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(timeoutMs)) {
             *message = QStringLiteral("the running program did not answer");
-            return Handover::Unreachable;
+            return Handover::NoAnswer;
         }
         if (socket.bytesAvailable() > kMaxRequestBytes) break;
     }

@@ -33,11 +33,12 @@ private:
     QLocalServer* server_ = nullptr;
 };
 
-enum class Handover { Done, Refused, Unreachable };
+enum class Handover { Done, Refused, Unreachable, NoAnswer };
 
 // Sends the arguments to the program listening at `address` and waits for its
 // answer. Refused: `message` holds the running program's reason;
-// Unreachable: why no answer came. A socket that is not this user's own, or
+// Unreachable: why the request could not be sent; NoAnswer: it was sent but
+// no answer came in time. A socket that is not this user's own, or
 // lies in a folder others can enter, is never used.
 Handover SendRequest(const QString& address, const QStringList& arguments, int timeoutMs, QString* message);
 

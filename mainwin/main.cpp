@@ -53,20 +53,24 @@ void RegisterAll(gui::WindowRegistry& registry) {
 // Hands a start's request to the program that holds the lock. It may still be
 // starting: its address is waited for a few seconds.
 int HandOver(const QString& lockPath, const QStringList& arguments) {
-    constexpr int kWaitMs = 5000, kStepMs = 100;
+    constexpr int kFindMs = 5000, kAnswerMs = 20000;
+    QElapsedTimer clock;
+    clock.start();
     QString message;
-    for (int waited = 0;; waited += kStepMs) {
+    for (;;) {
         const QString address = gui::SingleInstance::HandoverAddress(lockPath);
         const gui::Handover result =
-            address.isEmpty() ? gui::Handover::Unreachable : gui::SendRequest(address, arguments, 20000, &message);
+            address.isEmpty() ? gui::Handover::Unreachable : gui::SendRequest(address, arguments, kAnswerMs, &message);
         if (result == gui::Handover::Done) return 0;
         if (result == gui::Handover::Refused) {
             std::fprintf(stderr, "%s\n", qPrintable(message));
             return 2;
         }
+        // A request that was sent is not sent twice.
+        if (result == gui::Handover::NoAnswer) break;
         if (address.isEmpty()) message = QStringLiteral("it has not told where it takes requests");
-        if (waited >= kWaitMs) break;
-        QThread::msleep(kStepMs);
+        if (clock.elapsed() >= kFindMs) break;
+        QThread::msleep(100);
     }
     std::fprintf(stderr, "nox: the running program could not be reached: %s\n", qPrintable(message));
     return -1;
