@@ -1,18 +1,22 @@
 #include "moonwin/frmmoondata.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -252,55 +256,97 @@ void frmMoonData::DrawSimulation() {
 
 // ---------------------------------------------------------------- calendar
 
+namespace {
+// Room of the texts in a 75-pixel cell: the left column from x + 3 to the
+// right column at x + 47, the right column to the cell's border.
+constexpr double kLeftRoom = 47 - 3 - 2, kRightRoom = 75 - 47 - 2;
+constexpr int kCellFontPixels = 9, kSmallestCellFont = 5;
+const QColor kCellColours[4] = {Qt::white, QColor(255, 128, 0), QColor(0, 255, 255), QColor(0, 255, 0)};
+const QPointF kCellTextAt[4] = {{3, 1}, {47, 1}, {3, 63}, {47, 63}};
+}  // namespace
+
+// The largest font, up to the window's, in which every cell text fits its room.
+QFont frmMoonData::cellFont() const {
+    QFont f(QStringList{QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans")});
+    for (int px = kCellFontPixels; px >= kSmallestCellFont; --px) {
+        f.setPixelSize(px);
+        const QFontMetricsF m(f);
+        bool fits = true;
+        for (const QStringList& texts : cellTexts_)
+            for (int i = 0; i < texts.size() && fits; ++i)
+                fits = m.horizontalAdvance(texts[i]) <= (i % 2 == 0 ? kLeftRoom : kRightRoom);
+        if (fits) break;
+    }
+    return f;
+}
+
 void frmMoonData::DrawCalendar() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     astro::State& s = st();
     const gui::NumberTexts& t = session().texts();
     picM->Cls();
     cellTexts_.clear();
+    cells_.clear();
     const astro::CivilTime m = astro::FromSerial(MonthStart);
     labH->setText(q(s.MonthName[m.month]) + QLatin1Char(' ') + QString::number(m.year));
     for (const astro::CalendarCell& c : astro::CalendarLayout(MonthStart)) {
         const astro::MoonAtMidnight moon = astro::MoonOfDay(s, c.day);
-        const QImage& icon = phasePicture(moon.age, true);
-        imgM->setPixmap(QPixmap::fromImage(icon));
-        if (!icon.isNull()) picM->PaintPicture(icon, c.x + 12.5, c.y + 12.5, icon.width(), icon.height());
-        picM->Box(c.x, c.y, c.x + 75, c.y + 75, QColor(255, 0, 0));
         const int day = astro::FromSerial(c.day).day;
         const QStringList texts{q(s.DayName[c.column]).left(3) + QLatin1Char(' ') + QString::number(day),
                                 t.num(moon.altitudeDeg, 1, 1) + kDegree, t.num(moon.age, 1, 2) + QStringLiteral("d"),
                                 t.num(moon.diameterArcmin, 1, 2) + QStringLiteral("'")};
-        picM->SetForeColor(Qt::white);
-        picM->Print(c.x + 3, c.y + 1, texts[0]);
-        picM->SetForeColor(QColor(255, 128, 0));
-        picM->Print(c.x + 47, c.y + 1, texts[1]);
-        picM->SetForeColor(QColor(0, 255, 255));
-        picM->Print(c.x + 3, c.y + 63, texts[2]);
-        picM->SetForeColor(QColor(0, 255, 0));
-        picM->Print(c.x + 47, c.y + 63, texts[3]);
-        picM->AddAccessibleText(c.x, c.y, c.x + 75, c.y + 75,
-                                q(s.DayName[c.column]) + QLatin1Char(' ') + QString::number(day) + ", altitude " +
-                                    texts[1] + ", age " + t.num(moon.age, 1, 2) + " days, diameter " + texts[3]);
+        cells_.push_back({QPointF(c.x, c.y), phasePicture(moon.age, true),
+                          q(s.DayName[c.column]) + QLatin1Char(' ') + QString::number(day) + ", altitude " + texts[1] +
+                              ", age " + t.num(moon.age, 1, 2) + " days, diameter " + texts[3]});
         cellTexts_ << texts;
+    }
+    picM->setFont(cellFont());
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const QPointF at = cells_[i].at;
+        const QImage& icon = cells_[i].icon;
+        imgM->setPixmap(QPixmap::fromImage(icon));
+        if (!icon.isNull()) picM->PaintPicture(icon, at.x() + 12.5, at.y() + 12.5, icon.width(), icon.height());
+        picM->Box(at.x(), at.y(), at.x() + 75, at.y() + 75, QColor(255, 0, 0));
+        for (int k = 0; k < 4; ++k) {
+            picM->SetForeColor(kCellColours[k]);
+            picM->Print(at.x() + kCellTextAt[k].x(), at.y() + kCellTextAt[k].y(), cellTexts_[int(i)][k]);
+        }
+        picM->AddAccessibleText(at.x(), at.y(), at.x() + 75, at.y() + 75, cells_[i].accessible);
     }
     picM->SetForeColor(Qt::white);
     QApplication::restoreOverrideCursor();
 }
 
+// The title and the month grid drawn on the page at its own resolution: lines,
+// pictures and text, scaled from the window's pixels to the page's width.
 void frmMoonData::PrintCalendar(QPrinter& printer) {
     QPainter p;
     if (!p.begin(&printer)) return;
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSizeF grid(picM->PixelSize());
     QFont title = labH->font();
     title.setPointSizeF(14);
     p.setFont(title);
     const double titleHeight = p.fontMetrics().height() * 1.5;
     p.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, labH->text());
-    const QImage grid = picM->Image();
-    const QRectF room(0, titleHeight, page.width(), page.height() - titleHeight);
-    QSizeF size = grid.size();
-    size.scale(room.size(), Qt::KeepAspectRatio);
-    p.drawImage(QRectF(room.topLeft(), size), grid);
+    const double scale = std::min(page.width() / grid.width(), (page.height() - titleHeight) / grid.height());
+    p.translate(0, titleHeight);
+    p.scale(scale, scale);
+    p.fillRect(QRectF(QPointF(0, 0), grid), Qt::black);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setFont(cellFont());
+    const QFontMetricsF metrics(p.font());
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const QPointF at = cells_[i].at;
+        if (!cells_[i].icon.isNull())
+            p.drawImage(QRectF(at + QPointF(12.5, 12.5), QSizeF(cells_[i].icon.size())), cells_[i].icon);
+        p.setPen(QPen(QColor(255, 0, 0), 0));
+        p.drawRect(QRectF(at, QSizeF(75, 75)));
+        for (int k = 0; k < 4; ++k) {
+            p.setPen(kCellColours[k]);
+            p.drawText(at + kCellTextAt[k] + QPointF(0, metrics.ascent()), cellTexts_[int(i)][k]);
+        }
+    }
     p.end();
 }
 
@@ -314,6 +360,12 @@ bool frmMoonData::SaveCalendarPdf(const QString& path) {
     return printer.printerState() != QPrinter::Error;
 }
 
+QString frmMoonData::DefaultPdfPath() const {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Moon calendar ") + labH->text() + QStringLiteral(".pdf"));
+}
+
 void frmMoonData::printMenu(const QPoint& at) {
     if (st().MoonSimMode) return;
     QMenu menu(this);
@@ -325,8 +377,8 @@ void frmMoonData::printMenu(const QPoint& at) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) PrintCalendar(printer);
     } else if (chosen == pdf) {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save calendar as PDF"), labH->text() + ".pdf",
-                                                          tr("PDF files (*.pdf)"));
+        const QString path =
+            QFileDialog::getSaveFileName(this, tr("Save calendar as PDF"), DefaultPdfPath(), tr("PDF files (*.pdf)"));
         if (!path.isEmpty() && !SaveCalendarPdf(path)) gui::Warn(this, tr("The calendar could not be saved."));
     }
 }

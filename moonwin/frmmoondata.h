@@ -3,9 +3,13 @@
 // second), sharing one drawing surface.
 #pragma once
 
+#include <QFont>
+#include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "gui/toolwindow.h"
 
@@ -30,6 +34,11 @@ public:
     // The month grid as the window shows it, on a printer or into a PDF file.
     void PrintCalendar(QPrinter& printer);
     bool SaveCalendarPdf(const QString& path);
+    // Where "Save as PDF" proposes to write: the user's documents folder and
+    // a name with the month ("Moon calendar December 2026.pdf").
+    QString DefaultPdfPath() const;
+    // The font of the cell texts: the largest in which each fits its cell.
+    QFont cellFont() const;
 
     double monthStart() const { return MonthStart; }
     double simDate() const { return SimDate; }
@@ -79,6 +88,12 @@ private:
     int SimStep = 1;
     double CenterX = 0, CenterY = 0;
     QList<QStringList> cellTexts_;
+    struct CellPicture {
+        QPointF at;   // top-left corner of the cell, pixels of picM
+        QImage icon;         // the phase picture
+        QString accessible;  // the cell read out
+    };
+    std::vector<CellPicture> cells_;
 };
 
 }  // namespace moonwin
