@@ -142,7 +142,7 @@ void frmMain::buildFieldControls() {
     labFovWarning->setGeometry(4, picFOV->height() - 40, picFOV->width() - 8, 36);
     labSunWarning = new QLabel(canvas_);
     labSunWarning->setObjectName(QStringLiteral("labSunWarning"));
-    labSunWarning->setGeometry(667, 440, 236, 22);
+    labSunWarning->setGeometry(663, 428, 240, 32);
     for (QLabel* l : {labFovWarning, labSunWarning}) {
         l->setStyleSheet(warn);
         l->setWordWrap(true);
