@@ -26,6 +26,8 @@ const QColor kMeridian(0, 255, 0), kHorizon(0, 255, 255), kYellow(255, 255, 0), 
 constexpr int kMapWidth = 1022, kMapHeight = 548;  // pixels
 constexpr int kWindowWidth = 1024, kWindowHeight = 600;
 constexpr double kTop = 96.74, kBottom = -96.04;   // declination at the edges, degrees
+constexpr double kLabelGap = 1;   // degrees between a disc and its name
+constexpr double kLabelRise = 6;  // degrees from a body up to its name's top
 
 // A body for screen readers: its name and place (the body's fields after its
 // position was computed), over its disc and the name printed beside it.
@@ -111,19 +113,65 @@ void frmChart::DrawPlanetsChart() {
     picS->Line(m, 70, m, -70, kMeridian);
     for (const astro::ChartSegment& g : astro::HorizonSegments(s)) picS->Line(g.x1, g.y1, g.x2, g.y2, kHorizon);
 
+    std::vector<ChartBody> bodies;
     astro::SunPosition(s);
     picS->SetFillColor(kYellow);
     picS->Circle(s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2, kWhite);
     DescribeBody(*picS, session().texts(), s, QStringLiteral("Sun"), 2, false);
+    bodies.push_back({QStringLiteral("Sun"), s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2});
     picS->SetFillColor(kWhite);
-
-    picS->SetForeColor(kWhite);
     for (std::int16_t i = 0; i <= 5; ++i) {
         astro::BodyPosition(s, i);
         const double ra = s.RA * astro::kDegPerRad, dec = s.Dec * astro::kDegPerRad;
         picS->Circle(ra, dec, i == 0 ? 2 : 1, kWhite);
-        picS->Print(astro::ChartLabelX(ra), dec + 6, gui::q(s.PlanetName[i]));
         DescribeBody(*picS, session().texts(), s, gui::q(s.PlanetName[i]), i == 0 ? 2 : 1, true);
+        bodies.push_back({gui::q(s.PlanetName[i]), ra, dec, i == 0 ? 2.0 : 1.0});
+    }
+    PlaceLabels(bodies);
+}
+
+// Names beside their discs, clear of every disc and of the names placed before
+// them: first where a name has always stood (right of a body in the left half,
+// left of one in the right half, above it), then the other side and other
+// heights. Outlined in black over the map's own names.
+void frmChart::PlaceLabels(const std::vector<ChartBody>& bodies) {
+    const double px = std::abs(picS->ScaleWidth()) / kMapWidth;  // degrees per pixel
+    labelPlaces_.clear();
+    std::vector<QRectF> discs, taken;
+    auto pixels = [&](double x, double y, double w, double h) {
+        return QRectF(picS->ToPixel(x, y), picS->ToPixel(x - w, y - h)).normalized();
+    };
+    for (const ChartBody& b : bodies) discs.push_back(pixels(b.ra + b.radius, b.dec + b.radius, 2 * b.radius, 2 * b.radius));
+    taken = discs;
+    for (std::size_t k = 0; k < bodies.size(); ++k) {
+        const ChartBody& b = bodies[k];
+        const double w = picS->TextWidth(b.name), h = picS->TextHeight(b.name);
+        const double gap = b.radius + kLabelGap;
+        const double right = b.ra - gap, left = b.ra + gap + w;  // left edges of the name
+        const double sides[2] = {b.ra > 180 ? right : left, b.ra > 180 ? left : right};
+        const double tops[] = {b.dec + kLabelRise, b.dec + h / 2, b.dec - gap, b.dec + kLabelRise + h,
+                               b.dec - gap - h};
+        double x = sides[0], y = tops[0];
+        bool found = false;
+        for (double top : tops) {
+            for (double side : sides) {
+                const QRectF r = pixels(side, top, w, h);
+                if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(r); })) {
+                    x = side;
+                    y = top;
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+        const QRectF place = pixels(x, y, w, h);
+        taken.push_back(place);
+        picS->SetForeColor(Qt::black);
+        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) picS->Print(x - dx * px, y - dy * px, b.name);
+        picS->SetForeColor(kWhite);
+        picS->Print(x, y, b.name);
+        labelPlaces_.push_back({b.name, place, discs[k]});
     }
 }
 

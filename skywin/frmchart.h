@@ -3,6 +3,10 @@
 // read-outs of the mouse position, and a click on a star opens its data.
 #pragma once
 
+#include <QRectF>
+#include <QString>
+#include <vector>
+
 #include "gui/toolwindow.h"
 
 class QLabel;
@@ -25,6 +29,13 @@ public:
     void picS_MouseMove(double x, double y);
     void picS_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y);
 
+    // Where the last drawing put each name and its disc, pixels of picS.
+    struct LabelPlace {
+        QString name;
+        QRectF text, marker;
+    };
+    const std::vector<LabelPlace>& labelPlaces() const { return labelPlaces_; }
+
     gui::DrawSurface* picS = nullptr;
     QLabel *LabCoo = nullptr, *LabHor = nullptr, *LabEcl = nullptr, *LabDate = nullptr;
     QTimer* Timer1 = nullptr;
@@ -33,7 +44,13 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    struct ChartBody {
+        QString name;
+        double ra, dec, radius;  // degrees
+    };
     void buildUi();
+    void PlaceLabels(const std::vector<ChartBody>& bodies);
+    std::vector<LabelPlace> labelPlaces_;
 };
 
 }  // namespace skywin

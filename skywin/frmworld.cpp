@@ -4,6 +4,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 #include "astro/angles.h"
 #include "astro/moon.h"
@@ -21,6 +22,7 @@ namespace skywin {
 namespace {
 
 const QColor kRed(255, 0, 0), kYellow(255, 255, 0), kWhite(255, 255, 255);
+constexpr double kLabelGap = 1;  // degrees of longitude between a marker and its name
 constexpr int kMapWidth = 1024, kMapHeight = 512;  // pixels
 constexpr double kTropic = 23.45;                  // degrees
 
@@ -81,6 +83,7 @@ void frmWorld::DrawWorldMap() {
     else
         picW->Cls();
 
+    pending_.clear();
     picW->SetFillColor(kRed);
     picW->Circle(s.ObsLon * astro::kDegPerRad, s.ObsLat * astro::kDegPerRad, 1, kRed);
 
@@ -96,14 +99,64 @@ void frmWorld::DrawWorldMap() {
         astro::BodyPosition(s, i);
         PlotSubPoint(s.RA, s.Dec, 1, kWhite, gui::q(s.PlanetName[i]));
     }
+    PlaceLabels();
 }
 
+// The marker; its name follows once all markers stand (PlaceLabels): beside
+// the point with a gap the size of the marker, on the left in the east and on
+// the right in the west as measured in the map's font, and outlined in black
+// so that it reads over bright land and ice.
 void frmWorld::PlotSubPoint(double ra, double dec, double radius, QColor colour, const QString& name) {
     const astro::SubPointPlace p = astro::SubPoint(st(), ra, dec, std::size_t(name.size()));
     picW->SetFillColor(colour);
     picW->Circle(p.lon, p.lat, radius, colour);
-    picW->SetForeColor(kWhite);
-    picW->Print(p.labelX, p.labelY, name);
+    const double px = picW->ScaleWidth() / picW->PixelSize().width();  // degrees per pixel
+    const QPointF centre = picW->ToPixel(p.lon, p.lat);
+    const double r = radius / px;
+    pending_.push_back({name, p, radius, QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r))});
+}
+
+// The names once every marker stands, each clear of all markers and of the
+// names placed before it: the other side or another height when the usual
+// place is taken.
+void frmWorld::PlaceLabels() {
+    labelPlaces_.clear();
+    const double px = picW->ScaleWidth() / picW->PixelSize().width();  // degrees per pixel
+    for (const PendingLabel& l : pending_) {
+        const QString& name = l.name;
+        const astro::SubPointPlace& p = l.place;
+        const double gap = l.radius + kLabelGap;
+        const double w = picW->TextWidth(name), h = picW->TextHeight(name);
+        const double east = p.lon - gap - w, west = p.lon + gap;
+        const double sides[2] = {p.labelX < p.lon ? east : west, p.labelX < p.lon ? west : east};
+        const double tops[] = {p.labelY, p.labelY - h, p.labelY + h, p.labelY - 2 * h};
+        auto pixels = [&](double x, double y) { return QRectF(picW->ToPixel(x, y), QSizeF(w / px, h / px)); };
+        double x = sides[0], y = tops[0];
+        bool found = false;
+        for (double top : tops) {
+            for (double side : sides) {
+                const QRectF place = pixels(side, top);
+                const bool free =
+                    std::none_of(pending_.begin(), pending_.end(),
+                                 [&](const PendingLabel& o) { return o.marker.intersects(place); }) &&
+                    std::none_of(labelPlaces_.begin(), labelPlaces_.end(),
+                                 [&](const LabelPlace& o) { return o.text.intersects(place); });
+                if (free) {
+                    x = side;
+                    y = top;
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+        picW->SetForeColor(Qt::black);
+        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) picW->Print(x + dx * px, y - dy * px, name);
+        picW->SetForeColor(kWhite);
+        picW->Print(x, y, name);
+        labelPlaces_.push_back({name, pixels(x, y), l.marker});
+    }
+    pending_.clear();
 }
 
 void frmWorld::DrawWorldGrid() {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
+#include <vector>
 
+#include "astro/worldmap.h"
 #include "gui/toolwindow.h"
 
 class QCheckBox;
@@ -30,6 +33,13 @@ public:
     void DrawWorldGrid();
     // ra, dec in radians; radius in degrees of longitude.
     void PlotSubPoint(double ra, double dec, double radius, QColor colour, const QString& name);
+
+    // Where the last drawing put each name and its marker, pixels of picW.
+    struct LabelPlace {
+        QString name;
+        QRectF text, marker;
+    };
+    const std::vector<LabelPlace>& labelPlaces() const { return labelPlaces_; }
     void picW_MouseMove(double x, double y);
 
     gui::DrawSurface* picW = nullptr;
@@ -41,6 +51,15 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    struct PendingLabel {
+        QString name;
+        astro::SubPointPlace place;
+        double radius;
+        QRectF marker;
+    };
+    void PlaceLabels();
+    std::vector<PendingLabel> pending_;
+    std::vector<LabelPlace> labelPlaces_;
     void buildUi();
 };
 
