@@ -306,6 +306,16 @@ std::string ClockText(double serial) {
     return buf;
 }
 
+double ComingNight(const State& place, double instant) {
+    const double day = std::floor(instant);
+    if (instant - day >= 0.5) return day;
+    auto s = std::make_unique<State>();
+    s->ObsLon = place.ObsLon;
+    s->ObsLat = place.ObsLat;
+    s->TimeZone = place.TimeZone;
+    return SunAltitudeAt(*s, instant) < kSunsetAltitude ? day - 1 : day;
+}
+
 double NightHours(const Night& night, double serial) { return (serial - night.date) * 24; }
 
 const char* QuarterName(int quarter) {

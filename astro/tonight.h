@@ -146,6 +146,11 @@ struct PlanOptions {
 // DeepSky names the rows the main window can show). `place` is not changed.
 Night PlanNight(const State& place, double date, const PlanOptions& options = {});
 
+// The date of the night that is in progress at `instant` (a local serial):
+// before noon with the Sun still below the horizon, last evening's; else the
+// coming night, this evening's.
+double ComingNight(const State& place, double instant);
+
 // "HH:MM", local, rounded to the minute; "--:--" for NaN.
 std::string ClockText(double serial);
 // Hours of a time counted from 00:00 of the night's date (after midnight

@@ -373,14 +373,16 @@ int TonightMain(int argc, char** argv) {
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}})
         if (!*value) return Fail(std::string("missing ") + name);
     if (!o.dst && !o.dstAuto) return Fail("missing --dst");
-    // Before noon the night in progress is last evening's.
-    const double first = o.date ? astro::DateSerial(o.date->year, o.date->month, o.date->day)
-                                : std::floor(astro::PresentSerial(*o.zone / 24) - 0.5);
-    if (o.dstAuto)
-        if (const int rc = AutoDst(o, first)) return rc;
-
+    // Without --date: the night in progress, else the coming one.
     astro::State s;
-    astro::SetObserver(s, *o.lon, *o.lat, *o.zone, *o.dst);
+    astro::SetObserver(s, *o.lon, *o.lat, *o.zone, o.dst.value_or(0));
+    double first = o.date ? astro::DateSerial(o.date->year, o.date->month, o.date->day)
+                          : astro::ComingNight(s, astro::PresentSerial(s.TimeZone));
+    if (o.dstAuto) {
+        if (const int rc = AutoDst(o, first)) return rc;
+        astro::SetObserver(s, *o.lon, *o.lat, *o.zone, *o.dst);
+        if (!o.date) first = astro::ComingNight(s, astro::PresentSerial(s.TimeZone));
+    }
     astro::FillNameTables(s);
     const int days = o.days ? int(*o.days) : 1;
     if (!astro::IsSerialInRange(first + days + 1)) return Fail("--days: the nights run past the year 9999");

@@ -212,7 +212,7 @@ void frmTonight::buildUi() {
     cmdCSV = button("cmdCSV", {446, 564, 130, 28}, "Save as CSV");
 }
 
-double frmTonight::NightOf(double instant) { return std::floor(instant - 0.5); }
+double frmTonight::NightOf(double instant) { return astro::ComingNight(st(), instant); }
 
 astro::PlanPlace frmTonight::place() {
     astro::PlanPlace p;

@@ -30,8 +30,8 @@ public:
     // Plans the night that begins on `date` (a local serial of that day) and
     // shows it.
     void ShowNight(double date);
-    // The night containing the session's instant (local noon to noon).
-    static double NightOf(double instant);
+    // The night in progress at an instant, else the coming one.
+    double NightOf(double instant);
     const astro::Night& night() const { return night_; }
     astro::PlanPlace place();
 

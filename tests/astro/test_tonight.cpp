@@ -528,3 +528,18 @@ TEST(TonightExport, FoldingKeepsCharactersWhole) {
     EXPECT_EQ(folded.substr(75), "\r\n \u00B0\u00B0");
     EXPECT_EQ(IcsEscape("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
 }
+
+TEST(Tonight, TheNightInProgressOrTheComingOne) {
+    const State rome = Place(41.89193, 12.51133, 1, 1), tromso = Place(69.6496, 18.957, 1, 1);
+    const double d21 = DateSerial(2024, 6, 21), d22 = DateSerial(2024, 6, 22);
+    struct Case {
+        const State* place;
+        double instant, night;
+    };
+    for (auto [place, instant, night] : {Case{&rome, d22 + TimeSerial(2, 0, 0), d21},   // still dark
+                                         Case{&rome, d22 + TimeSerial(6, 0, 0), d22},   // after sunrise 05:35
+                                         Case{&rome, d22 + TimeSerial(13, 0, 0), d22},  // the afternoon
+                                         Case{&rome, d21 + TimeSerial(23, 59, 0), d21},
+                                         Case{&tromso, d22 + TimeSerial(2, 0, 0), d22}})  // midnight sun
+        EXPECT_EQ(ComingNight(*place, instant), night) << FromSerial(instant).hour;
+}

@@ -105,10 +105,14 @@ TEST(Tonight, NightsBeforeAndAfter) {
     w.cmdTonight->click();
     EXPECT_EQ(w.night().date, noxtest::Serial(2024, 6, 21));
     EXPECT_EQ(w.tblTargets->item(0, 0)->text(), first);
-    // After midnight the night in progress is the evening's.
+    // At 02:00 the night in progress is the evening's; at 06:00, after
+    // sunrise (05:35), the coming night is that day's.
     sky.session.st.CurDate = noxtest::Serial(2024, 6, 22, 2, 0);
     w.cmdTonight->click();
     EXPECT_EQ(w.night().date, noxtest::Serial(2024, 6, 21));
+    sky.session.st.CurDate = noxtest::Serial(2024, 6, 22, 6, 0);
+    w.cmdTonight->click();
+    EXPECT_EQ(w.night().date, noxtest::Serial(2024, 6, 22));
 }
 
 TEST(Tonight, FilesAreWrittenWholeOrNotAtAll) {
