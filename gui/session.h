@@ -22,7 +22,7 @@ class WindowRegistry;
 // changes it in a window.
 struct StartOptions {
     QString city;                // "City, Country" or a city name found once
-    std::optional<int> dst;      // 0 or 1
+    std::optional<int> dst;      // 0, 1 or 2 (auto: as the city's zone has it)
     std::optional<double> date;  // local serial: selected-date mode at this instant
     QString body;                // a body's name or a deep-sky designation or name
     std::optional<int> star;     // record of the star catalogue for the star data

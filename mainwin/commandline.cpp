@@ -30,8 +30,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
                                   QStringLiteral("The place, as the city box finds it (London, \"sao paulo\"): the largest of "
                                                  "the best matches; \"City, Country\" for another."),
                                   QStringLiteral("NAME"));
-    const QCommandLineOption dst(QStringLiteral("dst"), QStringLiteral("Daylight saving off (0) or on (1)."),
-                                 QStringLiteral("0|1"));
+    const QCommandLineOption dst(QStringLiteral("dst"), QStringLiteral("Daylight saving off (0), on (1), or as the city's time "
+                                                                    "zone has it at each instant (auto)."),
+                                 QStringLiteral("0|1|auto"));
     const QCommandLineOption date(QStringLiteral("date"),
                                   QStringLiteral("Show this date (1900 to 2100) instead of the present."),
                                   QStringLiteral("YYYY-MM-DD"));
@@ -92,8 +93,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     if (p.isSet(city) && c.start.city.trimmed().isEmpty()) return Fail(QStringLiteral("--city: empty name"));
     if (p.isSet(dst)) {
         const QString v = p.value(dst);
-        if (v != QLatin1String("0") && v != QLatin1String("1")) return Fail(QStringLiteral("--dst takes 0 or 1"));
-        c.start.dst = v.toInt();
+        if (v != QLatin1String("0") && v != QLatin1String("1") && v.compare(QLatin1String("auto"), Qt::CaseInsensitive))
+            return Fail(QStringLiteral("--dst takes 0, 1 or auto"));
+        c.start.dst = v.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0 ? 2 : v.toInt();
     }
     if (p.isSet(time) && !p.isSet(date)) return Fail(QStringLiteral("--time needs --date"));
     if (p.isSet(date)) {

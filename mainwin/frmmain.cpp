@@ -234,7 +234,7 @@ void frmMain::buildUi() {
     cmbDST = new QComboBox(canvas_);
     cmbDST->setObjectName(QStringLiteral("cmbDST"));
     cmbDST->setGeometry(174, 383, 76, 24);
-    cmbDST->addItems({QStringLiteral("NO DST"), QStringLiteral("DST")});
+    cmbDST->addItems({QStringLiteral("NO DST"), QStringLiteral("DST"), QStringLiteral("Auto")});
 
     picEarthMap = surface(canvas_, "picEarthMap", {0, 408, 250, 125});
 
@@ -448,6 +448,7 @@ void frmMain::OpenWindow(const QString& name) {
 
 void frmMain::ShowAt(double serial, const QString& name, double raDeg) {
     if (!InPickerYears(serial)) return;
+    pickedDate_ = serial;
     setDatePK(serial);
     if (st_.RealTime)
         cmdRealTime_Click();
@@ -561,7 +562,6 @@ bool frmMain::LoadCitiesAndSettings() {
     // A first start (no city stored) begins in the largest place of the
     // computer's own time zone, with its present daylight-saving state.
     const bool firstStart = !ini.contains(QStringLiteral("Location"), QStringLiteral("City"));
-    const QTimeZone systemZone(session_.systemZoneId);
     int city = firstStart ? firstStartCity(list) : ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
     if (city < 0 || city >= cmbLocation->count()) city = 0;
     savedCity_ = city;
@@ -572,28 +572,28 @@ bool frmMain::LoadCitiesAndSettings() {
     CityLoading = false;
     st_.RealTime = true;
 
+    // Daylight saving: "DST" keeps the value in effect (0 or 1) for older
+    // readers; "DSTAuto" says that it follows the city's zone, as it does for
+    // a new user.
     int dst = ini.getInt(QStringLiteral("Location"), QStringLiteral("DST"), 0);
-    if (firstStart && !ini.contains(QStringLiteral("Location"), QStringLiteral("DST"))) {
-        // The place's own zone where known, else the computer's.
-        const std::string& placeZone = list.cities[std::size_t(city)].ianaZone;
-        const QTimeZone zone = placeZone.empty() ? systemZone : QTimeZone(QByteArray::fromStdString(placeZone));
-        dst = zone.isValid() && zone.isDaylightTime(gui::Session::ToDateTime(session_.NowIn(0))) ? 1 : 0;
-    }
     if (dst < 0 || dst > 1) dst = 0;
-    savedDst_ = dst;
+    const bool autoDst = ini.contains(QStringLiteral("Location"), QStringLiteral("DSTAuto"))
+                             ? ini.getInt(QStringLiteral("Location"), QStringLiteral("DSTAuto"), 0) == 1
+                             : !ini.contains(QStringLiteral("Location"), QStringLiteral("DST"));
+    savedDst_ = autoDst ? kDstAuto : dst;
+    {
+        const QSignalBlocker block(cmbDST);
+        cmbDST->setCurrentIndex(savedDst_);
+    }
     // The present moment in the restored city's zone.
-    const double zone = (dst + st_.CityData[city][2]) / 24.0;
+    const double zone = ((autoDst ? zoneDst(city) : dst) + st_.CityData[city][2]) / 24.0;
     savedLast_ = ini.getString(QStringLiteral("Settime"), QStringLiteral("Last"), {}, 255).trimmed();
     bool ok = false;
     const double last = savedLast_.toDouble(&ok);
     // A date outside the picker's years (an old or edited file) gives way to the present.
-    setDatePK(ok && InPickerYears(last) ? last : session_.NowIn(zone));
+    if (ok && InPickerYears(last)) pickedDate_ = last;
     st_.CurDate = session_.NowIn(zone);
-
-    {
-        const QSignalBlocker block(cmbDST);
-        cmbDST->setCurrentIndex(dst);
-    }
+    setDatePK(st_.CurDate);
     // The clock shows the window's instant in either mode.
     gui::SetClockTime(MultiClock1, [this] { return gui::Session::ToDateTime(session_.Instant()); });
     ApplyLocation();
@@ -661,7 +661,7 @@ bool frmMain::ApplyStartOptions(QString* error) {
     if (o.dst) {
         dstFromCommandLine_ = true;
         const QSignalBlocker block(cmbDST);
-        cmbDST->setCurrentIndex(*o.dst);
+        cmbDST->setCurrentIndex(std::clamp(*o.dst, 0, kDstAuto));
     }
     if (!o.city.isEmpty() || o.dst) ApplyLocation();
     if (o.night && !session_.night) {
@@ -690,6 +690,7 @@ bool frmMain::ApplyStartOptions(QString* error) {
     }
     if (o.date) {
         dateFromCommandLine_ = true;
+        pickedDate_ = *o.date;
         setDatePK(*o.date);
         if (st_.RealTime)
             cmdRealTime_Click();
@@ -716,12 +717,38 @@ void frmMain::ApplyLocation() {
     const int i = std::max(0, cmbLocation->currentIndex());
     if (i >= int(st_.CityData.size())) return;
     const std::array<double, 3>& c = st_.CityData[i];
-    astro::SetObserver(st_, c[0], c[1], c[2], std::max(0, cmbDST->currentIndex()));
+    const int choice = std::max(0, cmbDST->currentIndex());
+    astro::SetObserver(st_, c[0], c[1], c[2], choice == kDstAuto ? zoneDst(i) : choice);
     session_.cityName = cmbLocation->itemText(i);
     // The day of the searches is the present day in the new zone.
     if (st_.RealTime) st_.CurDate = now();
     gui::SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);
     SelectObject(st_.SelectedObject);
+}
+
+int frmMain::zoneDst(int row) const {
+    if (row < 0 || row >= int(cities_.cities.size())) return 0;
+    const std::string& id = cities_.cities[std::size_t(row)].ianaZone;
+    const QTimeZone tz(QByteArray::fromStdString(id));
+    if (id.empty() || !tz.isValid()) return 0;
+    if (st_.RealTime) return tz.isDaylightTime(gui::Session::ToDateTime(session_.NowIn(0))) ? 1 : 0;
+    const QDateTime local = gui::Session::ToDateTime(st_.CurDate);
+    return QDateTime(local.date(), local.time(), tz).isDaylightTime() ? 1 : 0;
+}
+
+void frmMain::followZoneDst() {
+    if (cmbDST->currentIndex() != kDstAuto) {
+        cmbDST->setToolTip(QString());
+        return;
+    }
+    const int i = std::max(0, cmbLocation->currentIndex());
+    const int dst = zoneDst(i);
+    cmbDST->setToolTip(dst ? tr("Daylight saving as the city's time zone has it: in effect")
+                           : tr("Daylight saving as the city's time zone has it: not in effect"));
+    if (dst == int(st_.DSTHours) || i >= int(st_.CityData.size())) return;
+    const std::array<double, 3>& c = st_.CityData[std::size_t(i)];
+    astro::SetObserver(st_, c[0], c[1], c[2], dst);
+    gui::SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);
 }
 
 QString frmMain::settingsPath() const { return session_.settingsPath(); }
@@ -733,8 +760,12 @@ void frmMain::SaveSettings() {
     const int city = cityFromCommandLine_ ? savedCity_ : std::max(0, cmbLocation->currentIndex());
     const int dst = dstFromCommandLine_ ? savedDst_ : std::max(0, cmbDST->currentIndex());
     ini.set(QStringLiteral("Location"), QStringLiteral("City"), QString::number(city));
-    ini.set(QStringLiteral("Location"), QStringLiteral("DST"), QString::number(dst));
-    const QString last = dateFromCommandLine_ ? savedLast_ : QString::number(datePKSerial(), 'g', 15);
+    // Auto is kept in a key of its own; "DST" holds the value in effect.
+    const int inEffect = dst != kDstAuto ? dst : city == cmbLocation->currentIndex() ? int(st_.DSTHours) : zoneDst(city);
+    ini.set(QStringLiteral("Location"), QStringLiteral("DST"), QString::number(inEffect));
+    ini.set(QStringLiteral("Location"), QStringLiteral("DSTAuto"), dst == kDstAuto ? QStringLiteral("1") : QStringLiteral("0"));
+    const QString last = dateFromCommandLine_ ? savedLast_
+                                              : QString::number(pickedDate_.value_or(datePKSerial()), 'g', 15);
     if (!last.isEmpty()) ini.set(QStringLiteral("Settime"), QStringLiteral("Last"), last);
     const int night = nightFromCommandLine_ ? savedNight_ : (session_.night ? 1 : 0);
     ini.set(QStringLiteral("Display"), QStringLiteral("Night"), QString::number(night));
@@ -813,9 +844,14 @@ QString frmMain::toolTipAzm(const char* what, double azm) const {
 }
 
 void frmMain::RunUpdate() {
+    // Daylight saving on "Auto" changes at the zone's own moment.
+    followZoneDst();
     // In real-time mode the day of the searches follows the present, past
-    // midnight and into a new zone.
-    if (st_.RealTime) st_.CurDate = now();
+    // midnight and into a new zone; the picker shows it as the clock does.
+    if (st_.RealTime) {
+        st_.CurDate = now();
+        setDatePK(st_.CurDate);
+    }
     const astro::DayEvents day = astro::ComputeDayEvents(st_);
     const bool sun = day.sunUp();
     labSRS->setText(QStringLiteral("Sunrise: ") + gui::ClockOrNone(day.SunRise, !sun) + QStringLiteral(" | ") +
@@ -907,6 +943,8 @@ void frmMain::cmdRealTime_Click() {
     } else {
         Timer1->stop();
         cmdRealTime->setText(QStringLiteral("Selected Date"));
+        // The date picked last (in this run or stored), else the present the picker shows.
+        if (pickedDate_) setDatePK(*pickedDate_);
         st_.CurDate = datePKSerial();
     }
     SelectObject(st_.SelectedObject);
@@ -934,6 +972,7 @@ void frmMain::DatePK_Change() {
         return;
     }
     st_.CurDate = datePKSerial();
+    pickedDate_ = st_.CurDate;
     SelectObject(st_.SelectedObject);
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "astro/citylist.h"
@@ -68,6 +69,7 @@ public:
     // showInMain(double, QString, double).
     Q_SLOT void ShowAt(double serial, const QString& name, double raDeg);
 
+    static constexpr int kDstAuto = 2;  // list index of "Auto" in cmbDST
     void ApplyLocation();
     void SaveSettings();
     void RunUpdate();  // the timer's update
@@ -110,6 +112,11 @@ private:
     void loadPictures();
     bool LoadCitiesAndSettings();
     int firstStartCity(const astro::CityList& list) const;
+    // Daylight saving (0 or 1) of a place's zone at the window's instant; 0
+    // where the zone is unknown.
+    int zoneDst(int row) const;
+    // On "Auto": the observer's daylight saving as the zone has it now.
+    void followZoneDst();
     double now() const;
     QString num(double v, int intDigits, int decimals) const;
     QString grouped(double v, int minDigits) const;
@@ -167,8 +174,9 @@ private:
     double objectAzm_ = 0, objectAlt_ = 0;  // radians, the object of the last update
     // Settings as read at start; the command line's choices are kept out of
     // the file until the user changes them.
-    int savedCity_ = 0, savedDst_ = 0;
+    int savedCity_ = 0, savedDst_ = 0;  // savedDst_: 0, 1 or kDstAuto
     QString savedLast_;
+    std::optional<double> pickedDate_;  // the date picked last, in this run or stored
     bool cityFromCommandLine_ = false, dstFromCommandLine_ = false, dateFromCommandLine_ = false;
     bool applyingStart_ = false;
     gui::NightSwitch* night_ = nullptr;

@@ -39,6 +39,14 @@ TEST(CommandLine, APlaceAnInstantABodyAndWindows) {
     EXPECT_EQ(c.screenshotDir, "/tmp/x");
 }
 
+TEST(CommandLine, DaylightSavingOffOnOrAuto) {
+    for (const auto& [value, dst] : {std::pair{"0", 0}, {"1", 1}, {"auto", 2}, {"Auto", 2}}) {
+        const mainwin::CommandLine c = Parse({"--dst", value});
+        ASSERT_FALSE(c.done) << value << ": " << c.output.toStdString();
+        EXPECT_EQ(c.start.dst, dst) << value;
+    }
+}
+
 TEST(CommandLine, BadArgumentsExitWithTwoAndSayWhy) {
     struct Case {
         QStringList args;
@@ -48,7 +56,7 @@ TEST(CommandLine, BadArgumentsExitWithTwoAndSayWhy) {
          {Case{{"--open", "frmNone"}, "no window \"frmNone\"; one of frmMain, frmMoonData, frmChart"},
           Case{{"--date", "2024-6-21"}, "is not YYYY-MM-DD"}, Case{{"--date", "2024-02-30"}, "no such day"},
           Case{{"--date", "2101-01-01"}, "between 1900 and 2100"}, Case{{"--time", "21:00"}, "--time needs --date"},
-          Case{{"--date", "2024-06-21", "--time", "24:00"}, "is not HH:MM"}, Case{{"--dst", "2"}, "0 or 1"},
+          Case{{"--date", "2024-06-21", "--time", "24:00"}, "is not HH:MM"}, Case{{"--dst", "2"}, "0, 1 or auto"},
           Case{{"--star", "0"}, "from 1 to 2343"}, Case{{"--city", " "}, "empty name"},
           Case{{"--bogus"}, "Unknown option"}, Case{{"stray"}, "unexpected argument"}}) {
         const mainwin::CommandLine c = Parse(args);

@@ -100,7 +100,7 @@ TEST_F(Startup, WithoutSettingsThePlaceOfTheComputersZoneIsChosen) {
     EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentIndex(), 0);
     EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentText(), "Rome, Italy");
     EXPECT_EQ(win.find<QComboBox>("cmbLocation")->itemText(3), "New York, Manhattan, USA");
-    EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentText(), "NO DST");
+    EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentText(), "Auto");  // the fixture knows no zones: none in effect
     EXPECT_FLOAT_EQ(win.st.TimeZone, 1.0f / 24);
     EXPECT_NEAR(win.st.ObsLat * kDeg, 41.9028, 1e-9);
     EXPECT_EQ(win.st.ViewRotation, 0);
@@ -313,9 +313,11 @@ TEST_F(Settings, RoundTripIncludingTheLastDate) {
     ASSERT_TRUE(again.w.Load());
     EXPECT_EQ(again.find<QComboBox>("cmbLocation")->currentIndex(), 1);
     EXPECT_EQ(again.find<QComboBox>("cmbDST")->currentIndex(), 1);
-    EXPECT_EQ(again.find<QDateTimeEdit>("DatePK")->dateTime(), picked);
     EXPECT_FLOAT_EQ(again.st.TimeZone, 11.0f / 24);
     EXPECT_TRUE(again.st.RealTime);  // a run always starts live
+    // The stored date is the one selected-date mode takes.
+    QTest::mouseClick(again.find<QPushButton>("cmdRealTime"), Qt::LeftButton);
+    EXPECT_EQ(again.find<QDateTimeEdit>("DatePK")->dateTime(), picked);
 }
 
 TEST_F(Settings, StoredIndexesOutsideTheListFallBackToTheFirst) {
@@ -610,7 +612,8 @@ TEST_F(Startup, FirstStartBeginsInTheLargestPlaceOfTheComputersZone) {
         win.session.systemZoneId = zone;
         ASSERT_TRUE(win.w.Load());
         EXPECT_EQ(win.find<QComboBox>("cmbLocation")->currentIndex(), city) << zone;
-        EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentIndex(), dst) << zone << " " << month;
+        EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentText(), "Auto");
+        EXPECT_FLOAT_EQ(win.st.DSTHours, float(dst)) << zone << " " << month;
     }
     // A stored choice wins.
     SearchFolder stored(kTromso);
@@ -797,6 +800,132 @@ TEST_F(Dates, RealTimeChangeOfCityTakesThePresentDateOfTheNewZone) {
     astro::SetObserver(ref, -0.1278, 51.5074, 0, 0);
     ref.CurDate = Serial(2024, 3, 20);
     EXPECT_EQ(win.text("labRise"), q(astro::MoonRiseSet(ref, -1)));
+}
+
+namespace {
+
+// The search fixture with each place's zone, as cityzones.txt gives them, and
+// a settings file that stores the city but no daylight-saving choice.
+struct ZonedFolder : ProgramFolder {
+    explicit ZonedFolder(int city, const QString& location = {}) : ProgramFolder("citylist-search.txt") {
+        QFile side(filePath("cityzones.txt"));
+        if (side.open(QIODevice::WriteOnly))
+            side.write("America/Boise\t1800\nEurope/London\t200000\nEurope/Berlin\t3400000\n"
+                       "Africa/Johannesburg\t270000\nEurope/London\t8900000\nArctic/Longyearbyen\t2000\n"
+                       "America/Los_Angeles\t3900000\nEurope/Oslo\t77000\nEurope/Zurich\t340000\n");
+        QFile ini(filePath("nox.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write((QStringLiteral("[Location]\r\nCity=%1\r\n").arg(city) + location).toLatin1());
+    }
+    QString ini() const {
+        QFile f(filePath("nox.ini"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+};
+constexpr int kEastLondon = 3;
+
+}  // namespace
+
+TEST_F(Dates, AutoDaylightSavingFollowsTheZoneAtTheInstantShown) {
+    ZonedFolder folder(kLondon);
+    Window win(folder.path(), 0);
+    win.session.pinUtc(Serial(2024, 7, 15, 20, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* dst = win.find<QComboBox>("cmbDST");
+    EXPECT_EQ(dst->currentText(), "Auto");  // a user who never chose
+    EXPECT_FLOAT_EQ(win.st.DSTHours, 1);
+    EXPECT_FLOAT_EQ(win.st.TimeZone, 1.0f / 24);
+    EXPECT_FLOAT_EQ(win.w.MultiClock1->property("ZoneTime").toFloat(), 1.0f);
+    EXPECT_TRUE(dst->toolTip().endsWith(": in effect"));
+    // A picked winter date is on standard time, a summer one on summer time.
+    QTest::mouseClick(win.find<QPushButton>("cmdRealTime"), Qt::LeftButton);
+    auto* picker = win.find<QDateTimeEdit>("DatePK");
+    picker->setDateTime(QDateTime(QDate(2024, 1, 15), QTime(21, 0), Qt::UTC));
+    EXPECT_FLOAT_EQ(win.st.DSTHours, 0);
+    EXPECT_FLOAT_EQ(win.st.TimeZone, 0);
+    EXPECT_EQ(clockText(win, "labTime"), "21:00:00 UT");
+    picker->setDateTime(QDateTime(QDate(2024, 7, 15), QTime(21, 0), Qt::UTC));
+    EXPECT_FLOAT_EQ(win.st.DSTHours, 1);
+    EXPECT_EQ(clockText(win, "labTime"), "20:00:00 UT");
+    // A zone without daylight saving never has it.
+    win.find<QComboBox>("cmbLocation")->setCurrentIndex(kEastLondon);
+    EXPECT_FLOAT_EQ(win.st.DSTHours, 0);
+    EXPECT_FLOAT_EQ(win.st.TimeZone, 2.0f / 24);
+    // The manual choices stay as they were.
+    dst->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(win.st.DSTHours, 1);
+    EXPECT_TRUE(dst->toolTip().isEmpty());
+}
+
+TEST_F(Dates, RealTimeAutoChangesAtTheZonesMomentWithoutARestart) {
+    ZonedFolder folder(kLondon);
+    Window win(folder.path(), 0);
+    win.session.pinUtc(Serial(2024, 3, 31, 0, 59, 30));  // 30 s before summer time begins
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_FLOAT_EQ(win.st.DSTHours, 0);
+    auto* picker = win.find<QDateTimeEdit>("DatePK");
+    EXPECT_EQ(picker->dateTime(), QDateTime(QDate(2024, 3, 31), QTime(0, 59, 30), Qt::UTC));
+    win.session.pinUtc(Serial(2024, 3, 31, 1, 0, 30));
+    win.w.RunUpdate();  // the timer's tick
+    EXPECT_FLOAT_EQ(win.st.DSTHours, 1);
+    EXPECT_FLOAT_EQ(win.w.MultiClock1->property("ZoneTime").toFloat(), 1.0f);
+    EXPECT_EQ(picker->dateTime(), QDateTime(QDate(2024, 3, 31), QTime(2, 0, 30), Qt::UTC));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clockText(win, "labTime") == "01:00:30 UT"; }));  // its own second
+}
+
+TEST_F(Settings, AutoIsKeptInAKeyOfItsOwnAndOlderFilesKeepTheirChoice) {
+    {
+        ZonedFolder folder(kLondon);
+        {
+            Window win(folder.path(), 0);
+            win.session.pinUtc(Serial(2024, 7, 15, 20, 0));
+            ASSERT_TRUE(win.w.Load());
+            win.w.close();
+        }
+        // The value in effect for older readers, Auto beside it.
+        EXPECT_TRUE(folder.ini().contains("DST=1\r\nDSTAuto=1\r\n")) << folder.ini().toStdString();
+        Window again(folder.path(), 0);
+        again.session.pinUtc(Serial(2024, 1, 15, 20, 0));
+        ASSERT_TRUE(again.w.Load());
+        EXPECT_EQ(again.find<QComboBox>("cmbDST")->currentText(), "Auto");
+        EXPECT_FLOAT_EQ(again.st.DSTHours, 0);
+    }
+    // A file from before Auto keeps its manual choice, and says so when saved.
+    ZonedFolder older(kLondon, QStringLiteral("DST=1\r\n"));
+    Window win(older.path(), 0);
+    win.session.pinUtc(Serial(2024, 1, 15, 20, 0));
+    ASSERT_TRUE(win.w.Load());
+    EXPECT_EQ(win.find<QComboBox>("cmbDST")->currentText(), "DST");
+    EXPECT_FLOAT_EQ(win.st.DSTHours, 1);
+    win.w.close();
+    EXPECT_TRUE(older.ini().contains("DST=1\r\nDSTAuto=0\r\n")) << older.ini().toStdString();
+}
+
+TEST_F(Dates, ThePickerShowsTheCitysTimeAsTheClockDoesWhateverTheComputersZone) {
+    // The computer in New York, its largest place first, then London from the command line.
+    const QByteArray tz = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    ZonedFolder folder(kLosAngeles);
+    Window win(folder.path(), 0);
+    win.session.systemZoneId = "America/New_York";
+    win.session.pinUtc(Serial(2024, 6, 21, 20, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* picker = win.find<QDateTimeEdit>("DatePK");
+    EXPECT_LT(std::abs(picker->dateTime().msecsTo(QDateTime(QDate(2024, 6, 21), QTime(13, 0), Qt::UTC))), 1000)
+        << "Los Angeles, summer time";
+    win.session.start.city = QStringLiteral("London, United Kingdom");
+    QString error;
+    ASSERT_TRUE(win.w.ApplyStartOptions(&error)) << error.toStdString();
+    EXPECT_LT(std::abs(picker->dateTime().msecsTo(QDateTime(QDate(2024, 6, 21), QTime(21, 0), Qt::UTC))), 1000);
+    EXPECT_EQ(clockText(win, "labTime"), "20:00:00 UT");
+    // Selected-date mode starts where the picker stood: no jump.
+    QTest::mouseClick(win.find<QPushButton>("cmdRealTime"), Qt::LeftButton);
+    EXPECT_NEAR(win.st.CurDate, Serial(2024, 6, 21, 21, 0), 1e-6);
+    EXPECT_EQ(clockText(win, "labTime"), "20:00:00 UT");
+    if (tz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", tz);
 }
 
 TEST_F(Panels, DaysWithoutAnEventShowDashesNotMidnight) {
