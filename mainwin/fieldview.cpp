@@ -166,6 +166,7 @@ void frmMain::StepTime(double days) {
     } else {
         stepLimitShown_ = false;
     }
+    pickedDate_ = to;
     setDatePK(to);
     if (st_.RealTime) cmdRealTime_Click();  // selected-date mode at the picker's instant
     if (st_.CurDate != to) {
