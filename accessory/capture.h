@@ -19,6 +19,12 @@ public:
     virtual int deviceCount() const = 0;
     virtual QString deviceName(int i) const = 0;
     virtual QString deviceVersion(int i) const = 0;
+    // Makes device i the one the preview and recordings use; false when it
+    // cannot (no such device, a recording running).
+    virtual bool selectDevice(int i) {
+        (void)i;
+        return false;
+    }
 
     virtual bool hasSourceDialog() const = 0;
     virtual bool hasFormatDialog() const = 0;

@@ -66,6 +66,10 @@ void frmVideo::buildUi() {
 
     const bool test = session().start.camera == QLatin1String("test");
     ezVidCap1 = CreateCapture(test, this);
+    // The camera the command line named (main() has matched it to a device's name).
+    if (!test && !session().start.camera.isEmpty())
+        for (int i = 0; i < ezVidCap1->deviceCount(); ++i)
+            if (ezVidCap1->deviceName(i) == session().start.camera) ezVidCap1->selectDevice(i);
     ezVidCap1->setGeometry(0, 22, 640, 480);
 
     gui::PictureStore& pics = session().pictures();

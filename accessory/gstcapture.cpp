@@ -142,6 +142,17 @@ QString GstCapture::deviceVersion(int i) const {
     return i >= 0 && i < devices_.size() ? devices_[i].version : QString();
 }
 
+bool GstCapture::selectDevice(int i) {
+    if (i < 0 || i >= devices_.size() || isCapturing()) return false;
+    if (i == current_) return true;
+    current_ = i;
+    if (preview_) {
+        stopPipeline();
+        applyPreview(true);
+    }
+    return true;
+}
+
 bool GstCapture::hasSourceDialog() const { return devices_.size() > 1; }
 
 void GstCapture::showSourceDialog() {

@@ -29,6 +29,7 @@ public:
     int deviceCount() const override;
     QString deviceName(int i) const override;
     QString deviceVersion(int i) const override;
+    bool selectDevice(int i) override;
 
     bool hasSourceDialog() const override;
     bool hasFormatDialog() const override { return false; }

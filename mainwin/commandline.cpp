@@ -20,6 +20,21 @@ CommandLine Fail(const QString& why) {
 
 }  // namespace
 
+int MatchCamera(const QStringList& cameras, const QString& wanted, QString* error) {
+    for (qsizetype i = 0; i < cameras.size(); ++i)
+        if (cameras[i].compare(wanted, Qt::CaseInsensitive) == 0) return int(i);
+    int found = -1, count = 0;
+    for (qsizetype i = 0; i < cameras.size(); ++i)
+        if (cameras[i].contains(wanted, Qt::CaseInsensitive) && ++count == 1) found = int(i);
+    if (count == 1) return found;
+    const QString list = cameras.isEmpty() ? QStringLiteral("no camera was found")
+                                           : QStringLiteral("cameras found: ") + cameras.join(QStringLiteral("; "));
+    *error = QStringLiteral("--camera: %1 \"%2\"; %3")
+                 .arg(count > 1 ? QStringLiteral("more than one camera is called") : QStringLiteral("no camera"),
+                      wanted, list);
+    return -1;
+}
+
 CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& windows) {
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("A sky companion for the Starglass refractor."));
@@ -53,7 +68,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
                                       .arg(astro::kCatalogueStars),
                                   QStringLiteral("N"));
     const QCommandLineOption camera(QStringLiteral("camera"),
-                                    QStringLiteral("Camera of the webcam monitor; \"test\" for a test picture."),
+                                    QStringLiteral("Camera of the webcam monitor by its name (or part of it); \"test\" "
+                                                   "for a test picture."),
                                     QStringLiteral("NAME"));
     const QCommandLineOption night(QStringLiteral("night"),
                                    QStringLiteral("Start in night mode: every window dim red on black."));

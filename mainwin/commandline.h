@@ -21,4 +21,9 @@ struct CommandLine {
 // Parses the arguments (argv[0] first). `windows` are the names --open takes.
 CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& windows);
 
+// The camera of `cameras` that --camera means: the one whose name is `wanted`
+// (case ignored), else the only one whose name holds it. -1 with the reason,
+// which lists the cameras found, otherwise.
+int MatchCamera(const QStringList& cameras, const QString& wanted, QString* error);
+
 }  // namespace mainwin

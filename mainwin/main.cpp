@@ -5,7 +5,10 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
+#include "accessory/capture.h"
+#include "accessory/capturemodule.h"
 #include "accessory/register.h"
 #include "gui/endsignals.h"
 #include "gui/handover.h"
@@ -131,6 +134,18 @@ int main(int argc, char** argv) {
     if (!window.ApplyStartOptions(&error)) {
         std::fprintf(stderr, "nox: %s\n", qPrintable(error));
         return 2;
+    }
+    // A camera by its name: the webcam monitor opens on the device that has it.
+    if (!cl.start.camera.isEmpty() && cl.start.camera != QLatin1String("test")) {
+        const std::unique_ptr<accessory::CaptureComponent> probe(accessory::CreateCapture(false, nullptr));
+        QStringList cameras;
+        for (int i = 0; i < probe->deviceCount(); ++i) cameras << probe->deviceName(i);
+        const int k = mainwin::MatchCamera(cameras, cl.start.camera, &error);
+        if (k < 0) {
+            std::fprintf(stderr, "nox: %s\n", qPrintable(error));
+            return 2;
+        }
+        session.start.camera = cameras[k];
     }
     // Pictures of a given date are reproducible: the program's present is that instant.
     if (pictures && cl.start.date) {

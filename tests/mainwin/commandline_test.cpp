@@ -47,6 +47,21 @@ TEST(CommandLine, DaylightSavingOffOnOrAuto) {
     }
 }
 
+TEST(CommandLine, ACameraByItsNameOrAPartOfIt) {
+    const QStringList cameras{"HD Pro Webcam C920", "Integrated Camera: Integrated C", "USB Camera"};
+    QString error;
+    EXPECT_EQ(mainwin::MatchCamera(cameras, "hd pro webcam c920", &error), 0);
+    EXPECT_EQ(mainwin::MatchCamera(cameras, "C920", &error), 0);
+    EXPECT_EQ(mainwin::MatchCamera(cameras, "usb camera", &error), 2);
+    EXPECT_EQ(mainwin::MatchCamera(cameras, "Camera", &error), -1);  // two hold it
+    EXPECT_TRUE(error.startsWith("--camera: more than one camera is called \"Camera\"")) << error.toStdString();
+    EXPECT_EQ(mainwin::MatchCamera(cameras, "foo", &error), -1);
+    EXPECT_EQ(error, "--camera: no camera \"foo\"; cameras found: HD Pro Webcam C920; Integrated Camera: Integrated C; "
+                     "USB Camera");
+    EXPECT_EQ(mainwin::MatchCamera({}, "foo", &error), -1);
+    EXPECT_TRUE(error.endsWith("no camera was found")) << error.toStdString();
+}
+
 TEST(CommandLine, BadArgumentsExitWithTwoAndSayWhy) {
     struct Case {
         QStringList args;
