@@ -82,6 +82,19 @@ public:
         return nullptr;
     }
 
+    // A clickable surface is pressed like a button.
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (surface() && surface()->IsClickable()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && surface() && surface()->IsClickable())
+            surface()->Click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
 private:
     DrawSurface* surface() const { return static_cast<DrawSurface*>(widget()); }
 

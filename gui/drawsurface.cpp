@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -296,7 +298,30 @@ QImage DrawSurface::Image() const {
 void DrawSurface::paintEvent(QPaintEvent*) {
     QPainter p(this);
     compose(p);
+    if (hasFocus() && clickable_) {
+        // Two pixels inside the edge, over whatever the picture shows there.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
+
+void DrawSurface::connectNotify(const QMetaMethod& signal) {
+    if (clickable_ || signal != QMetaMethod::fromSignal(&DrawSurface::clicked)) return;
+    clickable_ = true;
+    // Tab only: a mouse click leaves the focus where it was.
+    if (focusPolicy() == Qt::NoFocus) setFocusPolicy(Qt::TabFocus);
+}
+
+void DrawSurface::keyPressEvent(QKeyEvent* e) {
+    const bool press = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (clickable_ && press && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 
 void DrawSurface::mousePressEvent(QMouseEvent* e) {
     pressed_ = true;

@@ -120,6 +120,12 @@ public:
     using PrintWatcher = void (*)(const DrawSurface& surface, const QString& text);
     static void WatchPrints(PrintWatcher watcher);
 
+    // A surface that something acts on when it is clicked (a connection to
+    // `clicked`) is a control: Tab reaches it, Enter, Return or Space click
+    // it, and it shows a frame in the highlight colour while it has focus.
+    bool IsClickable() const { return clickable_; }
+    void Click() { emit clicked(); }
+
 signals:
     void clicked();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y);
@@ -132,6 +138,8 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void compose(QPainter& p) const;
@@ -153,6 +161,7 @@ private:
     int drawWidth_ = 1;
     double curX_ = 0, curY_ = 0;
     bool pressed_ = false;
+    bool clickable_ = false;
     QList<DrawnText> texts_;
     quint64 textsVersion_ = 0;
     bool textsNoticePending_ = false;

@@ -1,7 +1,10 @@
 // The drawing surface's texts as assistive technology sees them through Qt's
 // accessibility interfaces: printed texts, groups, clearing, child widgets.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "gui/drawsurface.h"
@@ -68,4 +71,49 @@ TEST(AccessibleSurface, MissingPictureNoteIsRead) {
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].name, "picture missing: dial.png");
     EXPECT_EQ(items[1].name, "12");
+}
+
+TEST(AccessibleSurface, ClickableSurfaceTakesTabEnterAndSpace) {
+    QWidget top;
+    top.resize(300, 200);
+    auto* before = new QLineEdit(&top);
+    before->setGeometry(0, 0, 100, 20);
+    auto* plain = new DrawSurface(&top);  // a picture nothing acts on stays out of the tab chain
+    plain->setGeometry(0, 30, 100, 100);
+    auto* map = new DrawSurface(&top);
+    map->setGeometry(150, 30, 100, 100);
+    map->Scale(0, 0, 100, 100);
+    int clicks = 0;
+    QObject::connect(map, &DrawSurface::clicked, [&] { ++clicks; });
+    top.show();
+    QApplication::setActiveWindow(&top);
+    before->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before->hasFocus(); }));
+    EXPECT_FALSE(plain->IsClickable());
+    EXPECT_EQ(plain->focusPolicy(), Qt::NoFocus);
+
+    QTest::keyClick(&top, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map->hasFocus(); }));
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(map, k);
+    EXPECT_EQ(clicks, 3);
+    QTest::keyClick(map, Qt::Key_A);
+    QTest::keyClick(map, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 3);
+
+    // The focus shows as a frame in the highlight colour, on the screen only.
+    const QColor highlight = map->palette().color(QPalette::Highlight);
+    EXPECT_EQ(map->grab().toImage().pixelColor(1, 50), highlight);
+    EXPECT_NE(map->Image().pixelColor(1, 50), highlight);
+    before->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !map->hasFocus(); }));
+    EXPECT_NE(map->grab().toImage().pixelColor(1, 50), highlight);
+
+    // Assistive technology presses it like a button.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(map);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 4);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(plain)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
 }
