@@ -99,6 +99,7 @@ void frmVideo::buildUi() {
     cmbCam = new QComboBox(this);
     cmbCam->setObjectName(QStringLiteral("cmbCam"));
     cmbCam->setGeometry(8, 512, 170, 24);
+    gui::ReadableList(cmbCam);
     hscFL = new QScrollBar(Qt::Horizontal, this);
     hscFL->setObjectName(QStringLiteral("hscFL"));
     hscFL->setGeometry(190, 514, 320, 20);
@@ -223,7 +224,7 @@ void frmVideo::Form_Activate() {
     if (ezVidCap1->deviceCount() < 0) {
         // After the window has shown, as the message box needs a shown owner.
         QTimer::singleShot(0, this, [this] {
-            gui::Inform(this, gui::kProgramTitle, QStringLiteral("No Video Capture Device found!"));
+            gui::Notify(this, QStringLiteral("No Video Capture Device found!"));
             close();
         });
         return;
@@ -399,7 +400,7 @@ void frmVideo::ShowInfo() {
                     QStringLiteral("    ") + ezVidCap1->deviceVersion(i);
     }
     text.remove(QChar(0));
-    gui::Inform(this, gui::kProgramTitle, text);
+    gui::Notify(this, text);
 }
 
 bool frmVideo::escapePressed() {

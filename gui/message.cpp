@@ -44,7 +44,9 @@ void show(QWidget* parent, const QString& title, const QString& text, MessageKin
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& title, const QString& text,
                                             MessageKind kind) {
     auto box =
-        std::make_unique<QMessageBox>(kind == MessageKind::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+        std::make_unique<QMessageBox>(kind == MessageKind::Exclamation   ? QMessageBox::Warning
+                                      : kind == MessageKind::Information ? QMessageBox::Information
+                                                                         : QMessageBox::NoIcon,
                                       title, text, QMessageBox::Ok, parent);
     // Wide enough for the whole title beside the title bar's buttons.
     const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
@@ -65,5 +67,7 @@ void Warn(QWidget* parent, const QString& text) { show(parent, kProgramTitle, te
 void Inform(QWidget* parent, const QString& title, const QString& text) {
     show(parent, title, text, MessageKind::Plain);
 }
+
+void Notify(QWidget* parent, const QString& text) { show(parent, kProgramTitle, text, MessageKind::Information); }
 
 }  // namespace gui

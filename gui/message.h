@@ -13,7 +13,7 @@ namespace gui {
 
 inline const QString kProgramTitle = QStringLiteral("Starglass Companion");
 
-enum class MessageKind { Exclamation, Plain };
+enum class MessageKind { Exclamation, Information, Plain };
 
 // title, text, kind
 using MessageHandler = std::function<void(const QString&, const QString&, MessageKind)>;
@@ -36,5 +36,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& titl
 void Warn(QWidget* parent, const QString& text);
 // No icon, an OK button.
 void Inform(QWidget* parent, const QString& title, const QString& text);
+// Information icon, the program's title, an OK button (help and notices).
+void Notify(QWidget* parent, const QString& text);
 
 }  // namespace gui

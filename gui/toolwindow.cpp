@@ -1,7 +1,9 @@
 #include "gui/toolwindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -28,6 +30,22 @@ void ApplyProgramLook(QWidget* w) {
         pal.setColor(QPalette::WindowText, text);
         QApplication::setPalette(pal);
     }
+}
+
+void ReadableList(QComboBox* box) {
+    QAbstractItemView* view = box->view();
+    QPalette pal = view->palette();
+    const QColor ground(34, 36, 46), text(220, 220, 220);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::Base, ground);
+        pal.setColor(g, QPalette::Window, ground);
+        pal.setColor(g, QPalette::Text, text);
+        pal.setColor(g, QPalette::WindowText, text);
+        pal.setColor(g, QPalette::Highlight, QColor(70, 90, 140));
+        pal.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    view->setPalette(pal);
+    if (QWidget* popup = view->parentWidget()) popup->setPalette(pal);
 }
 
 void FixOuterSize(QWidget* w, QSize outer) {

@@ -7,6 +7,7 @@
 
 #include "astro/state.h"
 
+class QComboBox;
 class QTimer;
 
 namespace gui {
@@ -16,6 +17,10 @@ class Session;
 // The program's palette (light text on a dark blue-grey, set once for the
 // whole application) and 11-pixel font.
 void ApplyProgramLook(QWidget* w);
+
+// Light text on the program's dark ground in a drop-down's list, whichever of
+// the palette's roles the style paints it with.
+void ReadableList(QComboBox* box);
 
 // Fixes a top-level window's size so that, with the frame the window manager
 // adds, it is `outer` pixels; without a frame (offscreen) the client area is `outer`.

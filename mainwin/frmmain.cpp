@@ -350,6 +350,7 @@ void frmMain::buildUi() {
     cmbDeepSky->setObjectName(QStringLiteral("cmbDeepSky"));
     cmbDeepSky->setGeometry(905, 542, 113, 24);
     cmbDeepSky->setToolTip(tr("Deep-sky objects"));
+    gui::ReadableList(cmbDeepSky);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -1090,7 +1091,7 @@ void frmMain::labSRS_Click() {
             num(st_.Diameter / 60, 1, 1) + QStringLiteral("'") + kCrLf;
     text += QStringLiteral("Azimuth: ") + num(st_.Azm * kDeg, 1, 1) + kDegreeSign + QStringLiteral("  Altitude: ") +
             num(st_.Alt * kDeg, 1, 1) + kDegreeSign + kCrLf;
-    gui::Inform(this, QCoreApplication::applicationName(), text);
+    gui::Inform(this, gui::kProgramTitle, text);
 }
 
 void frmMain::RiseSetTable(bool moon) {

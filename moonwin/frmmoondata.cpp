@@ -387,7 +387,7 @@ void frmMoonData::printMenu(const QPoint& at) {
 
 void frmMoonData::labH_Click() {
     if (st().MoonSimMode) {
-        gui::Inform(this, gui::kProgramTitle, kSimulationHelp);
+        gui::Notify(this, kSimulationHelp);
         return;
     }
     const gui::NumberTexts& t = session().texts();
@@ -396,7 +396,7 @@ void frmMoonData::labH_Click() {
                          kCrLf + QStringLiteral("First Quarter: ") + t.num(kLunation / 4, 1, 4) + days + kCrLf +
                          QStringLiteral("Full Moon: ") + t.num(kLunation / 2, 1, 4) + days + kCrLf +
                          QStringLiteral("Last Quarter: ") + t.num(3 * kLunation / 4, 1, 4) + days;
-    gui::Inform(this, gui::kProgramTitle, text);
+    gui::Notify(this, text);
 }
 
 bool frmMoonData::arrowKey(int key) {
