@@ -17,6 +17,24 @@
 
 namespace accessory {
 
+namespace {
+
+QtMessageHandler gBeforeLoad = nullptr;
+
+// The web engine's module. The engine warns that it starts after the
+// application (it wants to be linked to the program): here that is the point.
+WebPageModule* LoadWebPages(QString* error) {
+    gBeforeLoad = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")))
+            gBeforeLoad(type, context, text);
+    });
+    WebPageModule* pages = gui::LoadModuleAs<WebPageModule>(QStringLiteral("noxweb"), error);
+    qInstallMessageHandler(gBeforeLoad);
+    return pages;
+}
+
+}  // namespace
+
 frmBrowser::frmBrowser(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
     setObjectName(QStringLiteral("frmBrowser"));
     // A picture of the window waits for the page (see pageLoaded).
@@ -45,7 +63,7 @@ void frmBrowser::Form_Load() {
 
     // The web engine comes with its module, loaded the first time the page opens.
     QString error;
-    web_ = gui::LoadModuleAs<WebPageModule>(QStringLiteral("noxweb"), &error);
+    web_ = LoadWebPages(&error);
     if (!web_) {
         auto* note = new QLabel(
             QStringLiteral("The monthly sky page cannot be shown: the web page component of the program is "
