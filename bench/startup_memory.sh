@@ -10,7 +10,6 @@ settle=${2:-10}
 [ -x "$nox" ] || { echo "no program at $nox" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-# A home of its own: no settings of the user are read or written.
 # A home and run-time folder of its own: no settings of the user are read or
 # written, and a running nox of the user does not count as this one's first instance.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
@@ -22,9 +21,10 @@ kib() { awk -v k="$1" '$1 == k":" { print $2 }' "$2"; }
 
 report() {  # label pid
     local label=$1 pid=$2 rollup=/proc/$2/smaps_rollup
-    local rss pss priv threads ticks hz cpu
+    local rss pss priv dirty threads ticks hz cpu
     rss=$(kib Rss "$rollup"); pss=$(kib Pss "$rollup")
     priv=$(( $(kib Private_Clean "$rollup") + $(kib Private_Dirty "$rollup") ))
+    dirty=$(kib Private_Dirty "$rollup")
     threads=$(awk '$1 == "Threads:" { print $2 }' /proc/"$pid"/status)
     ticks=$(awk '{ print $14 + $15 }' /proc/"$pid"/stat)
     hz=$(getconf CLK_TCK)
@@ -35,6 +35,9 @@ report() {  # label pid
     for lib in libQt6WebEngineCore libQt6Quick libQt6Qml libLLVM swrast_dri libgstreamer libQt6PrintSupport libcups; do
         grep -q "$lib" /proc/"$pid"/maps && libs+=" $lib"
     done
+    # Clean private pages are library pages no other process maps now: they
+    # count as shared once another Qt program runs. Dirty ones are the program's own.
+    printf '%-22s of the private: %.1f MB written (heap, data, relocations)\n' "" "$(bc -l <<< "$dirty/1024")"
     printf '%-22s mapped:%s\n' "" "${libs:- none of the web engine, Quick, OpenGL, GStreamer or printing libraries}"
 }
 
