@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -30,23 +31,12 @@ constexpr double kLabelGap = 1;   // degrees between a disc and its name
 constexpr double kLabelRise = 6;  // degrees from a body up to its name's top
 
 // A body for screen readers: its name and place (the body's fields after its
-// position was computed), over its disc and the name printed beside it.
-void DescribeBody(gui::DrawSurface& map, const gui::NumberTexts& t, const astro::State& s, const QString& name,
-                  double radius, bool labelled) {
-    const double ra = s.RA * astro::kDegPerRad, dec = s.Dec * astro::kDegPerRad;
-    double left = ra + radius, right = ra - radius, top = dec + radius, bottom = dec - radius;  // x grows leftwards
-    if (labelled) {
-        const double x = astro::ChartLabelX(ra);
-        left = std::max(left, x);
-        right = std::min(right, x - map.TextWidth(name));
-        top = std::max(top, dec + 6);
-        bottom = std::min(bottom, dec + 6 - map.TextHeight(name));
-    }
-    map.AddAccessibleText(left, top, right, bottom,
-                          name + QStringLiteral(", R.A. ") + t.ra(ra) + QStringLiteral(", Dec ") +
-                              gui::q(astro::FormatDecShort(dec)) + QStringLiteral(", altitude ") +
-                              t.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + QStringLiteral(", azimuth ") +
-                              t.num(s.Azm * astro::kDegPerRad, 1, 1) + gui::kDegree);
+// position was computed).
+QString SpokenBody(const gui::NumberTexts& t, const astro::State& s, const QString& name) {
+    return name + QStringLiteral(", R.A. ") + t.ra(s.RA * astro::kDegPerRad) + QStringLiteral(", Dec ") +
+           gui::q(astro::FormatDecShort(s.Dec * astro::kDegPerRad)) + QStringLiteral(", altitude ") +
+           t.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + QStringLiteral(", azimuth ") +
+           t.num(s.Azm * astro::kDegPerRad, 1, 1) + gui::kDegree;
 }
 
 }  // namespace
@@ -117,17 +107,23 @@ void frmChart::DrawPlanetsChart() {
     astro::SunPosition(s);
     picS->SetFillColor(kYellow);
     picS->Circle(s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2, kWhite);
-    DescribeBody(*picS, session().texts(), s, QStringLiteral("Sun"), 2, false);
+    QStringList spoken{SpokenBody(session().texts(), s, QStringLiteral("Sun"))};
     bodies.push_back({QStringLiteral("Sun"), s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2});
     picS->SetFillColor(kWhite);
     for (std::int16_t i = 0; i <= 5; ++i) {
         astro::BodyPosition(s, i);
         const double ra = s.RA * astro::kDegPerRad, dec = s.Dec * astro::kDegPerRad;
         picS->Circle(ra, dec, i == 0 ? 2 : 1, kWhite);
-        DescribeBody(*picS, session().texts(), s, gui::q(s.PlanetName[i]), i == 0 ? 2 : 1, true);
+        spoken << SpokenBody(session().texts(), s, gui::q(s.PlanetName[i]));
         bodies.push_back({gui::q(s.PlanetName[i]), ra, dec, i == 0 ? 2.0 : 1.0});
     }
     PlaceLabels(bodies);
+    // Each body reads as one text over its disc and its name.
+    for (std::size_t k = 0; k < labelPlaces_.size() && k < std::size_t(spoken.size()); ++k) {
+        const QRectF r = labelPlaces_[k].text.united(labelPlaces_[k].marker);
+        const QPointF a = picS->ToUser(r.topLeft()), b = picS->ToUser(r.bottomRight());
+        picS->AddAccessibleText(a.x(), a.y(), b.x(), b.y(), spoken[qsizetype(k)]);
+    }
 }
 
 // Names beside their discs, clear of every disc and of the names placed before

@@ -12,7 +12,6 @@
 #include "astro/nametables.h"
 #include "astro/observer.h"
 #include "astro/planets.h"
-#include "astro/planetschart.h"
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "gui/drawsurface.h"
@@ -186,14 +185,14 @@ TEST_F(AccessibleWindows, ChartNamesEachBodyWithItsPlace) {
                                  QString::fromStdString(astro::FormatDecShort(dec)) + ", altitude " +
                                  Num(s.Alt * astro::kDegPerRad, 1) + kDeg + ", azimuth " +
                                  Num(s.Azm * astro::kDegPerRad, 1) + kDeg);
-        // Over the body's disc and, for a named body, its name; not over the
+        // Over the body's disc and the name the window printed; not over the
         // point mirrored through the middle of the map.
         EXPECT_TRUE(item.rect.contains(Screen(picS, picS->ToPixel(ra, dec)))) << name.toStdString();
         EXPECT_FALSE(item.rect.contains(Screen(picS, picS->ToPixel(360 - ra, dec)))) << name.toStdString();
-        if (i >= 0) {
-            EXPECT_TRUE(item.rect.contains(Screen(picS, picS->ToPixel(astro::ChartLabelX(ra) - 1, dec + 5))))
-                << name.toStdString();
-        }
+        const auto& places = window.labelPlaces();
+        ASSERT_EQ(places.size(), 7u);
+        EXPECT_EQ(places[i + 1].name, name);
+        EXPECT_TRUE(item.rect.contains(Screen(picS, places[i + 1].text.center()))) << name.toStdString();
     }
 }
 
