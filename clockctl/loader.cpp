@@ -81,9 +81,9 @@ QStringList ControlSearchPaths() {
     };
     if (QCoreApplication::instance()) {
         const QString programDir = QCoreApplication::applicationDirPath();
-        add(programDir + QStringLiteral("/plugins/horadial"));
+        add(programDir + QStringLiteral("/plugins/" HORADIAL_PLUGIN_FOLDER));
 #if defined(HORADIAL_PLUGINS_FROM_BINDIR)
-        add(programDir + QStringLiteral("/" HORADIAL_PLUGINS_FROM_BINDIR "/horadial"));
+        add(programDir + QStringLiteral("/" HORADIAL_PLUGINS_FROM_BINDIR "/" HORADIAL_PLUGIN_FOLDER));
 #endif
     }
 #if defined(HORADIAL_PLUGINS_FROM_LIBDIR)
@@ -92,10 +92,10 @@ QStringList ControlSearchPaths() {
     Dl_info self{};
     if (dladdr(&anchor, &self) && self.dli_fname) {
         const QString libDir = QFileInfo(QFile::decodeName(self.dli_fname)).canonicalPath();
-        if (!libDir.isEmpty()) add(libDir + QStringLiteral("/" HORADIAL_PLUGINS_FROM_LIBDIR "/horadial"));
+        if (!libDir.isEmpty()) add(libDir + QStringLiteral("/" HORADIAL_PLUGINS_FROM_LIBDIR "/" HORADIAL_PLUGIN_FOLDER));
     }
 #endif
-    for (const QString& lib : QCoreApplication::libraryPaths()) add(lib + QStringLiteral("/horadial"));
+    for (const QString& lib : QCoreApplication::libraryPaths()) add(lib + QStringLiteral("/" HORADIAL_PLUGIN_FOLDER));
     return paths;
 }
 

@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nox"));
     QApplication::setApplicationVersion(QStringLiteral(NOX_VERSION_TEXT));
+    // The desktop entry and AppStream metadata are io.github.noxsky.nox.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.noxsky.nox"));
     gui::Session session(gui::ProgramFolder());
     RegisterAll(session.windows());
     session.start = cl.start;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every build, test and run-time dependency from Debian packages.
 # Idempotent: apt-get runs only when a package is missing. With --packaging it
-# also installs the tools that check the Debian packages (lintian).
+# also installs the tools that check the Debian packages (lintian,
+# hardening-check from devscripts).
 set -euo pipefail
 
 packages=(
@@ -22,7 +23,7 @@ packages+=(appstream desktop-file-utils)
 packages+=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 # Only for building and checking the Debian packages by hand (cpack -G DEB).
 if [[ "${1:-}" == "--packaging" ]]; then
-  packages+=(lintian fakeroot dpkg-dev)
+  packages+=(lintian fakeroot dpkg-dev devscripts)
 fi
 
 missing=()

@@ -51,7 +51,7 @@ TEST_F(AboutFixture, TitleTextsAndEveryDataCredit) {
     EXPECT_EQ(noxtest::Find<QPushButton>(box, "cmdOK")->text(), QStringLiteral("OK"));
     const QStringList version = noxtest::Find<QLabel>(box, "lblVersion")->text().split(QStringLiteral("\r\n"));
     ASSERT_EQ(version.size(), 3);
-    EXPECT_TRUE(version[0].startsWith(QStringLiteral("Starglass Companion (nox) version 0.1.0")));
+    EXPECT_TRUE(version[0].startsWith(QStringLiteral("Starglass Companion (nox) version 1.0.0")));
     EXPECT_TRUE(noxtest::Find<QLabel>(box, "lblDeveloper")->text().startsWith(QStringLiteral("Development:\r\n")));
 
     const QStringList credits = noxtest::Find<QPlainTextEdit>(box, "txtCredits")->toPlainText().split('\n');

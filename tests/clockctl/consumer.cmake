@@ -3,7 +3,9 @@
 # configures, builds and runs the example consumer CONSUMER against it with
 # find_package(Horadial): by ProgID through the loader, linking the class, and
 # from a Designer form. Nothing may reach the build tree: no LD_LIBRARY_PATH,
-# no QT_PLUGIN_PATH.
+# no QT_PLUGIN_PATH. Then installs into /opt/x under a DESTDIR and configures
+# the consumer against that tree: HORADIAL_PLUGIN_DIR must hold the plugin of
+# the tree found, whatever the prefix.
 set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
 set(clean_env ${CMAKE_COMMAND} -E env --unset=DESTDIR --unset=LD_LIBRARY_PATH --unset=QT_PLUGIN_PATH
@@ -32,24 +34,28 @@ set(expected
   ${INCLUDEDIR}/horadial/clocktime.h
   ${INCLUDEDIR}/horadial/controlfactory.h
   ${INCLUDEDIR}/horadial/global.h
+  ${INCLUDEDIR}/horadial/horadial_export.h
   ${INCLUDEDIR}/horadial/loader.h
+  ${INCLUDEDIR}/horadial/loader_export.h
   ${INCLUDEDIR}/horadial/multiclock.h
   ${INCLUDEDIR}/horadial/propertybag.h
   ${INCLUDEDIR}/horadial/timesource.h
   ${INCLUDEDIR}/horadial/usersetting.h
+  ${INCLUDEDIR}/horadial/version.h
   ${LIBDIR}/cmake/Horadial/HoradialConfig.cmake
   ${LIBDIR}/cmake/Horadial/HoradialConfigVersion.cmake
   ${LIBDIR}/cmake/Horadial/HoradialTargets-${config}.cmake
   ${LIBDIR}/cmake/Horadial/HoradialTargets.cmake
   ${LIBDIR}/libHoradial.so
-  ${LIBDIR}/libHoradial.so.1
-  ${LIBDIR}/libHoradial.so.1.0.0
+  ${LIBDIR}/libHoradial.so.${SOVERSION}
+  ${LIBDIR}/libHoradial.so.${VERSION}
   ${LIBDIR}/libHoradialLoader.so
-  ${LIBDIR}/libHoradialLoader.so.1
-  ${LIBDIR}/libHoradialLoader.so.1.0.0
+  ${LIBDIR}/libHoradialLoader.so.${SOVERSION}
+  ${LIBDIR}/libHoradialLoader.so.${VERSION}
+  ${LIBDIR}/pkgconfig/horadial-loader.pc
   ${LIBDIR}/pkgconfig/horadial.pc
   ${PLUGINDIR}/designer/libhoradial_designer.so
-  ${PLUGINDIR}/horadial/libhoradial_factory.so)
+  ${PLUGINDIR}/${PLUGINFOLDER}/libhoradial_factory.so)
 list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
 list(SORT installed)
@@ -61,7 +67,7 @@ endif()
 
 # The plugins reach the prefix's library folder through $ORIGIN only.
 find_program(READELF readelf REQUIRED)
-foreach(plugin ${PLUGINDIR}/designer/libhoradial_designer.so ${PLUGINDIR}/horadial/libhoradial_factory.so)
+foreach(plugin ${PLUGINDIR}/designer/libhoradial_designer.so ${PLUGINDIR}/${PLUGINFOLDER}/libhoradial_factory.so)
   execute_process(COMMAND ${READELF} -d ${prefix}/${plugin} OUTPUT_VARIABLE dyn)
   if(NOT dyn MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*\\[([^]\n]*)\\]")
     message(FATAL_ERROR "${plugin} has no RUNPATH")
@@ -77,21 +83,53 @@ foreach(plugin ${PLUGINDIR}/designer/libhoradial_designer.so ${PLUGINDIR}/horadi
   endif()
 endforeach()
 
-# horadial.pc names this prefix.
+# Each pkg-config file names this prefix, its own library and the plugin folder.
 find_program(PKG_CONFIG pkg-config)
 if(PKG_CONFIG)
-  run("pkg-config" ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/${LIBDIR}/pkgconfig
-      ${PKG_CONFIG} --cflags --libs horadial)
-  if(NOT output MATCHES "-I${prefix}/${INCLUDEDIR}" OR NOT output MATCHES "-L${prefix}/${LIBDIR}")
-    message(FATAL_ERROR "horadial.pc does not name the prefix: ${output}")
-  endif()
+  foreach(pair horadial:Horadial horadial-loader:HoradialLoader)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 module)
+    list(GET pair 1 lib)
+    set(pc ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/${LIBDIR}/pkgconfig ${PKG_CONFIG})
+    run("pkg-config ${module}" ${pc} --cflags --libs ${module})
+    if(NOT output MATCHES "-I${prefix}/${INCLUDEDIR}" OR NOT output MATCHES "-L${prefix}/${LIBDIR} -l${lib}( |\n)")
+      message(FATAL_ERROR "${module}.pc does not name the prefix and its library: ${output}")
+    endif()
+    run("pkg-config ${module} version" ${pc} --modversion ${module})
+    if(NOT output STREQUAL "${VERSION}\n")
+      message(FATAL_ERROR "${module}.pc: version ${output}")
+    endif()
+    run("pkg-config ${module} plugindir" ${pc} --variable=plugindir ${module})
+    string(STRIP "${output}" dir)
+    if(NOT dir STREQUAL "${prefix}/${PLUGINDIR}/${PLUGINFOLDER}" OR NOT EXISTS "${dir}/libhoradial_factory.so")
+      message(FATAL_ERROR "${module}.pc: plugindir ${dir} does not hold the plugin")
+    endif()
+  endforeach()
 endif()
 
 # The consumer, strict: warnings are errors and Qt's keywords are off.
+# HORADIAL_PLUGIN_DIR names the plugin of the prefix found.
+function(check_plugin_dir what config_output tree)
+  if(NOT config_output MATCHES "Horadial plugins: ([^\n]*)\n")
+    message(FATAL_ERROR "${what}: the consumer printed no HORADIAL_PLUGIN_DIR:\n${config_output}")
+  endif()
+  set(dir "${CMAKE_MATCH_1}")
+  if(NOT dir STREQUAL "${tree}/${PLUGINDIR}/${PLUGINFOLDER}" OR NOT EXISTS "${dir}/libhoradial_factory.so")
+    message(FATAL_ERROR "${what}: HORADIAL_PLUGIN_DIR is ${dir}, not the plugin folder ${tree}/${PLUGINDIR}/${PLUGINFOLDER}")
+  endif()
+endfunction()
+
 run("configure consumer" ${CMAKE_COMMAND} -S ${CONSUMER} -B ${WORK}/build -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_PREFIX_PATH=${prefix}
     "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror")
+check_plugin_dir("--prefix install" "${output}" "${prefix}")
 run("build consumer" ${CMAKE_COMMAND} --build ${WORK}/build --parallel 2)
+
+# The library the consumer runs with is this build's, of the headers' version.
+run("clock_widget --version" ${WORK}/build/clock_widget --version)
+if(NOT output STREQUAL "Horadial ${VERSION} (built with ${VERSION})\n")
+  message(FATAL_ERROR "clock_widget --version printed: ${output}")
+endif()
 
 # Each way of making the clock shows the same read-outs for Tokyo
 # (139.7 degrees east, 9 hours ahead of UT) at 2000-01-02 01:30:00 local time.
@@ -109,3 +147,14 @@ run("horadial-demo" ${prefix}/${BINDIR}/horadial-demo --at 2000-01-02T01:30:00 -
 if(NOT EXISTS ${WORK}/demo.png)
   message(FATAL_ERROR "horadial-demo wrote no picture")
 endif()
+
+# A staged install into /opt/x under a DESTDIR: the package found there
+# names its own plugin folder.
+set(staged ${WORK}/destdir)
+foreach(component horadial horadial-dev)
+  run("DESTDIR install ${component}" ${CMAKE_COMMAND} -E env DESTDIR=${staged}
+      ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /opt/x --component ${component})
+endforeach()
+run("configure consumer against /opt/x" ${CMAKE_COMMAND} -S ${CONSUMER} -B ${WORK}/build-opt -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${staged}/opt/x)
+check_plugin_dir("DESTDIR install" "${output}" "${staged}/opt/x")

@@ -36,11 +36,15 @@ set(expected
   ${DATADIR}/nox/images/logo.png
   ${DATADIR}/nox/images/day.jpg
   ${DATADIR}/nox/planets/p5.bmp
-  ${DATADIR}/applications/nox.desktop
+  ${DATADIR}/applications/io.github.noxsky.nox.desktop
   ${DATADIR}/metainfo/io.github.noxsky.nox.metainfo.xml
   ${DATADIR}/doc/nox/copyright
+  ${DATADIR}/man/man1/nox.1.gz
+  ${DATADIR}/man/man1/noxsky.1.gz
   ${LIBDIR}/libHoradial.so.1
-  ${PLUGINDIR}/horadial/libhoradial_factory.so)
+  ${MODULEDIR}/noxweb.so
+  ${MODULEDIR}/noxcamera.so
+  ${PLUGINDIR}/${PLUGINFOLDER}/libhoradial_factory.so)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/nox.png)
 endforeach()
@@ -60,7 +64,7 @@ endforeach()
 # metadata finds its desktop entry and icon in the installed tree.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
-foreach(check "${DESKTOP_FILE_VALIDATE};${tree}/${DATADIR}/applications/nox.desktop"
+foreach(check "${DESKTOP_FILE_VALIDATE};${tree}/${DATADIR}/applications/io.github.noxsky.nox.desktop"
               "${APPSTREAMCLI};validate;--no-net;--pedantic;${tree}/${DATADIR}/metainfo/io.github.noxsky.nox.metainfo.xml"
               "${APPSTREAMCLI};validate-tree;--no-net;${tree}")
   execute_process(COMMAND ${check} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -113,7 +117,7 @@ run_installed("horadial-demo" ${tree}/${BINDIR}/horadial-demo --screenshot ${WOR
 if(NOT EXISTS ${WORK}/demo.png)
   message(FATAL_ERROR "horadial-demo wrote no picture")
 endif()
-foreach(lib ${PLUGINDIR}/horadial/libhoradial_factory.so ${LIBDIR}/libHoradial.so.1)
+foreach(lib ${PLUGINDIR}/${PLUGINFOLDER}/libhoradial_factory.so ${LIBDIR}/libHoradial.so.1)
   if(NOT "${tree}/${lib}" IN_LIST loaded)
     message(FATAL_ERROR "horadial-demo did not load ${prefix}/${lib}:\n${loaded}")
   endif()
@@ -127,7 +131,7 @@ run_installed("nox --screenshot"
 if(NOT EXISTS ${WORK}/shots/frmMain.png)
   message(FATAL_ERROR "nox wrote no frmMain.png")
 endif()
-if(NOT "${tree}/${PLUGINDIR}/horadial/libhoradial_factory.so" IN_LIST loaded)
+if(NOT "${tree}/${PLUGINDIR}/${PLUGINFOLDER}/libhoradial_factory.so" IN_LIST loaded)
   message(FATAL_ERROR "nox did not load the clock plugin of its prefix:\n${loaded}")
 endif()
 

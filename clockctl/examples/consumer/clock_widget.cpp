@@ -1,13 +1,21 @@
 // The class linked directly: horadial::MultiClock as an ordinary widget. A
-// click on the face opens its property page.
+// click on the face opens its property page; --version prints the version of
+// the library it runs with and of the headers it was built with.
 #include <QtWidgets/QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include <horadial/multiclock.h>
 #include <horadial/usersetting.h>
+#include <horadial/version.h>
 
 #include "readout.h"
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Horadial %s (built with %s)\n", horadial::version(), HORADIAL_VERSION_STRING);
+        return 0;
+    }
     QApplication app(argc, argv);
     horadial::MultiClock clock;
     clock.SetLongitude(-139.7f);  // degrees, west positive

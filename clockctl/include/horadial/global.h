@@ -2,23 +2,9 @@
 // Export macros of the Horadial libraries and the library version.
 #include <QtCore/qglobal.h>
 
-#define HORADIAL_VERSION_MAJOR 1
-#define HORADIAL_VERSION_MINOR 0
-#define HORADIAL_VERSION_PATCH 0
-
-// libHoradial: the control and its property page.
-#if defined(HORADIAL_LIBRARY)
-#define HORADIAL_EXPORT Q_DECL_EXPORT
-#else
-#define HORADIAL_EXPORT Q_DECL_IMPORT
-#endif
-
-// libHoradialLoader: creates controls by ProgID; empty when the loader is
-// linked statically.
-#if defined(HORADIAL_LOADER_STATIC)
-#define HORADIAL_LOADER_EXPORT
-#elif defined(HORADIAL_LOADER_LIBRARY)
-#define HORADIAL_LOADER_EXPORT Q_DECL_EXPORT
-#else
-#define HORADIAL_LOADER_EXPORT Q_DECL_IMPORT
-#endif
+// HORADIAL_EXPORT (libHoradial: the control and its property page) and
+// HORADIAL_LOADER_EXPORT (libHoradialLoader: creates controls by ProgID;
+// empty when the loader is linked statically, HORADIAL_LOADER_STATIC).
+#include "horadial/horadial_export.h"
+#include "horadial/loader_export.h"
+#include "horadial/version.h"

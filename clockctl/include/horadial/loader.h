@@ -22,13 +22,14 @@ class QWidget;
 
 namespace horadial {
 
-// The folders searched for control plugins, in order:
-//   1. <program folder>/plugins/horadial
-//   2. <program folder>/<installed Qt plugin folder>/horadial, for a program
+// The folders searched for control plugins, in order, each named after the
+// library's major version (horadial1 for libHoradial.so.1):
+//   1. <program folder>/plugins/horadial1
+//   2. <program folder>/<installed Qt plugin folder>/horadial1, for a program
 //      installed in the same prefix as Horadial (../lib/<arch>/qt6/plugins)
-//   3. <the loader library's folder>/<Qt plugin folder>/horadial, so that any
+//   3. <the loader library's folder>/<Qt plugin folder>/horadial1, so that any
 //      program linked with the installed loader finds the plugin of its prefix
-//   4. the "horadial" folder of every Qt library path (QT_PLUGIN_PATH, Qt's
+//   4. the "horadial1" folder of every Qt library path (QT_PLUGIN_PATH, Qt's
 //      own plugin folder, the program folder)
 // None is listed twice.
 HORADIAL_LOADER_EXPORT QStringList ControlSearchPaths();
