@@ -3,7 +3,8 @@
 # the program takes. Reads both help layouts of this tree:
 #   "  -h, --help           Text" with continuation lines indented further
 #   (QCommandLineParser; values as <NAME>), and
-#   "  --lat DEG            text" (noxsky; values as upper-case words).
+#   "  --lat DEG            text" (noxsky; values as upper-case words or
+#   alternatives such as 0|1|auto).
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${PROGRAM} --help
@@ -65,18 +66,18 @@ foreach(line IN LISTS lines)
     finish_entry()
     # The option column ends at the first gap of two spaces or more; a head
     # too long for the column is followed by one space only.
-    set(option "^([^ ]+(, -[^ ]+)*( <[^>]+>| [A-Z0-9|:-]+)?)")
+    set(option "^([^ ]+(, -[^ ]+)*( <[^>]+>| [A-Z0-9:-]+(\\|[A-Za-z0-9:-]+)*)?)")
     if(rest MATCHES "${option}  +(.*)$")
     elseif(rest MATCHES "${option} (.*)$")
     elseif(NOT rest MATCHES "${option}()$")
       message(FATAL_ERROR "${PROGRAM} --help: cannot read the option line \"${line}\"")
     endif()
     set(head "${CMAKE_MATCH_1}")
-    set(description "${CMAKE_MATCH_4}")
+    set(description "${CMAKE_MATCH_5}")
     if(head MATCHES "^(.*) <([^>]+)>$")
       set(head "${CMAKE_MATCH_1}")
       set(value "${CMAKE_MATCH_2}")
-    elseif(head MATCHES "^(.*) ([A-Z0-9|:-]+)$")
+    elseif(head MATCHES "^(.*) ([A-Z0-9:-]+(\\|[A-Za-z0-9:-]+)*)$")
       set(head "${CMAKE_MATCH_1}")
       set(value "${CMAKE_MATCH_2}")
     endif()
