@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
+#include <algorithm>
 
 #include "astro/angles.h"
 #include "astro/galilean.h"
@@ -270,13 +271,22 @@ void frmGalilean::DrawGalilean() {
         const astro::Instrument inst = instrument();
         labDir->setText(gui::q(astro::InstrumentDirection(inst)));
         const double theta = astro::EdgeOnTurn(s, RealView);
+        letterPlaces_.clear();
         for (int i = 1; i <= 4; ++i) {
             const astro::MoonPlace p = astro::EdgeOnPlace(s, i, inst, theta);
             s.MoonScreenPos[i][1] = std::floor(p.x);
             s.MoonScreenPos[i][2] = std::floor(p.y);
             ct->PSet(p.x, p.y, p.hidden ? kOrange : kWhite);
             ct->SetForeColor(kYellow);
-            ct->Print(p.x - 3, p.y + 4, QString::fromStdString(s.MoonLetter[i]));
+            // A letter that would cover one placed before goes a line lower.
+            const QString letter = QString::fromStdString(s.MoonLetter[i]);
+            const double w = ct->TextWidth(letter), h = ct->TextHeight(letter);
+            QRectF place(p.x - 3, p.y + 4, w, h);
+            while (std::any_of(letterPlaces_.begin(), letterPlaces_.end(),
+                               [&](const QRectF& r) { return r.intersects(place); }))
+                place.translate(0, h);
+            letterPlaces_.push_back(place);
+            ct->Print(place.x(), place.y(), letter);
         }
     }
     ShowJupiterFace();

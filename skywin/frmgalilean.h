@@ -3,7 +3,9 @@
 // Jupiter's face for the central meridian and a panel of the body clicked.
 #pragma once
 
+#include <QRectF>
 #include <array>
+#include <vector>
 
 #include "astro/galileanview.h"
 #include "gui/toolwindow.h"
@@ -43,6 +45,8 @@ public:
     astro::Instrument instrument() const;
     // Number of the face picture shown (1..36), 0 before the first drawing.
     int faceNumber() const { return face_; }
+    // Where the last edge-on drawing put the moons' letters, pixels of ct.
+    const std::vector<QRectF>& letterPlaces() const { return letterPlaces_; }
 
     // Controls, named as their objectName.
     gui::DrawSurface* ct = nullptr;
@@ -65,6 +69,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    std::vector<QRectF> letterPlaces_;
     void buildUi();
     void cmdOrbit_Click();
     void cmdPA_Click();
