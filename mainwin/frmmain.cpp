@@ -762,7 +762,9 @@ void frmMain::SaveSettings() {
     const int dst = dstFromCommandLine_ ? savedDst_ : std::max(0, cmbDST->currentIndex());
     ini.set(QStringLiteral("Location"), QStringLiteral("City"), QString::number(city));
     // Auto is kept in a key of its own; "DST" holds the value in effect.
-    const int inEffect = dst != kDstAuto ? dst : city == cmbLocation->currentIndex() ? int(st_.DSTHours) : zoneDst(city);
+    const int inEffect = dst != kDstAuto                                                ? dst
+                         : !dstFromCommandLine_ && city == cmbLocation->currentIndex() ? int(st_.DSTHours)
+                                                                                       : zoneDst(city);
     ini.set(QStringLiteral("Location"), QStringLiteral("DST"), QString::number(inEffect));
     ini.set(QStringLiteral("Location"), QStringLiteral("DSTAuto"), dst == kDstAuto ? QStringLiteral("1") : QStringLiteral("0"));
     const QString last = dateFromCommandLine_ ? savedLast_
