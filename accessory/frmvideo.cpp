@@ -372,7 +372,9 @@ void frmVideo::SnapFrame() {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(QStringLiteral("Bitmap files (*.BMP)"));
         dialog.setDefaultSuffix(QStringLiteral("BMP"));
-        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        // The pictures folder, else the home folder (not the program's).
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        dialog.setDirectory(!pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().first();
     }
@@ -389,7 +391,9 @@ void frmVideo::ShowInfo() {
     const QString version = CaptureVersion();
     QString text = QStringLiteral("Webcam monitor for Starglass Companion") + gui::kCrLf +
                    QStringLiteral("Written by the nox developers") + gui::kCrLf +
-                   QStringLiteral("Video capture by GStreamer ") + version + gui::kCrLf + gui::kCrLf;
+                   QStringLiteral("Video capture by ") +
+                   (version.startsWith(QStringLiteral("GStreamer")) ? version : QStringLiteral("GStreamer ") + version) +
+                   gui::kCrLf + gui::kCrLf;
     const int count = ezVidCap1->deviceCount();
     if (count < 0) {
         text += QStringLiteral("No Video Capture Device!");

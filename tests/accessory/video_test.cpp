@@ -185,6 +185,7 @@ TEST_F(VideoFixture, OpensWithPreviewAndMenusThenFrameRateItemSetsBothRates) {
     const QStringList lines = messages[0].text.split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("Webcam monitor for Starglass Companion"));
+    EXPECT_EQ(lines[2].count(QStringLiteral("GStreamer")), 1) << lines[2].toStdString();
     EXPECT_EQ(lines[3], QString());
     EXPECT_EQ(lines[4], QStringLiteral("Installed Video Capture Devices:"));
     EXPECT_EQ(lines[5], QStringLiteral("1. Test picture"));
