@@ -125,8 +125,8 @@ QString frmAbout::LocationText(const QString& cityEntry) {
     const gui::NumberTexts& t = session().texts();
     const QString zone = s.ZoneHours > 0 ? QStringLiteral("Time zone: GMT+") : QStringLiteral("Time zone: GMT");
     return cityEntry + gui::kCrLf + QStringLiteral("Latitude: ") +
-           gui::q(astro::FormatDec(s.ObsLat * astro::kDegPerRad)) + gui::kCrLf + QStringLiteral("Longitude: ") +
-           gui::q(astro::FormatDec(s.ObsLon * astro::kDegPerRad)) + gui::kCrLf + QStringLiteral("Altitude: ") +
+           gui::ToQString(astro::FormatDec(s.ObsLat * astro::kDegPerRad)) + gui::kCrLf + QStringLiteral("Longitude: ") +
+           gui::ToQString(astro::FormatDec(s.ObsLon * astro::kDegPerRad)) + gui::kCrLf + QStringLiteral("Altitude: ") +
            t.plain(s.ObsElev) + QStringLiteral(" m") + gui::kCrLf + zone + t.num(s.ZoneHours, 2, 2) +
            QStringLiteral("H") + gui::kCrLf + QStringLiteral("Daylight saving: ") + t.plain(s.DSTHours) +
            QStringLiteral("H");

@@ -16,6 +16,8 @@
 
 #include "accessory/capture.h"
 #include "accessory/capturemodule.h"
+#include "astro/angles.h"
+#include "gui/place.h"
 #include "gui/clicklabel.h"
 #include "gui/message.h"
 #include "gui/pictures.h"
@@ -42,7 +44,7 @@ QString Sentence(QString reason) {
 
 }  // namespace
 
-double FovArcmin(double sensorMm, double focalMm) { return std::atan(sensorMm / focalMm) * 57.2957795130824 * 60; }
+double FovArcmin(double sensorMm, double focalMm) { return std::atan(sensorMm / focalMm) * astro::kDegPerRad * 60; }
 
 frmVideo::frmVideo(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
     setObjectName(QStringLiteral("frmVideo"));
@@ -73,55 +75,43 @@ void frmVideo::buildUi() {
     ezVidCap1->setGeometry(0, 22, 640, 480);
 
     gui::PictureStore& pics = session().pictures();
-    auto picture = [&](const char* name, const QString& file, int y) {
-        auto* l = new gui::ClickLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(648, y, 128, 128);
+    Image1 = gui::Place<gui::ClickLabel>(this, "Image1", {648, 26, 128, 128});
+    Image1->setToolTip(QStringLiteral("Record video"));
+    Image2 = gui::Place<gui::ClickLabel>(this, "Image2", {648, 158, 128, 128});
+    Image2->setToolTip(QStringLiteral("Save a frame"));
+    Image3 = gui::Place<gui::ClickLabel>(this, "Image3", {648, 290, 128, 128});
+    Image3->setToolTip(QStringLiteral("Camera control"));
+    const std::pair<gui::ClickLabel*, const char*> pictures[] = {{Image1, "images/buttons/reel.png"},
+                                                                 {Image2, "images/buttons/clapper.png"},
+                                                                 {Image3, "images/buttons/tools.png"}};
+    for (auto [l, file] : pictures) {
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
-        const QImage& img = pics.get(file);
+        const QImage& img = pics.get(QLatin1String(file));
         if (!img.isNull()) l->setPixmap(QPixmap::fromImage(gui::Fitted(img, l->size())));
-        return l;
-    };
-    Image1 = picture("Image1", QStringLiteral("images/buttons/reel.png"), 26);
-    Image1->setToolTip(QStringLiteral("Record video"));
-    Image2 = picture("Image2", QStringLiteral("images/buttons/clapper.png"), 158);
-    Image2->setToolTip(QStringLiteral("Save a frame"));
-    Image3 = picture("Image3", QStringLiteral("images/buttons/tools.png"), 290);
-    Image3->setToolTip(QStringLiteral("Camera control"));
+    }
 
-    imgInterim = new QLabel(this);
-    imgInterim->setObjectName(QStringLiteral("imgInterim"));
-    imgInterim->setGeometry(672, 436, 80, 60);
+    imgInterim = gui::Place<QLabel>(this, "imgInterim", {672, 436, 80, 60});
     imgInterim->setScaledContents(true);
     imgInterim->setFrameShape(QFrame::Box);
 
-    cmbCam = new QComboBox(this);
-    cmbCam->setObjectName(QStringLiteral("cmbCam"));
-    cmbCam->setGeometry(8, 512, 170, 24);
+    cmbCam = gui::Place<QComboBox>(this, "cmbCam", {8, 512, 170, 24});
     gui::ReadableList(cmbCam);
-    hscFL = new QScrollBar(Qt::Horizontal, this);
-    hscFL->setObjectName(QStringLiteral("hscFL"));
-    hscFL->setGeometry(190, 514, 320, 20);
+    hscFL = gui::Place<QScrollBar>(this, "hscFL", {190, 514, 320, 20}, Qt::Horizontal);
     hscFL->setRange(300, 2000);
     hscFL->setPageStep(10);
-    labFL = new QLabel(this);
-    labFL->setObjectName(QStringLiteral("labFL"));
-    labFL->setGeometry(522, 512, 110, 24);
+    labFL = gui::Place<QLabel>(this, "labFL", {522, 512, 110, 24});
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setGeometry(0, 576, 784, 24);
+    StatusBar1 = gui::Place<QStatusBar>(this, "StatusBar1", {0, 576, 784, 24});
     StatusBar1->setSizeGripEnabled(false);
-    auto panel = [&](const char* name, int stretch) {
-        auto* l = new QLabel(StatusBar1);
-        l->setObjectName(QString::fromLatin1(name));
-        StatusBar1->addWidget(l, stretch);
-        return l;
-    };
-    Panel1 = panel("Panel1", 3);
-    Panel2 = panel("Panel2", 2);
-    Panel3 = panel("Panel3", 1);
+    Panel1 = new QLabel(StatusBar1);
+    Panel2 = new QLabel(StatusBar1);
+    Panel3 = new QLabel(StatusBar1);
+    int stretch = 3;
+    for (QLabel* l : {Panel1, Panel2, Panel3}) {
+        l->setObjectName(QStringLiteral("Panel%1").arg(4 - stretch));
+        StatusBar1->addWidget(l, stretch--);
+    }
 
     connect(cmbCam, &QComboBox::activated, this, [this] { UpdateFov(); });
     connect(hscFL, &QScrollBar::valueChanged, this, [this](int v) {

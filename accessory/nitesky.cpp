@@ -16,6 +16,7 @@
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "gui/pictures.h"
+#include "gui/texts.h"
 
 namespace accessory {
 
@@ -39,11 +40,6 @@ QString clockText(double serial) {
 }
 
 QString esc(const QString& s) { return s.toHtmlEscaped(); }
-
-QString clockOrNone(double hours, bool none) {
-    return none ? QString::fromUtf8(astro::kNoEventText.data(), qsizetype(astro::kNoEventText.size()))
-                : QString::fromStdString(astro::FormatClock(hours));
-}
 
 // A magnitude with one decimal; one that rounds to zero has no sign ("0.0", never "-0.0").
 QString Magnitude(double m) {
@@ -90,9 +86,9 @@ PlanetView ViewPlanet(astro::State& st, int body, double localSerial) {
         v.visibility = v.evening ? QStringLiteral("Evening sky") : QStringLiteral("Morning sky");
     astro::RiseTransitSet(st, st.RA, st.Dec, 0, st.ObsElev);
     const bool never = st.RiseTime == 0 && st.SetTime == 0 && st.TransitTime == 0;
-    v.rise = clockOrNone(st.RiseTime, never);
-    v.transit = clockOrNone(st.TransitTime, never);
-    v.set = clockOrNone(st.SetTime, never);
+    v.rise = gui::ClockOrNone(st.RiseTime, never);
+    v.transit = gui::ClockOrNone(st.TransitTime, never);
+    v.set = gui::ClockOrNone(st.SetTime, never);
     return v;
 }
 

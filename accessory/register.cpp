@@ -8,12 +8,9 @@
 namespace accessory {
 
 void RegisterWindows(gui::WindowRegistry& registry) {
-    registry.add(QStringLiteral("frmVideo"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmVideo(s, parent); });
-    registry.add(QStringLiteral("frmBrowser"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmBrowser(s, parent); });
-    registry.add(QStringLiteral("frmAbout"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmAbout(s, parent); });
+    registry.add<frmVideo>("frmVideo");
+    registry.add<frmBrowser>("frmBrowser");
+    registry.add<frmAbout>("frmAbout");
 }
 
 }  // namespace accessory

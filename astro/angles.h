@@ -10,8 +10,9 @@ namespace astro {
 inline constexpr double kDegPerRad = 57.2957795130824;  // degrees per radian
 inline constexpr double kTwoPi = 6.28318530717958;
 inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kHalfPiACos = 1.570796;  // pi/2 as ACos writes it, six decimals
-inline constexpr double kJ1975 = 2442412.5;      // JD of 1975 January 0.0, epoch of the planet series
+inline constexpr double kHalfPiACos = 1.570796;    // pi/2 as ACos writes it, six decimals
+inline constexpr double kKmPerAu = 149597870.691;  // km per astronomical unit
+inline constexpr double kJ1975 = 2442412.5;        // JD of 1975 January 0.0, epoch of the planet series
 
 inline double SinDeg(double degrees) { return std::sin(degrees / kDegPerRad); }
 inline double CosDeg(double degrees) { return std::cos(degrees / kDegPerRad); }

@@ -1,5 +1,6 @@
 #include "astro/catalogue.h"
 
+#include "astro/angles.h"
 #include "astro/datafile.h"
 
 #include <bit>
@@ -10,8 +11,6 @@
 
 namespace astro {
 namespace {
-
-constexpr double kDegPerRad = 57.2957795130824;
 
 template <typename T>
 T load(const std::uint8_t* p) {

@@ -154,8 +154,7 @@ constexpr Term kMoonParallax[] = {
 };
 
 constexpr double kMoonToEarthRadius = 0.2724993;
-constexpr double kEarthRadiusKm = 6378.14;  // equatorial
-constexpr double kKmPerAu = 149597870.691;
+constexpr double kEarthRadiusKm = 6378.14;              // equatorial
 constexpr double kAuPerLightDayMoon = 173.14463348442;  // AU per day of light
 constexpr double kSynodicRadPerDay = 0.21276871038558;  // 2pi / 29.5306 days
 

@@ -60,10 +60,10 @@ MoonAtMidnight MoonOfDay(State& s, double day) {
 
 NextPhases NextPhaseDays(double moonAge) {
     NextPhases p;
-    p.fullDays = float(44.29588327965 - moonAge);
-    if (p.fullDays > 29.530588f) p.fullDays = float(p.fullDays - kSynodicMonth);
+    p.fullDays = float(kFullMoonAge + kSynodicMonth - moonAge);
+    if (p.fullDays > float(kSynodicMonth)) p.fullDays = float(p.fullDays - kSynodicMonth);
     p.newDays = float(kSynodicMonth - moonAge);
-    p.fullFirst = moonAge < 14.76529442655;
+    p.fullFirst = moonAge < kFullMoonAge;
     return p;
 }
 
@@ -76,20 +76,20 @@ double SubPointLon(const State& s, double ra) {
 double ObserverAngle(const State& s) { return Rev2Pi(s.ObsLon - SubPointLon(s, s.SunRA) + kPi); }
 
 void ClockEvents(State& s) {
-    SunRiseSet(s, 1, 6);
+    SunRiseSet(s, 1, kCivilTwilight);
     s.CivilDusk = s.SunSet;
-    SunRiseSet(s, -1, 6);
+    SunRiseSet(s, -1, kCivilTwilight);
     s.CivilDawn = s.SunRise;
-    SunRiseSet(s, 1, 12);
+    SunRiseSet(s, 1, kNauticalTwilight);
     s.NauticalDusk = s.SunSet;
-    SunRiseSet(s, -1, 12);
+    SunRiseSet(s, -1, kNauticalTwilight);
     s.NauticalDawn = s.SunRise;
-    SunRiseSet(s, 1, 18);
+    SunRiseSet(s, 1, kAstronomicalTwilight);
     s.AstroDusk = s.SunSet;
-    SunRiseSet(s, -1, 18);
+    SunRiseSet(s, -1, kAstronomicalTwilight);
     s.AstroDawn = s.SunRise;
-    SunRiseSet(s, -1, 1);
-    SunRiseSet(s, 1, 1);
+    SunRiseSet(s, -1, kSunriseDepression);
+    SunRiseSet(s, 1, kSunriseDepression);
     MoonRiseSet(s, -1);
     MoonRiseSet(s, 1);
 }

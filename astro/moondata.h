@@ -12,7 +12,8 @@
 
 namespace astro {
 
-inline constexpr double kSynodicMonth = 29.5305888531;  // days
+inline constexpr double kSynodicMonth = 29.5305888531;     // days
+inline constexpr double kFullMoonAge = kSynodicMonth / 2;  // days
 
 // ---------------------------------------------------------------- calendar
 

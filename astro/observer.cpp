@@ -25,8 +25,8 @@ bool DayEvents::moonUp() const { return MoonRiseText != kNoEventText && MoonSetT
 
 DayEvents ComputeDayEvents(State& s) {
     DayEvents e;
-    e.SunRiseText = SunRiseSet(s, -1, 1);
-    e.SunSetText = SunRiseSet(s, 1, 1);
+    e.SunRiseText = SunRiseSet(s, -1, kSunriseDepression);
+    e.SunSetText = SunRiseSet(s, 1, kSunriseDepression);
     e.SunRise = s.SunRise;
     e.SunSet = s.SunSet;
     e.SunTransit = s.SunTransit;

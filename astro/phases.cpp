@@ -143,15 +143,4 @@ void JDToDateText(State& s, double jd) {
     s.TimeText = FormatClock((date.day - day) * 24);
 }
 
-int DaysInMonth(int year, int month) {
-    switch (month) {
-    case 2: return (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
-    }
-}
-
 }  // namespace astro

@@ -28,7 +28,4 @@ CalendarDate JDToCalendar(double jd);
 // TimeText; Julian calendar before 1582-10-15.
 void JDToDateText(State& s, double jd);
 
-// 28..31, Gregorian calendar.
-int DaysInMonth(int year, int month);
-
 }  // namespace astro

@@ -22,8 +22,14 @@ void RiseSetAzimuth(State& s, double dec, double lat);
 // crosses the horizon.
 void RiseTransitSet(State& s, double ra, double dec, float extra, float height);
 
+// Depressions of the Sun's centre below the horizon, whole degrees, for the
+// `a` of SunRiseSet: the twilights, and the one degree of the windows' sunrise
+// and sunset.
+inline constexpr std::int16_t kCivilTwilight = 6, kNauticalTwilight = 12, kAstronomicalTwilight = 18;
+inline constexpr std::int16_t kSunriseDepression = 1;
+
 // Sunrise (which = -1) or sunset (1) on the date of CurDate; `a` lowers the
-// event by whole degrees (6, 12, 18 for the twilights). Writes SunRise or
+// event by whole degrees (kCivilTwilight ... for the twilights). Writes SunRise or
 // SunSet, SunTransit (valid after both calls), RiseAzm, SetAzm and returns
 // the time as FormatClock text, or "--/--" with all three Sun times 0.
 // Leaves the state at its last trial instant.

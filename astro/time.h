@@ -42,6 +42,9 @@ CivilTime FromSerial(double serial);
 // Weekday of a serial, 0 Sunday .. 6 Saturday.
 int Weekday(double serial);
 
+// 28..31, Gregorian calendar.
+int DaysInMonth(int year, int month);
+
 // The present moment as a local civil serial for a time zone of `timeZone` days
 // east of Greenwich, from the computer clock.
 double PresentSerial(double timeZone);

@@ -3,6 +3,7 @@
 #include <QTimeZone>
 #include <cmath>
 
+#include "astro/nametables.h"
 #include "astro/time.h"
 #include "gui/inifile.h"
 #include "gui/windowregistry.h"
@@ -16,6 +17,7 @@ Session::Session(QString programFolder, const QLocale& locale)
       texts_(locale),
       windows_(std::make_unique<WindowRegistry>()) {
     systemZoneId = QTimeZone::systemTimeZoneId();
+    astro::FillNameTables(st);
 }
 
 Session::~Session() = default;

@@ -17,10 +17,12 @@ NumberTexts::NumberTexts(const QLocale& locale)
 }
 
 QString NumberTexts::num(double v, int intDigits, int decimals) const {
-    return q(astro::FormatNumber(v, intDigits, decimals, marks()));
+    return ToQString(astro::FormatNumber(v, intDigits, decimals, marks()));
 }
 
-QString NumberTexts::grouped(double v, int minDigits) const { return q(astro::FormatGrouped(v, minDigits, marks())); }
+QString NumberTexts::grouped(double v, int minDigits) const {
+    return ToQString(astro::FormatGrouped(v, minDigits, marks()));
+}
 
 QString NumberTexts::plain(double v) const {
     QLocale l = locale_;
@@ -49,6 +51,8 @@ QString NumberTexts::dateTime(double serial) const {
                               .arg(sec, 2, 10, QLatin1Char('0'));
 }
 
-QString ClockOrNone(double hours, bool none) { return none ? q(astro::kOtherDayText) : q(astro::FormatClock(hours)); }
+QString ClockOrNone(double hours, bool none) {
+    return none ? ToQString(astro::kNoEventText) : ToQString(astro::FormatClock(hours));
+}
 
 }  // namespace gui

@@ -13,8 +13,9 @@ namespace gui {
 inline const QString kCrLf = QStringLiteral("\r\n");
 inline const QString kDegree = QStringLiteral("\u00B0");
 
-inline QString q(const std::string& s) { return QString::fromStdString(s); }
-inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// The core's UTF-8 texts as QStrings.
+inline QString ToQString(const std::string& s) { return QString::fromStdString(s); }
+inline QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The marks of a locale, held as UTF-8 for the core's formatters.
 class NumberTexts {
@@ -28,8 +29,8 @@ public:
     QString grouped(double v, int minDigits) const;
     // Shortest text of a value, 15 significant digits, no grouping.
     QString plain(double v) const;
-    QString ra(double deg) const { return q(astro::FormatRAShort(deg, marks())); }
-    QString duration(double hours) const { return q(astro::FormatDuration(hours, marks())); }
+    QString ra(double deg) const { return ToQString(astro::FormatRAShort(deg, marks())); }
+    QString duration(double hours) const { return ToQString(astro::FormatDuration(hours, marks())); }
     // The separator of the locale's short date ("-", "/", "."); "/" when it has none.
     QString dateSeparator() const { return dateSep_; }
     // "yyyy<sep>mm<sep>dd" of a date serial.
@@ -45,7 +46,7 @@ private:
     QString dateSep_;
 };
 
-// "hh:mm", or "--:--" where there is no event (hours exactly 0 with `none`).
+// "hh:mm", or "--/--" where there is no event at all (`none`).
 QString ClockOrNone(double hours, bool none);
 
 }  // namespace gui

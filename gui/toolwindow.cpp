@@ -128,9 +128,30 @@ void ToolWindow::setOuterSize(int width, int height) {
     }
 }
 
-void ToolWindow::setRefreshInterval(int ms) {
+void ToolWindow::setRefreshInterval(int ms, const char* timerName) {
+    refreshTimer_->setObjectName(QLatin1String(timerName));
     refreshTimer_->setInterval(ms);
     armRefresh();
+}
+
+void ToolWindow::resumeRefresh() {
+    if (refreshTimer_->interval() > 0) refreshTimer_->start();
+}
+
+void ToolWindow::pauseRefresh() { refreshTimer_->stop(); }
+
+QTimer* ToolWindow::animationTimer(const char* name, int ms, std::function<void()> tick) {
+    auto* t = new QTimer(this);
+    t->setObjectName(QLatin1String(name));
+    t->setInterval(ms);
+    connect(t, &QTimer::timeout, this, std::move(tick));
+    animations_.push_back(t);
+    return t;
+}
+
+void ToolWindow::stopTimers() {
+    refreshTimer_->stop();
+    for (QTimer* t : animations_) t->stop();
 }
 
 void ToolWindow::armRefresh() {
@@ -157,7 +178,7 @@ void ToolWindow::showEvent(QShowEvent* e) {
 }
 
 void ToolWindow::hideEvent(QHideEvent* e) {
-    refreshTimer_->stop();
+    stopTimers();
     QWidget::hideEvent(e);
 }
 
@@ -166,7 +187,7 @@ void ToolWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    refreshTimer_->stop();
+    stopTimers();
     e->accept();
     emit closed();
 }

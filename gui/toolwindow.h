@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "astro/state.h"
 
@@ -63,9 +65,16 @@ protected:
     // The window's outer size, fixed once it is shown.
     void setOuterSize(int width, int height);
     // Calls refresh() every `ms` milliseconds while the window is shown and the
-    // session is in real-time mode.
-    void setRefreshInterval(int ms);
+    // session is in real-time mode; the timer is named `timerName`.
+    void setRefreshInterval(int ms, const char* timerName = "Timer1");
     virtual void refresh() {}
+    // A user's explicit start of the refresh, in either mode, and its stop
+    // until the next start or showing.
+    void resumeRefresh();
+    void pauseRefresh();
+    // A timer for an animation the user starts and stops, calling `tick`;
+    // stopped whenever the window hides or closes.
+    QTimer* animationTimer(const char* name, int ms, std::function<void()> tick);
     // Escape closes the window unless this returns true (handled, stay open).
     virtual bool escapePressed() { return false; }
     // Whether the window may close now (a recording refuses).
@@ -78,9 +87,11 @@ protected:
 
 private:
     void armRefresh();
+    void stopTimers();
 
     Session& session_;
     QTimer* refreshTimer_ = nullptr;
+    std::vector<QTimer*> animations_;
     QSize outer_;
 };
 

@@ -18,6 +18,11 @@ public:
     using Factory = std::function<QWidget*(Session&, QWidget* parent)>;
 
     void add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+    // A window class W built as W(session, parent).
+    template <class W>
+    void add(const QString& name) {
+        add(name, [](Session& s, QWidget* parent) -> QWidget* { return new W(s, parent); });
+    }
     bool contains(const QString& name) const { return factories_.count(name) != 0; }
     QStringList names() const;
     // A new window of that name with its objectName set; nullptr for an unknown name.

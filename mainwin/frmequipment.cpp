@@ -137,11 +137,11 @@ void frmEquipment::fill() {
     };
     QStringList t, e, b{QStringLiteral("(none)")};
     for (const astro::Telescope& x : kit_.telescopes)
-        t << QStringLiteral("%1  %2/%3").arg(gui::q(x.name), number(x.apertureMm), number(x.focalMm));
+        t << QStringLiteral("%1  %2/%3").arg(gui::ToQString(x.name), number(x.apertureMm), number(x.focalMm));
     for (const astro::Eyepiece& x : kit_.eyepieces)
-        e << QStringLiteral("%1  %2\u00B0").arg(gui::q(x.name), number(x.apparentFieldDeg));
+        e << QStringLiteral("%1  %2\u00B0").arg(gui::ToQString(x.name), number(x.apparentFieldDeg));
     for (const astro::Barlow& x : kit_.barlows)
-        b << QStringLiteral("%1  %2\u00D7").arg(gui::q(x.name), number(x.factor));
+        b << QStringLiteral("%1  %2\u00D7").arg(gui::ToQString(x.name), number(x.factor));
     load(telescopes.list, t, kit_.telescope);
     load(eyepieces.list, e, kit_.eyepiece);
     load(barlows.list, b, kit_.barlow + 1);
@@ -156,7 +156,7 @@ void frmEquipment::fill() {
 void frmEquipment::rowChosen(Kind k, int row) {
     Editor& e = editor(k);
     auto put = [&](const std::string& name, double a, double b) {
-        e.name->setText(gui::q(name));
+        e.name->setText(gui::ToQString(name));
         e.name->setCursorPosition(0);
         e.a->setText(number(a));
         if (e.b) e.b->setText(number(b));
@@ -186,7 +186,7 @@ void frmEquipment::rowChosen(Kind k, int row) {
 }
 
 bool frmEquipment::refuse(const std::string& why) {
-    labError->setText(gui::q(why));
+    labError->setText(gui::ToQString(why));
     return !why.empty();
 }
 
@@ -274,7 +274,7 @@ void frmEquipment::showFigures() {
             n.num(f.rayleighArcsec, 1, 2) + QStringLiteral("\" (Rayleigh)");
     labFigures->setText(text);
     QStringList hints;
-    for (const std::string& h : astro::OpticsHints(f)) hints << gui::q(h);
+    for (const std::string& h : astro::OpticsHints(f)) hints << gui::ToQString(h);
     labHints->setText(hints.join(gui::kCrLf + gui::kCrLf));
 }
 

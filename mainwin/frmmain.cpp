@@ -41,7 +41,6 @@
 #include "astro/startcity.h"
 #include "astro/galilean.h"
 #include "astro/moon.h"
-#include "astro/nametables.h"
 #include "astro/planets.h"
 #include "astro/riseset.h"
 #include "astro/sun.h"
@@ -57,6 +56,7 @@
 #include "gui/clicklabel.h"
 #include "gui/clockhost.h"
 #include "gui/pictures.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 #include "gui/toolwindow.h"
@@ -72,14 +72,13 @@ const QSize kContentSize(1018, 570);  // the controls' area inside it
 const char* const kToolWindow[] = {"frmMoonData", "frmMoonData", "frmMoonMap", "frmGalilean", "frmMoonDetails",
                                    "frmVideo",    "frmBrowser",  "frmChart",   "frmSMClock"};
 
-constexpr double kDeg = 57.2957795130824;  // degrees per radian
+constexpr double kDeg = astro::kDegPerRad;
 // The Sun's altitude at which the panorama starts to darken (sunset) and is
 // all night (end of nautical twilight), degrees.
 constexpr double kPanoramaSunset = -0.833, kPanoramaNight = -12;
-constexpr double kKmPerAu = 149597870.691;
 const QString& kDegreeSign = gui::kDegree;
 using gui::kCrLf;
-using gui::q;
+using gui::ToQString;
 
 const QColor kMeridian(0, 255, 0), kSun(255, 255, 0), kObject(255, 255, 255), kObserver(255, 0, 0),
     kFieldEdge(0, 0, 255);
@@ -113,25 +112,7 @@ void frmMain::buildUi() {
     gui::ApplyProgramLook(this);
     const QString valueStyle = QStringLiteral("color: rgb(255, 220, 120);");
 
-    auto label = [&](QWidget* parent, const char* name, QRect r, const QString& text = {}) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(r);
-        return l;
-    };
-    auto button = [&](QWidget* parent, const QString& name, QRect r, const QString& text) {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(name);
-        b->setGeometry(r);
-        b->setFocusPolicy(Qt::TabFocus);
-        return b;
-    };
-    auto surface = [&](QWidget* parent, const char* name, QRect r) {
-        auto* s = new gui::DrawSurface(parent);
-        s->setObjectName(QString::fromLatin1(name));
-        s->setGeometry(r);
-        return s;
-    };
+    using gui::Place;
 
     // The window's content keeps its size; a screen too small for it scrolls.
     canvas_ = new QWidget;
@@ -151,7 +132,7 @@ void frmMain::buildUi() {
     Picture1->setGeometry(0, 0, 250, 106);
     Picture1->setAlignment(Qt::AlignCenter);
 
-    cmdRealTime = button(canvas_, QStringLiteral("cmdRealTime"), {2, 107, 100, 24}, QStringLiteral("Realtime"));
+    cmdRealTime = Place<QPushButton>(canvas_, "cmdRealTime", {2, 107, 100, 24}, QStringLiteral("Realtime"));
     DatePK = new QDateTimeEdit(canvas_);
     DatePK->setObjectName(QStringLiteral("DatePK"));
     DatePK->setGeometry(104, 107, 144, 24);
@@ -236,7 +217,7 @@ void frmMain::buildUi() {
     cmbDST->setGeometry(174, 383, 76, 24);
     cmbDST->addItems({QStringLiteral("NO DST"), QStringLiteral("DST"), QStringLiteral("Auto")});
 
-    picEarthMap = surface(canvas_, "picEarthMap", {0, 408, 250, 125});
+    picEarthMap = Place<gui::DrawSurface>(canvas_, "picEarthMap", {0, 408, 250, 125});
 
     Frame2 = new QGroupBox(canvas_);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -246,78 +227,79 @@ void frmMain::buildUi() {
         "Moon Phases Simulation", "Moon Calendar", "Moon Map", "Galilean Moons", "Moon Details", "", "Monthly Sky",
         "Planets Chart"};
     // "Tonight" first, then the buttons cmdSelected(0..7), 38 pixels apart.
-    cmdTonight = button(Frame2, QStringLiteral("cmdTonight"), {8, 8, 234, 34}, QStringLiteral("Tonight"));
+    cmdTonight = Place<QPushButton>(Frame2, "cmdTonight", {8, 8, 234, 34}, QStringLiteral("Tonight"));
     for (int i = 0; i < 8; ++i) {
         const int y = 8 + (i + 1) * 38;
-        cmdSelected[i] = button(Frame2, QStringLiteral("cmdSelected(%1)").arg(i), {8, y, 234, 34},
-                                QString::fromLatin1(kToolCaptions[i]));
+        const QByteArray name = QStringLiteral("cmdSelected(%1)").arg(i).toLatin1();
+        cmdSelected[i] = Place<QPushButton>(Frame2, name.constData(), {8, y, 234, 34},
+                                            QString::fromLatin1(kToolCaptions[i]));
         if (i == 5) cmdSelected[i]->setGeometry(109, y + 1, 32, 32);
     }
     // The Equipment window beside the camera's small button.
-    cmdEquipment = button(Frame2, QStringLiteral("cmdEquipment"), {147, 8 + 6 * 38, 95, 34}, QStringLiteral("Equipment"));
-    cmdMenu = button(canvas_, QStringLiteral("cmdMenu"), {0, 534, 250, 33}, QStringLiteral("Menu"));
+    cmdEquipment = Place<QPushButton>(Frame2, "cmdEquipment", {147, 8 + 6 * 38, 95, 34}, QStringLiteral("Equipment"));
+    cmdMenu = Place<QPushButton>(canvas_, "cmdMenu", {0, 534, 250, 33}, QStringLiteral("Menu"));
     cmdMenu->raise();
 
     // Sky chart: the viewport PicA with the chart picB inside, scroll bars and read-out.
     PicA = new QFrame(canvas_);
     PicA->setObjectName(QStringLiteral("PicA"));
     PicA->setGeometry(252, 0, 367, 262);
-    picB = surface(PicA, "picB", {0, 0, 1276, 496});
+    picB = Place<gui::DrawSurface>(PicA, "picB", {0, 0, 1276, 496});
     VScroll1 = new QScrollBar(Qt::Vertical, canvas_);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(619, 0, 17, 262);
     HScroll1 = new QScrollBar(Qt::Horizontal, canvas_);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setGeometry(252, 262, 367, 17);
-    cmdcenter = button(canvas_, QStringLiteral("cmdcenter"), {619, 262, 17, 17}, QStringLiteral("+"));
+    cmdcenter = Place<QPushButton>(canvas_, "cmdcenter", {619, 262, 17, 17}, QStringLiteral("+"));
     Frame3 = new QFrame(canvas_);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(252, 0, 367, 30);
     Frame3->setAutoFillBackground(true);
     Frame3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    labRAZ = label(Frame3, "labRAZ", {3, 1, 361, 28});
+    labRAZ = Place<QLabel>(Frame3, "labRAZ", {3, 1, 361, 28});
     Frame3->hide();
 
     // Field of view.
-    picFOV = surface(canvas_, "picFOV", {640, 0, 263, 261});
-    cmdNOX = button(canvas_, QStringLiteral("cmdNOX"), {640, 263, 263, 16}, QStringLiteral("Starglass View"));
+    picFOV = Place<gui::DrawSurface>(canvas_, "picFOV", {640, 0, 263, 261});
+    cmdNOX = Place<QPushButton>(canvas_, "cmdNOX", {640, 263, 263, 16}, QStringLiteral("Starglass View"));
 
     // Panorama.
-    picHorizon = surface(canvas_, "picHorizon", {252, 282, 651, 180});
+    picHorizon = Place<gui::DrawSurface>(canvas_, "picHorizon", {252, 282, 651, 180});
     picHorizon->setCursor(Qt::PointingHandCursor);
-    labElev = label(picHorizon, "labElev", {4, 3, 115, 17});
+    labElev = Place<QLabel>(picHorizon, "labElev", {4, 3, 115, 17});
     labElev->setStyleSheet(QStringLiteral("color: white;"));
     labElev->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Bottom panels.
-    picSelected = surface(canvas_, "picSelected", {252, 464, 105, 105});
+    picSelected = Place<gui::DrawSurface>(canvas_, "picSelected", {252, 464, 105, 105});
     Frame1 = new QGroupBox(QStringLiteral("RISE/SET"), canvas_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(360, 462, 200, 106);
-    label(Frame1, "Label1(0)", {6, 16, 52, 16}, tr("Rise:"));
-    label(Frame1, "Label1(1)", {6, 34, 52, 16}, tr("Transit:"));
-    label(Frame1, "Label1(2)", {6, 52, 52, 16}, tr("Set:"));
-    labRise = label(Frame1, "labRise", {60, 16, 60, 16});
-    labTransit = label(Frame1, "labTransit", {60, 34, 60, 16});
-    labSet = label(Frame1, "labSet", {60, 52, 60, 16});
+    Place<QLabel>(Frame1, "Label1(0)", {6, 16, 52, 16}, tr("Rise:"));
+    Place<QLabel>(Frame1, "Label1(1)", {6, 34, 52, 16}, tr("Transit:"));
+    Place<QLabel>(Frame1, "Label1(2)", {6, 52, 52, 16}, tr("Set:"));
+    labRise = Place<QLabel>(Frame1, "labRise", {60, 16, 60, 16});
+    labTransit = Place<QLabel>(Frame1, "labTransit", {60, 34, 60, 16});
+    labSet = Place<QLabel>(Frame1, "labSet", {60, 52, 60, 16});
     for (QLabel* l : {labRise, labTransit, labSet}) l->setStyleSheet(valueStyle);
-    cmdSRS = button(Frame1, QStringLiteral("cmdSRS"), {126, 14, 68, 20}, QStringLiteral("Sun"));
-    cmdMRS = button(Frame1, QStringLiteral("cmdMRS"), {126, 38, 68, 20}, QStringLiteral("Moon"));
-    cmdSelected[8] = button(Frame1, QStringLiteral("cmdSelected(8)"), {126, 62, 68, 20}, QStringLiteral("Clock"));
+    cmdSRS = Place<QPushButton>(Frame1, "cmdSRS", {126, 14, 68, 20}, QStringLiteral("Sun"));
+    cmdMRS = Place<QPushButton>(Frame1, "cmdMRS", {126, 38, 68, 20}, QStringLiteral("Moon"));
+    cmdSelected[8] = Place<QPushButton>(Frame1, "cmdSelected(8)", {126, 62, 68, 20}, QStringLiteral("Clock"));
     cmdSRS->setToolTip(tr("Sun rise and set times for 26 days"));
     cmdMRS->setToolTip(tr("Moon rise and set times for 26 days"));
 
     Frame4 = new QGroupBox(QStringLiteral("MAX ELEVATION"), canvas_);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setGeometry(563, 462, 100, 106);
-    labMag = label(Frame4, "labMag", {6, 16, 88, 16});
-    label(Frame4, "Label3(0)", {6, 38, 88, 14}, tr("ALTITUDE"));
-    labAlt = label(Frame4, "labAlt", {6, 52, 88, 16});
-    label(Frame4, "Label3(1)", {6, 70, 88, 14}, tr("AZIMUTH"));
-    labAzm = label(Frame4, "labAzm", {6, 84, 88, 16});
+    labMag = Place<QLabel>(Frame4, "labMag", {6, 16, 88, 16});
+    Place<QLabel>(Frame4, "Label3(0)", {6, 38, 88, 14}, tr("ALTITUDE"));
+    labAlt = Place<QLabel>(Frame4, "labAlt", {6, 52, 88, 16});
+    Place<QLabel>(Frame4, "Label3(1)", {6, 70, 88, 14}, tr("AZIMUTH"));
+    labAzm = Place<QLabel>(Frame4, "labAzm", {6, 84, 88, 16});
     for (QLabel* l : {labMag, labAlt, labAzm}) l->setStyleSheet(valueStyle);
 
-    LabEphem = label(canvas_, "LabEphem", {667, 466, 236, 60});
+    LabEphem = Place<QLabel>(canvas_, "LabEphem", {667, 466, 236, 60});
     LabEphem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabEphem->setStyleSheet(valueStyle);
 
@@ -327,7 +309,7 @@ void frmMain::buildUi() {
     labSRS->setStyleSheet(valueStyle);
     labSRS->setCursor(Qt::PointingHandCursor);
     labSRS->setToolTip(tr("Sun ephemerides"));
-    labAge = label(canvas_, "labAge", {667, 549, 236, 17});
+    labAge = Place<QLabel>(canvas_, "labAge", {667, 549, 236, 17});
     labAge->setStyleSheet(valueStyle);
 
     // Right column: the bodies and the deep-sky list.
@@ -401,6 +383,9 @@ void frmMain::buildUi() {
         cmdSelected[i]->setVisible(session_.windows().contains(name));
         connect(cmdSelected[i], &QPushButton::clicked, this, [this, i] { cmdSelected_Click(i); });
     }
+    for (QPushButton* b : {cmdRealTime, cmdMenu, cmdcenter, cmdNOX, cmdSRS, cmdMRS, cmdTonight, cmdEquipment})
+        b->setFocusPolicy(Qt::TabFocus);
+    for (QPushButton* b : cmdSelected) b->setFocusPolicy(Qt::TabFocus);
     cmdTonight->setVisible(session_.windows().contains(QStringLiteral("frmTonight")));
     cmdEquipment->setVisible(session_.windows().contains(QStringLiteral("frmEquipment")));
     connect(cmdEquipment, &QPushButton::clicked, this, [this] { OpenWindow(QStringLiteral("frmEquipment")); });
@@ -492,7 +477,7 @@ bool frmMain::Load() {
     loadPictures();
     if (!LoadCitiesAndSettings()) return false;
 
-    for (int i = 0; i <= 4; ++i) cmbDeepSky->addItem(q(st_.DeepSky[i].name));
+    for (int i = 0; i <= 4; ++i) cmbDeepSky->addItem(ToQString(st_.DeepSky[i].name));
     cmbDeepSky->setCurrentIndex(-1);
     cmbDeepSky->setPlaceholderText(tr("Deep sky"));
 
@@ -541,14 +526,14 @@ bool frmMain::LoadCitiesAndSettings() {
     }
     astro::CityList list = astro::ReadCityList(cityFile.toStdString());
     if (!list.ok()) {
-        gui::Warn(this, missing + kCrLf + QStringLiteral("citylist.txt, ") + q(list.error));
+        gui::Warn(this, missing + kCrLf + QStringLiteral("citylist.txt, ") + ToQString(list.error));
         return false;
     }
     astro::StoreCityData(st_, list);
     astro::ReadCityZones(list, session_.filePath(QStringLiteral("cityzones.txt")).toStdString());
     QStringList entries;
     entries.reserve(qsizetype(list.cities.size()));
-    for (const astro::City& c : list.cities) entries << q(c.entry());
+    for (const astro::City& c : list.cities) entries << ToQString(c.entry());
     {
         const QSignalBlocker block(cmbLocation);
         cmbLocation->clear();
@@ -598,7 +583,6 @@ bool frmMain::LoadCitiesAndSettings() {
     // The clock shows the window's instant in either mode.
     gui::SetClockTime(MultiClock1, [this] { return gui::Session::ToDateTime(session_.Instant()); });
     ApplyLocation();
-    astro::FillNameTables(st_);
     savedNight_ = ini.getInt(QStringLiteral("Display"), QStringLiteral("Night"), 0) == 1 ? 1 : 0;
     night_->set(savedNight_ == 1);
     return true;
@@ -641,7 +625,7 @@ bool frmMain::ApplyStartOptions(QString* error) {
             QStringList names;
             for (const char* b : kBodies) names << QString::fromLatin1(b);
             for (int r = 0; r <= 4; ++r)
-                names << gui::q(st_.DeepSky[r].designation) + QStringLiteral(" ") + gui::q(st_.DeepSky[r].name);
+                names << gui::ToQString(st_.DeepSky[r].designation) + QStringLiteral(" ") + gui::ToQString(st_.DeepSky[r].name);
             *error = QStringLiteral("--body: %1 \"%2\"; one of %3")
                          .arg(row == -2 ? QStringLiteral("more than one object is called") : QStringLiteral("no body"),
                               o.body, names.join(QStringLiteral(", ")));
@@ -652,7 +636,7 @@ bool frmMain::ApplyStartOptions(QString* error) {
         std::string why;
         const int row = astro::FindCity(cities_, citySearch_.matcher(), o.city.toStdString(), &why);
         if (row < 0) {
-            *error = QStringLiteral("--city: ") + gui::q(why);
+            *error = QStringLiteral("--city: ") + gui::ToQString(why);
             return false;
         }
         cityFromCommandLine_ = true;
@@ -861,9 +845,9 @@ void frmMain::RunUpdate() {
                     gui::ClockOrNone(day.SunTransit, !sun) + QStringLiteral(" | ") + QStringLiteral("Sunset: ") +
                     gui::ClockOrNone(day.SunSet, !sun));
 
-    labRise->setText(q(day.MoonRiseText));
+    labRise->setText(ToQString(day.MoonRiseText));
     labRise->setToolTip(toolTipAzm("Azimuth of rise: ", day.MoonRiseAzm));
-    labSet->setText(q(day.MoonSetText));
+    labSet->setText(ToQString(day.MoonSetText));
     labSet->setToolTip(toolTipAzm("Azimuth of set: ", day.MoonSetAzm));
     labTransit->setText(gui::ClockOrNone(day.MoonTransit, !day.moonUp()));
 
@@ -904,21 +888,22 @@ void frmMain::RunUpdate() {
     QString text;
     if (DeepSkyMode) {
         const astro::DeepSkyObject& o = st_.DeepSky[row];
-        text = q(o.designation) + QStringLiteral(" ") + q(o.name) + kCrLf;
-        text += QStringLiteral("RA: ") + q(astro::FormatRA(st_.RA * kDeg)) + QStringLiteral("  Dec: ") +
-                q(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
+        text = ToQString(o.designation) + QStringLiteral(" ") + ToQString(o.name) + kCrLf;
+        text += QStringLiteral("RA: ") + ToQString(astro::FormatRA(st_.RA * kDeg)) + QStringLiteral("  Dec: ") +
+                ToQString(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
         text += QStringLiteral("Distance: ") + plain(o.distance) + QStringLiteral(" ly") + QStringLiteral("  Size: ") +
                 plain(o.size) + QStringLiteral("'") + kCrLf;
         text += QStringLiteral("Magnitude: ") + plain(o.magnitude);
         const double ly = std::nearbyint(o.distance * FovDeg / kDeg * 100) / 100;  // halves to even
         cmdNOX->setText(field + plain(ly) + QStringLiteral(" ly"));
     } else {
-        text = QStringLiteral("RA: ") + q(astro::FormatRAShort(st_.RA * kDeg, marks())) + QStringLiteral("  Dec: ") +
-               q(astro::FormatDecShort(st_.Dec * kDeg)) + kCrLf;
+        text = QStringLiteral("RA: ") + ToQString(astro::FormatRAShort(st_.RA * kDeg, marks())) +
+               QStringLiteral("  Dec: ") + ToQString(astro::FormatDecShort(st_.Dec * kDeg)) + kCrLf;
         if (st_.SelectedObject >= 1) {
             text += QStringLiteral("Distance: ") + num(st_.Dist, 1, 5) + QStringLiteral(" AU") +
                     QStringLiteral("  Size: ") + num(st_.Diameter, 1, 1) + QStringLiteral("\"") + kCrLf;
-            cmdNOX->setText(field + grouped(FovDeg * st_.Dist / kDeg * kKmPerAu, 4) + QStringLiteral(" km"));
+            cmdNOX->setText(field + grouped(FovDeg * st_.Dist / astro::kDegPerRad * astro::kKmPerAu, 4) +
+                            QStringLiteral(" km"));
         } else {
             text += QStringLiteral("Distance: ") + grouped(st_.Dist, 6) + QStringLiteral(" km") +
                     QStringLiteral("  Size: ") + num(st_.Diameter / 60, 1, 1) + QStringLiteral("'") + kCrLf;
@@ -926,7 +911,7 @@ void frmMain::RunUpdate() {
         }
         text += QStringLiteral("Phase: ") + num(st_.PhaseAngle * kDeg, 1, 1) + kDegreeSign +
                 QStringLiteral("  Magnitude: ") + num(st_.Magnitude, 1, 1) + kCrLf;
-        text += QStringLiteral("Light time: ") + q(astro::FormatDuration(st_.LightTime * 24, marks()));
+        text += QStringLiteral("Light time: ") + ToQString(astro::FormatDuration(st_.LightTime * 24, marks()));
     }
     LabEphem->setText(text);
     showSunWarning();
@@ -1087,8 +1072,8 @@ void frmMain::labSRS_Click() {
     astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
     astro::SunPosition(st_);
     QString text = QStringLiteral("Sun Ephemerides") + kCrLf;
-    text += QStringLiteral("RA: ") + q(astro::FormatRA(st_.RA * kDeg)) + QStringLiteral("  Dec: ") +
-            q(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
+    text += QStringLiteral("RA: ") + ToQString(astro::FormatRA(st_.RA * kDeg)) + QStringLiteral("  Dec: ") +
+            ToQString(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
     text += QStringLiteral("Distance: ") + num(st_.Dist, 1, 5) + QStringLiteral("AU") + QStringLiteral("  Size: ") +
             num(st_.Diameter / 60, 1, 1) + QStringLiteral("'") + kCrLf;
     text += QStringLiteral("Azimuth: ") + num(st_.Azm * kDeg, 1, 1) + kDegreeSign + QStringLiteral("  Altitude: ") +
@@ -1102,10 +1087,12 @@ void frmMain::RiseSetTable(bool moon) {
         st_.DayOffset = std::int16_t(d);
         QString line = session_.texts().date(st_.CurDate + d);
         // The Sun's table uses the corrected event altitude (a = 1), as the panel does.
-        const std::string rise = moon ? astro::MoonRiseSet(st_, -1) : astro::SunRiseSet(st_, -1, 1);
-        const std::string set = moon ? astro::MoonRiseSet(st_, 1) : astro::SunRiseSet(st_, 1, 1);
-        line +=
-            QStringLiteral("  Rise: ") + q(rise) + QStringLiteral("  Set: ") + q(set) + QStringLiteral("  ") + kCrLf;
+        const std::string rise =
+            moon ? astro::MoonRiseSet(st_, -1) : astro::SunRiseSet(st_, -1, astro::kSunriseDepression);
+        const std::string set =
+            moon ? astro::MoonRiseSet(st_, 1) : astro::SunRiseSet(st_, 1, astro::kSunriseDepression);
+        line += QStringLiteral("  Rise: ") + ToQString(rise) + QStringLiteral("  Set: ") + ToQString(set) +
+                QStringLiteral("  ") + kCrLf;
         text += line;
     }
     st_.DayOffset = 0;
@@ -1131,7 +1118,7 @@ void frmMain::DrawSkyChart() {
     } else {
         b.Circle(ra, dec, 1, kObject);
         b.SetForeColor(kObject);
-        b.Print(ra + 5, dec + 5, q(st_.PlanetName[st_.SelectedObject]));
+        b.Print(ra + 5, dec + 5, ToQString(st_.PlanetName[st_.SelectedObject]));
     }
     b.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     CentreChartOn(ra);
@@ -1159,8 +1146,8 @@ void frmMain::picB_MouseDown(Qt::MouseButton button) {
 void frmMain::picB_MouseMove(double x, double y) {
     if (Frame3->isHidden()) return;
     astro::EquToHor(st_, x / kDeg, y / kDeg);
-    QString text = QStringLiteral("RA: ") + q(astro::FormatRAShort(x, marks())) + QStringLiteral("   Dec: ") +
-                   q(astro::FormatDecShort(y)) + QStringLiteral("      ") + QStringLiteral("Azimuth: ") +
+    QString text = QStringLiteral("RA: ") + ToQString(astro::FormatRAShort(x, marks())) + QStringLiteral("   Dec: ") +
+                   ToQString(astro::FormatDecShort(y)) + QStringLiteral("      ") + QStringLiteral("Azimuth: ") +
                    num(st_.Azm * kDeg, 1, 1) + kDegreeSign + QStringLiteral("   Altitude: ") +
                    num(st_.Alt * kDeg, 1, 1) + kDegreeSign;
     text += kCrLf;

@@ -6,8 +6,7 @@
 namespace mainwin {
 
 void RegisterWindows(gui::WindowRegistry& registry) {
-    registry.add(QStringLiteral("frmEquipment"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmEquipment(s, parent); });
+    registry.add<frmEquipment>("frmEquipment");
 }
 
 }  // namespace mainwin

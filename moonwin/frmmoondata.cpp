@@ -21,13 +21,13 @@
 
 #include "astro/angles.h"
 #include "astro/moondata.h"
-#include "astro/nametables.h"
 #include "astro/phases.h"
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 #include "moonwin/phasepicture.h"
@@ -36,7 +36,7 @@ namespace moonwin {
 
 using gui::kCrLf;
 using gui::kDegree;
-using gui::q;
+using gui::ToQString;
 
 namespace {
 
@@ -46,22 +46,18 @@ const QString kCalendarHelp = QStringLiteral(
     "the bottom left of each field denotes the moon age, the value at the bottom right the disk diameter of the moon "
     "in minutes of arc. At the top right is the altitude of the moon in degrees. All values are for 00:00 midnight "
     "local time.");
-constexpr double kLunation = 29.530588853;  // days, as the help states it
 
 }  // namespace
 
 frmMoonData::frmMoonData(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {
     setObjectName(QStringLiteral("frmMoonData"));
-    if (st().DayName[0].empty()) astro::FillNameTables(st());
     buildUi();
     setOuterSize(545, 520);
     cmdSIM_Click();
 }
 
 void frmMoonData::buildUi() {
-    labH = new gui::ClickLabel(this);
-    labH->setObjectName(QStringLiteral("labH"));
-    labH->setGeometry(0, 0, 309, 17);
+    labH = gui::Place<gui::ClickLabel>(this, "labH", {0, 0, 309, 17});
     QFont heading(QStringLiteral("Verdana"));
     heading.setPixelSize(12);
     heading.setBold(true);
@@ -69,25 +65,16 @@ void frmMoonData::buildUi() {
     labH->setCursor(Qt::WhatsThisCursor);
     connect(labH, &gui::ClickLabel::clicked, this, &frmMoonData::labH_Click);
 
-    auto button = [this](const char* name, const char* text, QRect place, QWidget* parent) {
-        auto* b = new QPushButton(QString::fromLatin1(text), parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(place);
-        b->installEventFilter(this);
-        return b;
-    };
-    cmdSIM = button("cmdSIM", "Simulation", {309, 0, 78, 18}, this);
-    cmdPrev = button("cmdPrev", "Prev", {387, 0, 52, 18}, this);
-    cmdThis = button("cmdThis", "This", {439, 0, 52, 18}, this);
-    cmdNext = button("cmdNext", "Next", {491, 0, 52, 18}, this);
+    cmdSIM = gui::Place<QPushButton>(this, "cmdSIM", {309, 0, 78, 18}, QStringLiteral("Simulation"));
+    cmdPrev = gui::Place<QPushButton>(this, "cmdPrev", {387, 0, 52, 18}, QStringLiteral("Prev"));
+    cmdThis = gui::Place<QPushButton>(this, "cmdThis", {439, 0, 52, 18}, QStringLiteral("This"));
+    cmdNext = gui::Place<QPushButton>(this, "cmdNext", {491, 0, 52, 18}, QStringLiteral("Next"));
     connect(cmdSIM, &QPushButton::clicked, this, &frmMoonData::cmdSIM_Click);
     connect(cmdPrev, &QPushButton::clicked, this, &frmMoonData::cmdPrev_Click);
     connect(cmdThis, &QPushButton::clicked, this, &frmMoonData::cmdThis_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmMoonData::cmdNext_Click);
 
-    picM = new gui::DrawSurface(this);
-    picM->setObjectName(QStringLiteral("picM"));
-    picM->setGeometry(0, 18, 543, 500);
+    picM = gui::Place<gui::DrawSurface>(this, "picM", {0, 18, 543, 500});
     picM->SetBackColor(Qt::black);
     picM->SetForeColor(Qt::white);
     QFont small(QStringList{QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans")});
@@ -97,41 +84,33 @@ void frmMoonData::buildUi() {
     picM->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picM, &QWidget::customContextMenuRequested, this, &frmMoonData::printMenu);
 
-    FrameControls = new QGroupBox(QStringLiteral(" Simulation Control "), picM);
-    FrameControls->setObjectName(QStringLiteral("FrameControls"));
-    FrameControls->setGeometry((543 - 219) / 2, 500 - 52 - 8, 219, 52);
-    cmdPast = button("cmdPast", "<<", {8, 20, 48, 24}, FrameControls);
-    cmdStop = button("cmdStop", "Reset", {59, 20, 48, 24}, FrameControls);
-    cmdPause = button("cmdPause", "||", {110, 20, 48, 24}, FrameControls);
-    cmdFuture = button("cmdFuture", ">>", {161, 20, 48, 24}, FrameControls);
+    FrameControls = gui::Place<QGroupBox>(picM, "FrameControls", {(543 - 219) / 2, 500 - 52 - 8, 219, 52},
+                                          QStringLiteral(" Simulation Control "));
+    cmdPast = gui::Place<QPushButton>(FrameControls, "cmdPast", {8, 20, 48, 24}, QStringLiteral("<<"));
+    cmdStop = gui::Place<QPushButton>(FrameControls, "cmdStop", {59, 20, 48, 24}, QStringLiteral("Reset"));
+    cmdPause = gui::Place<QPushButton>(FrameControls, "cmdPause", {110, 20, 48, 24}, QStringLiteral("||"));
+    cmdFuture = gui::Place<QPushButton>(FrameControls, "cmdFuture", {161, 20, 48, 24}, QStringLiteral(">>"));
+    for (QPushButton* b : {cmdSIM, cmdPrev, cmdThis, cmdNext, cmdPast, cmdStop, cmdPause, cmdFuture})
+        b->installEventFilter(this);
     connect(cmdPast, &QPushButton::clicked, this, [this] { cmdDirection_Click(-1); });
     connect(cmdFuture, &QPushButton::clicked, this, [this] { cmdDirection_Click(1); });
     connect(cmdPause, &QPushButton::clicked, this, &frmMoonData::cmdPause_Click);
     connect(cmdStop, &QPushButton::clicked, this, &frmMoonData::cmdStop_Click);
 
-    labM = new QLabel(picM);
-    labM->setObjectName(QStringLiteral("labM"));
-    labM->setGeometry(400, 15, 173, 100);
+    labM = gui::Place<QLabel>(picM, "labM", {400, 15, 173, 100});
     labM->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette white = labM->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     labM->setPalette(white);
 
-    picPhase = new gui::DrawSurface(this);
-    picPhase->setObjectName(QStringLiteral("picPhase"));
-    picPhase->setGeometry(15, 33, 100, 100);
+    picPhase = gui::Place<gui::DrawSurface>(this, "picPhase", {15, 33, 100, 100});
     picPhase->Scale(0, 0, 100, 100, QSize(100, 100));
 
     // Holder of the cell picture, outside the visible area.
-    imgM = new QLabel(this);
-    imgM->setObjectName(QStringLiteral("imgM"));
-    imgM->setGeometry(600, 600, 50, 50);
+    imgM = gui::Place<QLabel>(this, "imgM", {600, 600, 50, 50});
     imgM->hide();
 
-    TimerMoon = new QTimer(this);
-    TimerMoon->setObjectName(QStringLiteral("TimerMoon"));
-    TimerMoon->setInterval(1000);
-    connect(TimerMoon, &QTimer::timeout, this, &frmMoonData::TimerMoon_Timer);
+    TimerMoon = animationTimer("TimerMoon", 1000, [this] { TimerMoon_Timer(); });
 
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] {
@@ -288,15 +267,15 @@ void frmMoonData::DrawCalendar() {
     cellTexts_.clear();
     cells_.clear();
     const astro::CivilTime m = astro::FromSerial(MonthStart);
-    labH->setText(q(s.MonthName[m.month]) + QLatin1Char(' ') + QString::number(m.year));
+    labH->setText(ToQString(s.MonthName[m.month]) + QLatin1Char(' ') + QString::number(m.year));
     for (const astro::CalendarCell& c : astro::CalendarLayout(MonthStart)) {
         const astro::MoonAtMidnight moon = astro::MoonOfDay(s, c.day);
         const int day = astro::FromSerial(c.day).day;
-        const QStringList texts{q(s.DayName[c.column]).left(3) + QLatin1Char(' ') + QString::number(day),
+        const QStringList texts{ToQString(s.DayName[c.column]).left(3) + QLatin1Char(' ') + QString::number(day),
                                 t.num(moon.altitudeDeg, 1, 1) + kDegree, t.num(moon.age, 1, 2) + QStringLiteral("d"),
                                 t.num(moon.diameterArcmin, 1, 2) + QStringLiteral("'")};
         cells_.push_back({QPointF(c.x, c.y), phasePicture(moon.age, true),
-                          q(s.DayName[c.column]) + QLatin1Char(' ') + QString::number(day) + ", altitude " + texts[1] +
+                          ToQString(s.DayName[c.column]) + QLatin1Char(' ') + QString::number(day) + ", altitude " + texts[1] +
                               ", age " + t.num(moon.age, 1, 2) + " days, diameter " + texts[3]});
         cellTexts_ << texts;
     }
@@ -392,10 +371,11 @@ void frmMoonData::labH_Click() {
     }
     const gui::NumberTexts& t = session().texts();
     const QString days = QStringLiteral(" days");
-    const QString text = kCalendarHelp + kCrLf + kCrLf + QStringLiteral("New Moon: ") + t.num(kLunation, 1, 4) + days +
-                         kCrLf + QStringLiteral("First Quarter: ") + t.num(kLunation / 4, 1, 4) + days + kCrLf +
-                         QStringLiteral("Full Moon: ") + t.num(kLunation / 2, 1, 4) + days + kCrLf +
-                         QStringLiteral("Last Quarter: ") + t.num(3 * kLunation / 4, 1, 4) + days;
+    const QString text = kCalendarHelp + kCrLf + kCrLf + QStringLiteral("New Moon: ") +
+                         t.num(astro::kSynodicMonth, 1, 4) + days + kCrLf + QStringLiteral("First Quarter: ") +
+                         t.num(astro::kSynodicMonth / 4, 1, 4) + days + kCrLf + QStringLiteral("Full Moon: ") +
+                         t.num(astro::kSynodicMonth / 2, 1, 4) + days + kCrLf + QStringLiteral("Last Quarter: ") +
+                         t.num(3 * astro::kSynodicMonth / 4, 1, 4) + days;
     gui::Notify(this, text);
 }
 
@@ -428,7 +408,6 @@ bool frmMoonData::eventFilter(QObject* watched, QEvent* e) {
 void frmMoonData::closeEvent(QCloseEvent* e) {
     gui::ToolWindow::closeEvent(e);
     if (!e->isAccepted()) return;
-    TimerMoon->stop();
     astro::CalcJD(st(), session().Now());
     // The main window starts its timer again when it is active again.
 }

@@ -1,11 +1,9 @@
 #include "moonwin/frmmoondetails.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -18,6 +16,7 @@
 #include "astro/time.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 #include "moonwin/daylight.h"
@@ -27,7 +26,7 @@ namespace moonwin {
 
 using gui::kCrLf;
 using gui::kDegree;
-using gui::q;
+using gui::ToQString;
 
 namespace {
 constexpr double kApogeeKm = 406720, kPerigeeKm = 356375, kMeanKm = 384400;
@@ -39,96 +38,59 @@ frmMoonDetails::frmMoonDetails(gui::Session& s, QWidget* parent) : gui::ToolWind
     buildUi();
     setOuterSize(500, 350);
     picMeter->Scale(0, kApogeeKm, 100, kPerigeeKm, QSize(105, 68));
-    TimerTide->start();
+    setRefreshInterval(2000, "TimerTide");
     TimerTide_Timer();
 }
 
 void frmMoonDetails::buildUi() {
-    Label1 = new QLabel(QStringLiteral("Moon Details"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(0, 0, 500, 20);
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    bold.setPixelSize(13);
-    Label1->setFont(bold);
+    Label1 = gui::Heading(this, "Label1", QStringLiteral("Moon Details"), {0, 0, 500, 20}, 13);
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 25, 110, 129);
-    picMoon = new gui::DrawSurface(Frame2);
-    picMoon->setObjectName(QStringLiteral("picMoon"));
-    picMoon->setGeometry(5, 22, 100, 100);
+    Frame2 = gui::Place<QGroupBox>(this, "Frame2", {10, 25, 110, 129});
+    picMoon = gui::Place<gui::DrawSurface>(Frame2, "picMoon", {5, 22, 100, 100});
     picMoon->Scale(0, 0, 100, 100, QSize(100, 100));
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 161, 109, 128);
-    auto* apogee = new QLabel(QStringLiteral("APOGEE"), Frame1);
-    apogee->setObjectName(QStringLiteral("Label2(0)"));
-    apogee->setGeometry(2, 18, 105, 14);
+    Frame1 = gui::Place<QGroupBox>(this, "Frame1", {10, 161, 109, 128});
+    auto* apogee = gui::Place<QLabel>(Frame1, "Label2(0)", {2, 18, 105, 14}, QStringLiteral("APOGEE"));
     apogee->setAlignment(Qt::AlignCenter);
-    picMeter = new gui::DrawSurface(Frame1);
-    picMeter->setObjectName(QStringLiteral("picMeter"));
-    picMeter->setGeometry(2, 33, 105, 68);
+    picMeter = gui::Place<gui::DrawSurface>(Frame1, "picMeter", {2, 33, 105, 68});
     picMeter->SetBackColor(Qt::black);
     picMeter->SetFillStyle(gui::DrawSurface::Fill::Solid);
-    auto* perigee = new QLabel(QStringLiteral("PERIGEE"), Frame1);
-    perigee->setObjectName(QStringLiteral("Label2(1)"));
-    perigee->setGeometry(2, 103, 105, 14);
+    auto* perigee = gui::Place<QLabel>(Frame1, "Label2(1)", {2, 103, 105, 14}, QStringLiteral("PERIGEE"));
     perigee->setAlignment(Qt::AlignCenter);
 
-    picDAY = new gui::DrawSurface(this);
-    picDAY->setObjectName(QStringLiteral("picDAY"));
-    picDAY->setGeometry(129, 33, 360, 120);
+    picDAY = gui::Place<gui::DrawSurface>(this, "picDAY", {129, 33, 360, 120});
     picDAY->Scale(0, 0, 360, 120, QSize(360, 120));
     picDAY->SetBackColor(QColor(128, 128, 255));
     picDAY->SetFillStyle(gui::DrawSurface::Fill::Solid);
     picDAY->setMouseTracking(true);
     connect(picDAY, &gui::DrawSurface::mouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double) {
-                picDAY->setToolTip(q(astro::FormatClock(x / 15)));
+                picDAY->setToolTip(ToQString(astro::FormatClock(x / 15)));
             });
 
-    picSEM = new gui::DrawSurface(this);
-    picSEM->setObjectName(QStringLiteral("picSEM"));
-    picSEM->setGeometry(129, 168, 360, 120);
+    picSEM = gui::Place<gui::DrawSurface>(this, "picSEM", {129, 168, 360, 120});
     picSEM->Scale(0, 0, 360, 120, QSize(360, 120));
     picSEM->SetFillStyle(gui::DrawSurface::Fill::Solid);
     // The diagram's background, held hidden and copied into picSEM each refresh.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(129, 168, 360, 120);
+    Image1 = gui::Place<QLabel>(this, "Image1", {129, 168, 360, 120});
     Image1->setPixmap(QPixmap::fromImage(session().pictures().get(kSemPicture)));
     Image1->hide();
 
     for (int i = 0; i < 2; ++i) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QStringLiteral("Shape1(%1)").arg(i));
-        frame->setGeometry(i == 0 ? QRect(128, 167, 362, 122) : QRect(128, 32, 362, 122));
+        auto* frame = gui::Place<QFrame>(this, i == 0 ? "Shape1(0)" : "Shape1(1)",
+                                         i == 0 ? QRect(128, 167, 362, 122) : QRect(128, 32, 362, 122));
         frame->setFrameShape(QFrame::Box);
         frame->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128)"));
         frame->lower();
     }
 
-    labNext = new QLabel(this);
-    labNext->setObjectName(QStringLiteral("labNext"));
-    labNext->setGeometry(11, 295, 190, 47);
+    labNext = gui::Place<QLabel>(this, "labNext", {11, 295, 190, 47});
     labNext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labRS = new QLabel(this);
-    labRS->setObjectName(QStringLiteral("labRS"));
-    labRS->setGeometry(192, 295, 178, 47);
+    labRS = gui::Place<QLabel>(this, "labRS", {192, 295, 178, 47});
     labRS->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdNewFull = new QPushButton(QStringLiteral("New/Full"), this);
-    cmdNewFull->setObjectName(QStringLiteral("cmdNewFull"));
-    cmdNewFull->setGeometry(431, 297, 60, 25);
+    cmdNewFull = gui::Place<QPushButton>(this, "cmdNewFull", {431, 297, 60, 25}, QStringLiteral("New/Full"));
     connect(cmdNewFull, &QPushButton::clicked, this, &frmMoonDetails::cmdNewFull_Click);
-
-    TimerTide = new QTimer(this);
-    TimerTide->setObjectName(QStringLiteral("TimerTide"));
-    TimerTide->setInterval(2000);
-    connect(TimerTide, &QTimer::timeout, this, &frmMoonDetails::TimerTide_Timer);
 }
 
 void frmMoonDetails::TimerTide_Timer() {
@@ -185,9 +147,9 @@ void frmMoonDetails::drawDayStrip() {
     const double curDate = s.CurDate;
     s.CurDate = Instant();
     picDAY->Cls();
-    astro::SunRiseSet(s, -1, 1);
+    astro::SunRiseSet(s, -1, astro::kSunriseDepression);
     const double sunRise = s.SunRise;
-    astro::SunRiseSet(s, 1, 1);
+    astro::SunRiseSet(s, 1, astro::kSunriseDepression);
     const double sunSet = s.SunSet;
     bool upAllDay = false;
     if (sunRise == 0 && sunSet == 0) {
@@ -199,11 +161,11 @@ void frmMoonDetails::drawDayStrip() {
         picDAY->Box(night.from * 15, 0, night.to * 15, 120, Qt::black, true);
 
     picDAY->SetFillColor(Qt::white);
-    QString text = QStringLiteral("Moon rise: ") + q(astro::MoonRiseSet(s, -1)) + kCrLf;
+    QString text = QStringLiteral("Moon rise: ") + ToQString(astro::MoonRiseSet(s, -1)) + kCrLf;
     const double rise = s.MoonRise * 15;
     picDAY->Line(rise, 120, rise, 60, Qt::white);
     picDAY->Circle(rise, 60, 5, Qt::white);
-    text += QStringLiteral("Moon set:  ") + q(astro::MoonRiseSet(s, 1));
+    text += QStringLiteral("Moon set:  ") + ToQString(astro::MoonRiseSet(s, 1));
     const double set = s.MoonSet * 15;
     const double riseNow = s.MoonRise * 15;  // 0 when the set search found none
     picDAY->Line(set, 0, set, 60, Qt::white);
@@ -226,18 +188,14 @@ void frmMoonDetails::cmdNewFull_Click() {
     auto list = [&](auto phaseJD) {
         for (std::int16_t offset = 0; offset <= 5; ++offset) {
             astro::JDToDateText(s, phaseJD(std::int16_t(d.year), std::int16_t(d.month), 15, offset) + zone);
-            text += q(s.DateText) + QStringLiteral(" - ") + q(s.TimeText) + QStringLiteral(" LT") + kCrLf;
+            text +=
+                ToQString(s.DateText) + QStringLiteral(" - ") + ToQString(s.TimeText) + QStringLiteral(" LT") + kCrLf;
         }
     };
     list(astro::NewMoonJD);
     text += kCrLf + QStringLiteral("Full Moon: ") + kCrLf;
     list(astro::FullMoonJD);
     gui::Inform(this, QStringLiteral(" New and Full Moons"), text);
-}
-
-void frmMoonDetails::closeEvent(QCloseEvent* e) {
-    gui::ToolWindow::closeEvent(e);
-    if (e->isAccepted()) TimerTide->stop();
 }
 
 }  // namespace moonwin

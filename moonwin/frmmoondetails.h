@@ -9,7 +9,6 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace gui {
 class DrawSurface;
@@ -29,7 +28,7 @@ public:
     void DrawMeter(double distKm);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void refresh() override { TimerTide_Timer(); }
 
 private:
     void buildUi();
@@ -43,7 +42,6 @@ private:
     QLabel* Image1 = nullptr;
     QLabel *labNext = nullptr, *labRS = nullptr;
     QPushButton* cmdNewFull = nullptr;
-    QTimer* TimerTide = nullptr;
 
     float NextFullDays = 0, NextNewDays = 0;
     double ObserverAngle = 0;

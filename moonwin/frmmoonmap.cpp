@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "astro/nametables.h"
 #include "gui/drawsurface.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 
@@ -11,20 +11,9 @@ namespace moonwin {
 
 frmMoonMap::frmMoonMap(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {
     setObjectName(QStringLiteral("frmMoonMap"));
-    if (st().LunarFeature[0].name.empty()) astro::FillNameTables(st());
+    Label1 = gui::Heading(this, "Label1", QStringLiteral("Map of the Moon"), {0, 0, 500, 28}, 14);
 
-    Label1 = new QLabel(QStringLiteral("Map of the Moon"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(0, 0, 500, 28);
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont heading = Label1->font();
-    heading.setBold(true);
-    heading.setPixelSize(14);
-    Label1->setFont(heading);
-
-    Picture1 = new gui::DrawSurface(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(0, 28, 500, 500);
+    Picture1 = gui::Place<gui::DrawSurface>(this, "Picture1", {0, 28, 500, 500});
     Picture1->Scale(0, 0, 500, 500, QSize(500, 500));
     Picture1->SetBackColor(Qt::black);
     Picture1->SetPicture(session().pictures().get(QStringLiteral("images/moon/moonmap.png")));
@@ -51,7 +40,7 @@ void frmMoonMap::Picture1_Click() {
     auto write = [this](const auto& table, int rows, QColor colour) {
         Picture1->SetForeColor(colour);
         for (int i = 0; i < rows; ++i) {
-            const QString name = gui::q(table[i].name);
+            const QString name = gui::ToQString(table[i].name);
             Picture1->Print(table[i].x, table[i].y, name);
             written_ << name;
         }

@@ -20,6 +20,7 @@
 #include "astro/time.h"
 #include "gui/clockhost.h"
 #include "gui/drawsurface.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 #include "moonwin/daylight.h"
@@ -29,14 +30,14 @@ namespace moonwin {
 
 using gui::kCrLf;
 using gui::kDegree;
-using gui::q;
+using gui::ToQString;
 
 namespace {
 const QColor kGrey(198, 198, 198);
 const QColor kYellow(255, 255, 0);
 const QString kDialPicture = QStringLiteral("images/moon/sunmoondial.png");
 
-QString Clock(double hours) { return q(astro::FormatClock(hours)); }
+QString Clock(double hours) { return ToQString(astro::FormatClock(hours)); }
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(QRgb(rgb)); }
 
 // The dial's events for screen readers, in clock order, each at its tick, with
@@ -65,8 +66,10 @@ void DescribeDial(gui::DrawSurface& dial, const astro::State& s, double cx, doub
         {"Nautical", {s.NauticalDawn, s.NauticalDusk}},
         {"Astronomical", {s.AstroDawn, s.AstroDusk}}};
     for (const auto& [name, times] : twilights) {
-        add(times.first, 181, 208, QString::fromLatin1(name) + QStringLiteral(" Twilight Begin: ") + Clock(times.first));
-        add(times.second, 181, 208, QString::fromLatin1(name) + QStringLiteral(" Twilight End: ") + Clock(times.second));
+        add(times.first, 181, 208,
+            QString::fromLatin1(name) + QStringLiteral(" Twilight Begin: ") + Clock(times.first));
+        add(times.second, 181, 208,
+            QString::fromLatin1(name) + QStringLiteral(" Twilight End: ") + Clock(times.second));
     }
     if (s.MoonRise != 0 && s.MoonSet != 0) {
         add(s.MoonRise, 155, 182, QStringLiteral("Moonrise: ") + Clock(astro::Rev24(s.MoonRise)) + riseSuffix);
@@ -90,7 +93,7 @@ frmSMClock::frmSMClock(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, pa
     DialX = DialY = 240;
     SunRingR = 195;
     MoonRingR = 167;
-    if (st().RealTime) Timer1->start();
+    setRefreshInterval(60000);
     // Opens on the main window's instant: the present, or its chosen date.
     chosen_ = Instant();
     followNow_ = st().RealTime;
@@ -100,18 +103,9 @@ frmSMClock::frmSMClock(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, pa
 }
 
 void frmSMClock::buildUi() {
-    Label1 = new QLabel(QStringLiteral("Sun - Moon Clock"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(0, 0, 775, 19);
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont heading = Label1->font();
-    heading.setBold(true);
-    heading.setPixelSize(13);
-    Label1->setFont(heading);
+    Label1 = gui::Heading(this, "Label1", QStringLiteral("Sun - Moon Clock"), {0, 0, 775, 19}, 13);
 
-    picC = new gui::DrawSurface(this);
-    picC->setObjectName(QStringLiteral("picC"));
-    picC->setGeometry(2, 26, 480, 480);
+    picC = gui::Place<gui::DrawSurface>(this, "picC", {2, 26, 480, 480});
     picC->Scale(0, 0, 480, 480, QSize(480, 480));
     picC->SetBackColor(Qt::black);
     picC->SetPicture(session().pictures().get(kDialPicture));
@@ -121,29 +115,24 @@ void frmSMClock::buildUi() {
     mono.setStyleHint(QFont::Monospace);
     mono.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
     mono.setPixelSize(12);
-    auto panel = [&](const char* name, QRect place) {
-        auto* l = new QLabel(picC);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(place);
+    QPalette white = palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    for (QLabel** panel : {&labDNT, &labRS}) {
+        const bool dnt = panel == &labDNT;
+        auto* l = *panel = gui::Place<QLabel>(picC, dnt ? "labDNT" : "labRS",
+                                              dnt ? QRect(149, 118, 180, 65) : QRect(147, 298, 182, 60));
         l->setFont(mono);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setAutoFillBackground(false);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
-        return l;
-    };
-    labDNT = panel("labDNT", {149, 118, 180, 65});
-    labRS = panel("labRS", {147, 298, 182, 60});
+        l->setPalette(white);
+    }
 
     MultiClock1 = gui::CreateMultiClock(this);
     MultiClock1->setObjectName(QStringLiteral("MultiClock1"));
     MultiClock1->setGeometry(505, 36, 249, 320);
 
-    labTW = new QLabel(this);
-    labTW->setObjectName(QStringLiteral("labTW"));
-    labTW->setGeometry(504, 373, 249, 225);
+    labTW = gui::Place<QLabel>(this, "labTW", {504, 373, 249, 225});
     labTW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(12);
@@ -155,9 +144,7 @@ void frmSMClock::buildUi() {
 
     const QRect around[] = {MultiClock1->geometry().adjusted(-3, -3, 3, 3), labTW->geometry().adjusted(-3, -3, 3, -10)};
     for (int i = 0; i < 2; ++i) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QStringLiteral("Shape1(%1)").arg(i));
-        frame->setGeometry(around[i]);
+        auto* frame = gui::Place<QFrame>(this, i == 0 ? "Shape1(0)" : "Shape1(1)", around[i]);
         frame->setFrameShape(QFrame::Box);
         frame->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128)"));
         frame->lower();
@@ -165,20 +152,13 @@ void frmSMClock::buildUi() {
 
     const char* captions[] = {"<<", "Today", ">>"};
     for (int i = 0; i < 3; ++i) {
-        cmdOffset[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        cmdOffset[i]->setObjectName(QStringLiteral("cmdOffset(%1)").arg(i));
-        cmdOffset[i]->setGeometry(-2 + 95 * i, 520, 95, 25);
+        const char* names[] = {"cmdOffset(0)", "cmdOffset(1)", "cmdOffset(2)"};
+        cmdOffset[i] =
+            gui::Place<QPushButton>(this, names[i], {-2 + 95 * i, 520, 95, 25}, QString::fromLatin1(captions[i]));
         connect(cmdOffset[i], &QPushButton::clicked, this, [this, i] { cmdOffset_Click(i); });
     }
-    cmdDate = new QPushButton(this);
-    cmdDate->setObjectName(QStringLiteral("cmdDate"));
-    cmdDate->setGeometry(282, 520, 775 - 282, 25);  // to the window's right edge
+    cmdDate = gui::Place<QPushButton>(this, "cmdDate", {282, 520, 775 - 282, 25});  // to the window's right edge
     cmdDate->setFocusPolicy(Qt::NoFocus);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(60000);
-    connect(Timer1, &QTimer::timeout, this, &frmSMClock::Refresh);
 }
 
 QString frmSMClock::dateText(double serial) const {
@@ -250,8 +230,8 @@ void frmSMClock::DrawClock(double now) {
     const astro::State& s = st();
     const gui::NumberTexts& t = session().texts();
     picC->Cls();
-    RiseSuffix = q(astro::MoonDaySuffix(s.MoonRise));
-    SetSuffix = q(astro::MoonDaySuffix(s.MoonSet));
+    RiseSuffix = ToQString(astro::MoonDaySuffix(s.MoonRise));
+    SetSuffix = ToQString(astro::MoonDaySuffix(s.MoonSet));
 
     QString rs;
     if (s.MoonRise == 0 || s.MoonSet == 0)
@@ -380,7 +360,6 @@ void frmSMClock::closeEvent(QCloseEvent* e) {
     gui::ToolWindow::closeEvent(e);
     if (!e->isAccepted()) return;
     dayOffset_ = 0;
-    Timer1->stop();
 }
 
 }  // namespace moonwin

@@ -12,7 +12,6 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace gui {
 class DrawSurface;
@@ -36,6 +35,7 @@ public:
     const QString& setSuffix() const { return SetSuffix; }
 
 protected:
+    void refresh() override { Refresh(); }
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -57,7 +57,6 @@ private:
     QWidget* MultiClock1 = nullptr;
     QPushButton* cmdOffset[3] = {};
     QPushButton* cmdDate = nullptr;
-    QTimer* Timer1 = nullptr;
 
     double DialX = 240, DialY = 240, SunRingR = 195, MoonRingR = 167;
     QString RiseSuffix, SetSuffix;

@@ -9,12 +9,10 @@
 namespace moonwin {
 
 void RegisterWindows(gui::WindowRegistry& registry) {
-    registry.add("frmMoonData",
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmMoonData(s, parent); });
-    registry.add("frmMoonDetails",
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmMoonDetails(s, parent); });
-    registry.add("frmMoonMap", [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmMoonMap(s, parent); });
-    registry.add("frmSMClock", [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmSMClock(s, parent); });
+    registry.add<frmMoonData>("frmMoonData");
+    registry.add<frmMoonDetails>("frmMoonDetails");
+    registry.add<frmMoonMap>("frmMoonMap");
+    registry.add<frmSMClock>("frmSMClock");
 }
 
 }  // namespace moonwin

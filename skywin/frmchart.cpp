@@ -1,6 +1,5 @@
 #include "skywin/frmchart.h"
 
-#include <QHideEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "gui/drawsurface.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 #include "gui/windowregistry.h"
@@ -26,15 +26,15 @@ namespace {
 const QColor kMeridian(0, 255, 0), kHorizon(0, 255, 255), kYellow(255, 255, 0), kWhite(255, 255, 255);
 constexpr int kMapWidth = 1022, kMapHeight = 548;  // pixels
 constexpr int kWindowWidth = 1024, kWindowHeight = 600;
-constexpr double kTop = 96.74, kBottom = -96.04;   // declination at the edges, degrees
-constexpr double kLabelGap = 1;   // degrees between a disc and its name
-constexpr double kLabelRise = 6;  // degrees from a body up to its name's top
+constexpr double kTop = 96.74, kBottom = -96.04;  // declination at the edges, degrees
+constexpr double kLabelGap = 1;                   // degrees between a disc and its name
+constexpr double kLabelRise = 6;                  // degrees from a body up to its name's top
 
 // A body for screen readers: its name and place (the body's fields after its
 // position was computed).
 QString SpokenBody(const gui::NumberTexts& t, const astro::State& s, const QString& name) {
     return name + QStringLiteral(", R.A. ") + t.ra(s.RA * astro::kDegPerRad) + QStringLiteral(", Dec ") +
-           gui::q(astro::FormatDecShort(s.Dec * astro::kDegPerRad)) + QStringLiteral(", altitude ") +
+           gui::ToQString(astro::FormatDecShort(s.Dec * astro::kDegPerRad)) + QStringLiteral(", altitude ") +
            t.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + QStringLiteral(", azimuth ") +
            t.num(s.Azm * astro::kDegPerRad, 1, 1) + gui::kDegree;
 }
@@ -45,50 +45,37 @@ frmChart::frmChart(gui::Session& session, QWidget* parent) : gui::ToolWindow(ses
     setObjectName(QStringLiteral("frmChart"));
     buildUi();
     setOuterSize(kWindowWidth, kWindowHeight);
-    if (st().PlanetName[1].empty()) astro::FillNameTables(st());
 
     connect(picS, &gui::DrawSurface::mouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { picS_MouseMove(x, y); });
     connect(picS, &gui::DrawSurface::mouseDown, this, &frmChart::picS_MouseDown);
-    connect(Timer1, &QTimer::timeout, this, [this] { DrawPlanetsChart(); });
 
     DrawPlanetsChart();
-    if (st().RealTime) Timer1->start();
+    setRefreshInterval(60000);
 }
 
-void frmChart::hideEvent(QHideEvent* e) {
-    Timer1->stop();
-    gui::ToolWindow::hideEvent(e);
-}
+void frmChart::refresh() { DrawPlanetsChart(); }
 
 void frmChart::buildUi() {
-    picS = new gui::DrawSurface(this);
-    picS->setObjectName(QStringLiteral("picS"));
+    picS = gui::Place<gui::DrawSurface>(this, "picS", {0, 0, kWindowWidth, kWindowHeight});
     // The surface fills the window; the map keeps its own pixels at the top
     // left and the rest is the surface's black.
-    picS->setGeometry(0, 0, kWindowWidth, kWindowHeight);
     picS->SetPicture(session().pictures().get(QStringLiteral("images/planetschart.png")));
     picS->Scale(360, kTop, 0, kBottom, QSize(kMapWidth, kMapHeight));
     picS->SetForeColor(kWhite);
     picS->SetFillStyle(gui::DrawSurface::Fill::Solid);
 
-    auto label = [&](const char* name, QRect r, const char* colour) {
-        auto* l = new QLabel(picS);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(r);
-        l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(QString::fromLatin1(colour)));
+    LabCoo = gui::Place<QLabel>(picS, "LabCoo", {11, 13, 320, 30});
+    LabHor = gui::Place<QLabel>(picS, "LabHor", {343, 13, 300, 18});
+    LabEcl = gui::Place<QLabel>(picS, "LabEcl", {14, 514, 400, 18});
+    LabDate = gui::Place<QLabel>(picS, "LabDate", {834, 522, 186, 18});
+    const char* colours[] = {"rgb(255, 0, 0)", "rgb(0, 255, 255)", "rgb(255, 255, 0)", "rgb(0, 255, 0)"};
+    int i = 0;
+    for (QLabel* l : {LabCoo, LabHor, LabEcl, LabDate}) {
+        l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(QLatin1String(colours[i++])));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return l;
-    };
-    LabCoo = label("LabCoo", {11, 13, 320, 30}, "rgb(255, 0, 0)");
-    LabHor = label("LabHor", {343, 13, 300, 18}, "rgb(0, 255, 255)");
-    LabEcl = label("LabEcl", {14, 514, 400, 18}, "rgb(255, 255, 0)");
-    LabDate = label("LabDate", {834, 522, 186, 18}, "rgb(0, 255, 0)");
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(60000);
+    }
 }
 
 void frmChart::DrawPlanetsChart() {
@@ -114,8 +101,8 @@ void frmChart::DrawPlanetsChart() {
         astro::BodyPosition(s, i);
         const double ra = s.RA * astro::kDegPerRad, dec = s.Dec * astro::kDegPerRad;
         picS->Circle(ra, dec, i == 0 ? 2 : 1, kWhite);
-        spoken << SpokenBody(session().texts(), s, gui::q(s.PlanetName[i]));
-        bodies.push_back({gui::q(s.PlanetName[i]), ra, dec, i == 0 ? 2.0 : 1.0});
+        spoken << SpokenBody(session().texts(), s, gui::ToQString(s.PlanetName[i]));
+        bodies.push_back({gui::ToQString(s.PlanetName[i]), ra, dec, i == 0 ? 2.0 : 1.0});
     }
     PlaceLabels(bodies);
     // Each body reads as one text over its disc and its name.
@@ -137,7 +124,8 @@ void frmChart::PlaceLabels(const std::vector<ChartBody>& bodies) {
     auto pixels = [&](double x, double y, double w, double h) {
         return QRectF(picS->ToPixel(x, y), picS->ToPixel(x - w, y - h)).normalized();
     };
-    for (const ChartBody& b : bodies) discs.push_back(pixels(b.ra + b.radius, b.dec + b.radius, 2 * b.radius, 2 * b.radius));
+    for (const ChartBody& b : bodies)
+        discs.push_back(pixels(b.ra + b.radius, b.dec + b.radius, 2 * b.radius, 2 * b.radius));
     taken = discs;
     for (std::size_t k = 0; k < bodies.size(); ++k) {
         const ChartBody& b = bodies[k];
@@ -145,8 +133,7 @@ void frmChart::PlaceLabels(const std::vector<ChartBody>& bodies) {
         const double gap = b.radius + kLabelGap;
         const double right = b.ra - gap, left = b.ra + gap + w;  // left edges of the name
         const double sides[2] = {b.ra > 180 ? right : left, b.ra > 180 ? left : right};
-        const double tops[] = {b.dec + kLabelRise, b.dec + h / 2, b.dec - gap, b.dec + kLabelRise + h,
-                               b.dec - gap - h};
+        const double tops[] = {b.dec + kLabelRise, b.dec + h / 2, b.dec - gap, b.dec + kLabelRise + h, b.dec - gap - h};
         double x = sides[0], y = tops[0];
         bool found = false;
         for (double top : tops) {
@@ -176,20 +163,20 @@ void frmChart::picS_MouseMove(double x, double y) {
     // Azimuth and altitude for the sidereal time of the map drawn.
     astro::CalcJD(s, ChartInstant);
     const astro::ChartReadout r = astro::PlanetsChartReadout(s, x, y, session().texts().marks());
-    LabCoo->setText(gui::q(r.coo));
-    LabHor->setText(gui::q(r.hor));
-    LabEcl->setText(gui::q(r.ecl));
+    LabCoo->setText(gui::ToQString(r.coo));
+    LabHor->setText(gui::ToQString(r.hor));
+    LabEcl->setText(gui::ToQString(r.ecl));
 }
 
 void frmChart::picS_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y) {
     if (button == Qt::LeftButton && keys == Qt::ShiftModifier) {
         picS->Line(0, y, 360, y, kWhite);
-        Timer1->stop();
+        pauseRefresh();
         return;
     }
     if (button == Qt::RightButton) {
         DrawPlanetsChart();
-        Timer1->start();
+        resumeRefresh();
         return;
     }
     const int star = astro::PickStar(st(), x, y);

@@ -10,7 +10,6 @@
 #include "gui/toolwindow.h"
 
 class QLabel;
-class QTimer;
 
 namespace gui {
 class DrawSurface;
@@ -38,10 +37,9 @@ public:
 
     gui::DrawSurface* picS = nullptr;
     QLabel *LabCoo = nullptr, *LabHor = nullptr, *LabEcl = nullptr, *LabDate = nullptr;
-    QTimer* Timer1 = nullptr;
 
 protected:
-    void hideEvent(QHideEvent* e) override;
+    void refresh() override;
 
 private:
     struct ChartBody {

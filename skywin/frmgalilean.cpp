@@ -18,6 +18,7 @@
 #include "astro/time.h"
 #include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 
@@ -71,16 +72,13 @@ frmGalilean::frmGalilean(gui::Session& session, QWidget* parent) : gui::ToolWind
     connect(cmdPA, &QPushButton::clicked, this, [this] { cmdPA_Click(); });
     for (QRadioButton* o : {optViewBino, optViewRefractor, optViewTele, optViewNewton})
         connect(o, &QRadioButton::clicked, this, [this] { DrawGalilean(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Tick(); });
     connect(ct, &gui::DrawSurface::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { ct_MouseDown(x, y); });
     connect(picMoon, &gui::ClickLabel::clicked, picMoon, &QWidget::hide);
 }
 
 void frmGalilean::buildUi() {
-    Label1 = new QLabel(QStringLiteral("The Galilean Moons"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 6, 300, 30);
+    Label1 = gui::Place<QLabel>(this, "Label1", {12, 6, 300, 30}, QStringLiteral("The Galilean Moons"));
     QFont title = font();
     title.setPixelSize(22);
     title.setBold(true);
@@ -88,9 +86,7 @@ void frmGalilean::buildUi() {
     Label1->setStyleSheet(QStringLiteral("color: white;"));
 
     // Banner: the four moons and Jupiter from the body pictures.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(12, 40, 741, 100);
+    Image1 = gui::Place<QLabel>(this, "Image1", {12, 40, 741, 100});
     QImage banner(741, 100, QImage::Format_RGB32);
     banner.fill(Qt::black);
     {
@@ -107,78 +103,47 @@ void frmGalilean::buildUi() {
     }
     Image1->setPixmap(QPixmap::fromImage(banner));
 
-    Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(0, 144, 765, 1);
+    Line1 = gui::Place<QFrame>(this, "Line1", {0, 144, 765, 1});
     Line1->setStyleSheet(QStringLiteral("background: white;"));
 
-    ct = new gui::DrawSurface(this);
-    ct->setObjectName(QStringLiteral("ct"));
-    ct->setGeometry(0, 149, kCtWidth, kCtHeight);
+    ct = gui::Place<gui::DrawSurface>(this, "ct", {0, 149, kCtWidth, kCtHeight});
     ct->SetBackColor(Qt::black);
     ct->Scale(0, 0, kCtWidth, kCtHeight, QSize(kCtWidth, kCtHeight));
     ct->SetFillStyle(gui::DrawSurface::Fill::Solid);
 
-    fraView = new QGroupBox(QStringLiteral("View"), this);
-    fraView->setObjectName(QStringLiteral("fraView"));
-    fraView->setGeometry(415, 156, 337, 129);
-    auto option = [&](const char* name, const char* text, int y) {
-        auto* o = new QRadioButton(QString::fromLatin1(text), fraView);
-        o->setObjectName(QString::fromLatin1(name));
-        o->setGeometry(10, y, 104, 20);
-        return o;
-    };
-    optViewBino = option("optViewBino", "Binoculars", 22);
-    optViewRefractor = option("optViewRefractor", "Starglass", 46);
-    optViewTele = option("optViewTele", "Cassegrain", 70);
-    optViewNewton = option("optViewNewton", "Newtonian", 94);
+    fraView = gui::Place<QGroupBox>(this, "fraView", {415, 156, 337, 129}, QStringLiteral("View"));
+    using gui::Place;
+    optViewBino = Place<QRadioButton>(fraView, "optViewBino", {10, 22, 104, 20}, QStringLiteral("Binoculars"));
+    optViewRefractor = Place<QRadioButton>(fraView, "optViewRefractor", {10, 46, 104, 20}, QStringLiteral("Starglass"));
+    optViewTele = Place<QRadioButton>(fraView, "optViewTele", {10, 70, 104, 20}, QStringLiteral("Cassegrain"));
+    optViewNewton = Place<QRadioButton>(fraView, "optViewNewton", {10, 94, 104, 20}, QStringLiteral("Newtonian"));
     optViewRefractor->setChecked(true);
-    auto button = [&](QWidget* parent, const char* name, const QString& text, QRect r) {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(r);
-        b->setFocusPolicy(Qt::TabFocus);
-        return b;
-    };
-    cmdOrbit = button(fraView, "cmdOrbit", QStringLiteral("Orbit View"), {124, 22, 98, 26});
-    cmdPA = button(fraView, "cmdPA", QStringLiteral("Chart View"), {228, 22, 98, 26});
-    labDir = new QLabel(fraView);
-    labDir->setObjectName(QStringLiteral("labDir"));
-    labDir->setGeometry(124, 60, 202, 26);
+    cmdOrbit = Place<QPushButton>(fraView, "cmdOrbit", {124, 22, 98, 26}, QStringLiteral("Orbit View"));
+    cmdPA = Place<QPushButton>(fraView, "cmdPA", {228, 22, 98, 26}, QStringLiteral("Chart View"));
+    labDir = Place<QLabel>(fraView, "labDir", {124, 60, 202, 26});
     labDir->setAlignment(Qt::AlignCenter);
     labDir->setStyleSheet(kGreenOnDarkGreen);
 
-    fraAnimation = new QGroupBox(QStringLiteral("Animation"), this);
-    fraAnimation->setObjectName(QStringLiteral("fraAnimation"));
-    fraAnimation->setGeometry(415, 296, 337, 252);
-    cmdPast = button(fraAnimation, "cmdPast", QStringLiteral("<"), {10, 22, 44, 26});
-    cmdStop = button(fraAnimation, "cmdStop", QStringLiteral("Now"), {58, 22, 60, 26});
-    cmdPause = button(fraAnimation, "cmdPause", QStringLiteral("Pause"), {122, 22, 60, 26});
-    cmdFuture = button(fraAnimation, "cmdFuture", QStringLiteral(">"), {186, 22, 44, 26});
-    cmbInt = new QComboBox(fraAnimation);
-    cmbInt->setObjectName(QStringLiteral("cmbInt"));
-    cmbInt->setGeometry(240, 22, 86, 26);
+    fraAnimation = Place<QGroupBox>(this, "fraAnimation", {415, 296, 337, 252}, QStringLiteral("Animation"));
+    cmdPast = Place<QPushButton>(fraAnimation, "cmdPast", {10, 22, 44, 26}, QStringLiteral("<"));
+    cmdStop = Place<QPushButton>(fraAnimation, "cmdStop", {58, 22, 60, 26}, QStringLiteral("Now"));
+    cmdPause = Place<QPushButton>(fraAnimation, "cmdPause", {122, 22, 60, 26}, QStringLiteral("Pause"));
+    cmdFuture = Place<QPushButton>(fraAnimation, "cmdFuture", {186, 22, 44, 26}, QStringLiteral(">"));
+    for (QPushButton* b : {cmdOrbit, cmdPA, cmdPast, cmdStop, cmdPause, cmdFuture}) b->setFocusPolicy(Qt::TabFocus);
+    cmbInt = Place<QComboBox>(fraAnimation, "cmbInt", {240, 22, 86, 26});
     cmbInt->setMaxVisibleItems(25);
-    imgJCM = new QLabel(fraAnimation);
-    imgJCM->setObjectName(QStringLiteral("imgJCM"));
-    imgJCM->setGeometry(10, 56, 140, 140);
+    imgJCM = Place<QLabel>(fraAnimation, "imgJCM", {10, 56, 140, 140});
     imgJCM->setAlignment(Qt::AlignCenter);
     imgJCM->setStyleSheet(QStringLiteral("background: black;"));
-    labData = new QLabel(fraAnimation);
-    labData->setObjectName(QStringLiteral("labData"));
-    labData->setGeometry(10, 202, 317, 42);
+    labData = Place<QLabel>(fraAnimation, "labData", {10, 202, 317, 42});
     labData->setWordWrap(true);
     labData->setStyleSheet(kGreenOnDarkGreen);
 
-    picMoon = new gui::ClickLabel(this);
-    picMoon->setObjectName(QStringLiteral("picMoon"));
-    picMoon->setGeometry(79, 279, 234, 107);
+    picMoon = Place<gui::ClickLabel>(this, "picMoon", {79, 279, 234, 107});
     picMoon->setStyleSheet(QStringLiteral("background: black; border: 1px solid rgb(128, 128, 128);"));
     picMoon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     picMoon->setIndent(3);
-    labMoon = new QLabel(picMoon);
-    labMoon->setObjectName(QStringLiteral("labMoon"));
-    labMoon->setGeometry(98, 3, 134, 101);
+    labMoon = Place<QLabel>(picMoon, "labMoon", {98, 3, 134, 101});
     QFont small = labMoon->font();
     small.setPixelSize(10);
     labMoon->setFont(small);
@@ -188,9 +153,7 @@ void frmGalilean::buildUi() {
     picMoon->hide();
     picMoon->raise();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1 = animationTimer("Timer1", 1000, [this] { Tick(); });
 }
 
 void frmGalilean::showEvent(QShowEvent* e) {
@@ -269,7 +232,7 @@ void frmGalilean::DrawGalilean() {
         }
     } else {
         const astro::Instrument inst = instrument();
-        labDir->setText(gui::q(astro::InstrumentDirection(inst)));
+        labDir->setText(gui::ToQString(astro::InstrumentDirection(inst)));
         const double theta = astro::EdgeOnTurn(s, RealView);
         letterPlaces_.clear();
         for (int i = 1; i <= 4; ++i) {
@@ -342,14 +305,14 @@ void frmGalilean::ShowBodyPanel(int body) {
     const QImage& img = session().pictures().get(MoonPicture(body));
     picMoon->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(gui::Fitted(img, QSize(92, 92))));
     QStringList lines;
-    lines << gui::q(s.MoonName[body]);
+    lines << gui::ToQString(s.MoonName[body]);
     lines << QStringLiteral("Diameter: ") + tx.plain(s.MoonDiamKm[body]) + QStringLiteral(" km");
     if (body > 0) {
         s.MoonSizeText = (tx.num(astro::MoonSizeFromJupiter(s, body), 1, 2) + QStringLiteral("'")).toStdString();
         s.JupiterSizeText = (tx.num(astro::JupiterSizeFromMoon(s, body), 1, 2) + gui::kDegree).toStdString();
         lines << QStringLiteral("Orbit Period: ") + tx.plain(s.MoonPeriod[body]) + QStringLiteral(" d");
-        lines << QStringLiteral("Moon size: ") + gui::q(s.MoonSizeText);
-        lines << QStringLiteral("Jupiter size: ") + gui::q(s.JupiterSizeText);
+        lines << QStringLiteral("Moon size: ") + gui::ToQString(s.MoonSizeText);
+        lines << QStringLiteral("Jupiter size: ") + gui::ToQString(s.JupiterSizeText);
         lines << QStringLiteral("Distance: ") + tx.grouped(astro::MoonDistanceKm(s, body), 1) + QStringLiteral(" km");
     } else {
         lines << QStringLiteral("Distance: ") + tx.num(jupDist_, 1, 5) + QStringLiteral(" AU");

@@ -12,6 +12,7 @@
 #include "astro/transforms.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 
@@ -70,45 +71,31 @@ void frmStarData::buildUi() {
         const bool wide = i >= kFirstWideRow;
         const int y = wide ? 172 + (i - kFirstWideRow) * 20 : 8 + i * 20;
         const int x = wide ? 498 : 6;
-        Label2[i] = new QLabel(QString::fromLatin1(kCaptions[i]), this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        Label2[i]->setGeometry(x, y, wide ? 90 : 106, 18);
+        const QByteArray caption = QStringLiteral("Label2(%1)").arg(i).toLatin1();
+        const QByteArray value = QStringLiteral("labS(%1)").arg(i).toLatin1();
+        Label2[i] = gui::Place<QLabel>(this, caption.constData(), {x, y, wide ? 90 : 106, 18},
+                                       QString::fromLatin1(kCaptions[i]));
         Label2[i]->setFont(tahoma);
-        labS[i] = new QLabel(this);
-        labS[i]->setObjectName(QStringLiteral("labS(%1)").arg(i));
-        labS[i]->setGeometry(wide ? x + 90 : x + 106, y, wide ? 80 : 124, 18);
+        labS[i] = gui::Place<QLabel>(this, value.constData(), {wide ? x + 90 : x + 106, y, wide ? 80 : 124, 18});
         labS[i]->setFont(tahoma);
         labS[i]->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0); background: black;"));
     }
-    cmdMore = new QPushButton(this);
-    cmdMore->setObjectName(QStringLiteral("cmdMore"));
-    cmdMore->setGeometry(6, 378, 228, 26);
+    cmdMore = gui::Place<QPushButton>(this, "cmdMore", {6, 378, 228, 26});
 
-    auto title = [&](const char* name, const char* text, QRect r) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(r);
+    labHRD = gui::Place<QLabel>(this, "labHRD", {248, 3, 240, 17}, QStringLiteral("Hertzsprung-Russel Diagram"));
+    labSpectra = gui::Place<QLabel>(this, "labSpectra", {498, 3, 168, 17}, QStringLiteral("Spectral Classes"));
+    labMotion = gui::Place<QLabel>(this, "labMotion", {498, 150, 168, 17}, QStringLiteral("Star Proper Motion"));
+    for (QLabel* l : {labHRD, labSpectra, labMotion})
         l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-        return l;
-    };
-    labHRD = title("labHRD", "Hertzsprung-Russel Diagram", {248, 3, 240, 17});
-    labSpectra = title("labSpectra", "Spectral Classes", {498, 3, 168, 17});
-    labMotion = title("labMotion", "Star Proper Motion", {498, 150, 168, 17});
 
-    picHRD = new gui::DrawSurface(this);
-    picHRD->setObjectName(QStringLiteral("picHRD"));
-    picHRD->setGeometry(248, 22, 240, 357);
+    picHRD = gui::Place<gui::DrawSurface>(this, "picHRD", {248, 22, 240, 357});
     picHRD->SetPicture(session().pictures().get(QStringLiteral("images/stars/hrdiagram.png")));
     picHRD->Scale(0, 0, 240, 357, QSize(240, 357));
 
-    labClasses = new QLabel(QStringLiteral("O  B  A  F  G  K  M"), this);
-    labClasses->setObjectName(QStringLiteral("labClasses"));
-    labClasses->setGeometry(498, 24, 168, 16);
+    labClasses = gui::Place<QLabel>(this, "labClasses", {498, 24, 168, 16}, QStringLiteral("O  B  A  F  G  K  M"));
     labClasses->setAlignment(Qt::AlignCenter);
     labClasses->setStyleSheet(QStringLiteral("color: white;"));
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(498, 42, 168, 90);
+    Image2 = gui::Place<QLabel>(this, "Image2", {498, 42, 168, 90});
     Image2->setAlignment(Qt::AlignCenter);
     const QImage& spectra = session().pictures().get(QStringLiteral("images/stars/spectra.png"));
     if (!spectra.isNull()) Image2->setPixmap(QPixmap::fromImage(gui::Fitted(spectra, Image2->size())));
@@ -129,7 +116,7 @@ bool frmStarData::LoadStar() {
         s.StarRec = {};
         error_ = QStringLiteral("Star %1 cannot be read from %2%3")
                      .arg(s.SelectedStar)
-                     .arg(path, why.empty() ? QString() : QStringLiteral(": ") + gui::q(why));
+                     .arg(path, why.empty() ? QString() : QStringLiteral(": ") + gui::ToQString(why));
         for (QLabel* l : labS) l->clear();
         return false;
     }
@@ -137,7 +124,7 @@ bool frmStarData::LoadStar() {
     const gui::NumberTexts& tx = session().texts();
     auto value = [&](int k) {
         const astro::StarValue& v = rec[std::size_t(k)];
-        if (v.kind == astro::StarValue::Text) return gui::q(v.text);
+        if (v.kind == astro::StarValue::Text) return gui::ToQString(v.text);
         return astro::HasNumber(v) ? tx.plain(v.number) : QString();
     };
     auto valueWith = [&](int k, const QString& unit) {
@@ -150,8 +137,8 @@ bool frmStarData::LoadStar() {
     labS[2]->setText(value(9));
     const bool placed = astro::HasNumber(rec[0]) && astro::HasNumber(rec[1]);
     const double ra = rec[0].number, dec = rec[1].number;
-    labS[3]->setText(placed ? gui::q(astro::FormatRA(ra * astro::kDegPerRad)) : QString());
-    labS[4]->setText(placed ? gui::q(astro::FormatDec(dec * astro::kDegPerRad)) : QString());
+    labS[3]->setText(placed ? gui::ToQString(astro::FormatRA(ra * astro::kDegPerRad)) : QString());
+    labS[4]->setText(placed ? gui::ToQString(astro::FormatDec(dec * astro::kDegPerRad)) : QString());
     labS[6]->setText(value(3));
     labS[10]->setText(value(4));
     labS[11]->setText(value(5));
@@ -160,8 +147,9 @@ bool frmStarData::LoadStar() {
     labS[5]->setText(figures_.hasDistance ? value(2) + QStringLiteral("ly") : kUnknown);
     StarAbsMag = figures_.absMag;
     StarLum = figures_.luminosity;
-    labS[7]->setText(figures_.hasAbsMag ? gui::q(astro::FormatSmall(StarLum, tx.marks())) + QStringLiteral("x Sun")
-                                        : kUnknown);
+    labS[7]->setText(figures_.hasAbsMag
+                         ? gui::ToQString(astro::FormatSmall(StarLum, tx.marks())) + QStringLiteral("x Sun")
+                         : kUnknown);
     labS[8]->setText(figures_.hasAbsMag ? tx.num(StarAbsMag, 1, 1) : kUnknown);
     labS[9]->setText(figures_.hasDistance ? tx.num(figures_.sunMag, 1, 1) : kUnknown);
     labS[12]->setText(figures_.hasColour ? tx.num(figures_.temperature, 1, 0) + gui::kDegree + QStringLiteral("K")
@@ -176,7 +164,7 @@ bool frmStarData::LoadStar() {
         astro::RiseTransitSet(s, ra, dec, 0, 50);
         const bool circumpolar = s.RiseTime == 0 && s.SetTime == 0;
         auto clock = [&](double h) {
-            return circumpolar ? QStringLiteral("circumpolar") : gui::q(astro::FormatClock(h));
+            return circumpolar ? QStringLiteral("circumpolar") : gui::ToQString(astro::FormatClock(h));
         };
         labS[15]->setText(clock(s.RiseTime));
         labS[16]->setText(clock(s.SetTime));

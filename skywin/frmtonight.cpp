@@ -17,6 +17,7 @@
 #include "astro/time.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 
@@ -24,7 +25,7 @@ namespace skywin {
 
 namespace {
 
-using gui::q;
+using gui::ToQString;
 
 constexpr int kWidth = 960, kHeight = 600;                                              // pixels
 constexpr double kBarSun = 30, kBarMoonTop = 33, kBarMoonBottom = 41, kBarHeight = 58;  // bar rows, pixels
@@ -51,19 +52,19 @@ QString SizeText(double arcsec) {
 
 // The cells of a target's row.
 QStringList RowTexts(const astro::Night& n, const astro::Target& t) {
-    if (t.tooNearSun) return {q(t.title), {}, {}, {}, {}, {}, {}, q(t.note)};
-    return {q(t.title),
-            q(astro::NightClockText(n, t.from)),
-            q(astro::NightClockText(n, t.to)),
-            q(astro::NightClockText(n, t.best)),
-            q(t.direction) + QStringLiteral(", ") + QString::number(t.altitude, 'f', 0) + gui::kDegree,
+    if (t.tooNearSun) return {ToQString(t.title), {}, {}, {}, {}, {}, {}, ToQString(t.note)};
+    return {ToQString(t.title),
+            ToQString(astro::NightClockText(n, t.from)),
+            ToQString(astro::NightClockText(n, t.to)),
+            ToQString(astro::NightClockText(n, t.best)),
+            ToQString(t.direction) + QStringLiteral(", ") + QString::number(t.altitude, 'f', 0) + gui::kDegree,
             QString::number(t.magnitude, 'f', 1).replace(QStringLiteral("-0.0"), QStringLiteral("0.0")),
             SizeText(t.sizeArcsec),
-            q(t.note)};
+            ToQString(t.note)};
 }
 
 QString TimesText(const astro::Night& n) {
-    auto t = [&n](double s) { return q(astro::NightClockText(n, s)); };
+    auto t = [&n](double s) { return ToQString(astro::NightClockText(n, s)); };
     QString dark;
     for (const astro::Interval& iv : n.darkHours)
         dark += (dark.isEmpty() ? QString() : QStringLiteral(", ")) + t(iv.from) + QStringLiteral("-") + t(iv.to);
@@ -73,8 +74,8 @@ QString TimesText(const astro::Night& n) {
                "Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): "
                "%15 h%16")
         .arg(t(n.SunSet), t(n.CivilDusk), t(n.NauticalDusk), t(n.AstronomicalDusk), t(n.AstronomicalDawn),
-             t(n.NauticalDawn), t(n.CivilDawn), t(n.SunRise), q(astro::DarknessText(n)))
-        .arg(t(n.MoonRise), t(n.MoonSet), q(n.moonPhase), QString::number(n.moonFraction * 100, 'f', 0),
+             t(n.NauticalDawn), t(n.CivilDawn), t(n.SunRise), ToQString(astro::DarknessText(n)))
+        .arg(t(n.MoonRise), t(n.MoonSet), ToQString(n.moonPhase), QString::number(n.moonFraction * 100, 'f', 0),
              QString::number(n.moonAge, 'f', 1), QString::number(n.darkHoursTotal, 'f', 1),
              dark.isEmpty() ? QString() : QStringLiteral(": ") + dark);
 }
@@ -168,15 +169,9 @@ void frmTonight::buildUi() {
     big.setPixelSize(15);
     big.setBold(true);
     labPlace->setFont(big);
-    auto button = [this](const char* name, QRect r, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        return b;
-    };
-    cmdPrev = button("cmdPrev", {700, 4, 60, 26}, "<<");
-    cmdTonight = button("cmdTonight", {764, 4, 120, 26}, "Tonight");
-    cmdNext = button("cmdNext", {888, 4, 60, 26}, ">>");
+    cmdPrev = gui::Place<QPushButton>(this, "cmdPrev", {700, 4, 60, 26}, QStringLiteral("<<"));
+    cmdTonight = gui::Place<QPushButton>(this, "cmdTonight", {764, 4, 120, 26}, QStringLiteral("Tonight"));
+    cmdNext = gui::Place<QPushButton>(this, "cmdNext", {888, 4, 60, 26}, QStringLiteral(">>"));
     cmdPrev->setToolTip(QStringLiteral("The night before"));
     cmdNext->setToolTip(QStringLiteral("The night after"));
 
@@ -206,10 +201,10 @@ void frmTonight::buildUi() {
     const int widths[] = {200, 80, 80, 80, 70, 50, 50};
     for (int i = 0; i < int(std::size(widths)); ++i) tblTargets->setColumnWidth(i, widths[i]);
 
-    cmdPrint = button("cmdPrint", {8, 564, 120, 28}, "Print");
-    cmdPDF = button("cmdPDF", {134, 564, 140, 28}, "Save as PDF");
-    cmdICS = button("cmdICS", {280, 564, 160, 28}, "Save as iCalendar");
-    cmdCSV = button("cmdCSV", {446, 564, 130, 28}, "Save as CSV");
+    cmdPrint = gui::Place<QPushButton>(this, "cmdPrint", {8, 564, 120, 28}, QStringLiteral("Print"));
+    cmdPDF = gui::Place<QPushButton>(this, "cmdPDF", {134, 564, 140, 28}, QStringLiteral("Save as PDF"));
+    cmdICS = gui::Place<QPushButton>(this, "cmdICS", {280, 564, 160, 28}, QStringLiteral("Save as iCalendar"));
+    cmdCSV = gui::Place<QPushButton>(this, "cmdCSV", {446, 564, 130, 28}, QStringLiteral("Save as CSV"));
 }
 
 double frmTonight::NightOf(double instant) { return astro::ComingNight(st(), instant); }
@@ -226,13 +221,13 @@ astro::PlanPlace frmTonight::place() {
 
 QString frmTonight::titleText() {
     const astro::PlanPlace p = place();
-    const QString where = !p.name.empty() ? q(p.name)
+    const QString where = !p.name.empty() ? ToQString(p.name)
                                           : QStringLiteral("%1\u00B0%2, %3\u00B0%4")
                                                 .arg(std::abs(p.latDeg), 0, 'f', 2)
                                                 .arg(p.latDeg < 0 ? 'S' : 'N')
                                                 .arg(std::abs(p.lonDeg), 0, 'f', 2)
                                                 .arg(p.lonDeg < 0 ? 'W' : 'E');
-    return where + QStringLiteral(": the night of ") + q(astro::DayText(night_.date));
+    return where + QStringLiteral(": the night of ") + ToQString(astro::DayText(night_.date));
 }
 
 void frmTonight::ShowNight(double date) {
@@ -282,7 +277,7 @@ void frmTonight::rowActivated(int row) {
     if (row < 0 || row >= int(night_.targets.size())) return;
     const astro::Target& t = night_.targets[std::size_t(row)];
     if (t.tooNearSun) return;
-    emit showInMain(t.best, q(t.name), t.ra * astro::kDegPerRad);
+    emit showInMain(t.best, ToQString(t.name), t.ra * astro::kDegPerRad);
 }
 
 void frmTonight::PrintReport(QPrinter& printer) {

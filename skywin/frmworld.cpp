@@ -1,19 +1,18 @@
 #include "skywin/frmworld.h"
 
 #include <QCheckBox>
-#include <QHideEvent>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
 
 #include "astro/angles.h"
 #include "astro/moon.h"
-#include "astro/nametables.h"
 #include "astro/planets.h"
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "astro/worldmap.h"
 #include "gui/drawsurface.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 
@@ -32,7 +31,6 @@ frmWorld::frmWorld(gui::Session& session, QWidget* parent) : gui::ToolWindow(ses
     setObjectName(QStringLiteral("frmWorld"));
     buildUi();
     setOuterSize(1024, 600);
-    if (st().PlanetName[1].empty()) astro::FillNameTables(st());
 
     chkGrid->setChecked(WorldGrid);
     connect(chkGrid, &QCheckBox::clicked, this, [this] {
@@ -41,39 +39,23 @@ frmWorld::frmWorld(gui::Session& session, QWidget* parent) : gui::ToolWindow(ses
     });
     connect(picW, &gui::DrawSurface::mouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { picW_MouseMove(x, y); });
-    connect(Timer1, &QTimer::timeout, this, [this] { DrawWorldMap(); });
-    if (st().RealTime) Timer1->start();
+    setRefreshInterval(60000);
     DrawWorldMap();
 }
 
-void frmWorld::hideEvent(QHideEvent* e) {
-    Timer1->stop();
-    gui::ToolWindow::hideEvent(e);
-}
+void frmWorld::refresh() { DrawWorldMap(); }
 
 void frmWorld::buildUi() {
-    picW = new gui::DrawSurface(this);
-    picW->setObjectName(QStringLiteral("picW"));
-    picW->setGeometry(0, 0, kMapWidth, kMapHeight);
+    picW = gui::Place<gui::DrawSurface>(this, "picW", {0, 0, kMapWidth, kMapHeight});
     picW->SetPicture(session().pictures().get(QStringLiteral("images/worldmap.png")));
     picW->Scale(-180, 90, 180, -90, QSize(kMapWidth, kMapHeight));
     picW->SetForeColor(kWhite);
     picW->SetFillStyle(gui::DrawSurface::Fill::Solid);
 
-    chkGrid = new QCheckBox(QStringLiteral("Coordinate Grid"), this);
-    chkGrid->setObjectName(QStringLiteral("chkGrid"));
-    chkGrid->setGeometry(10, 520, 150, 22);
-    labCoo = new QLabel(this);
-    labCoo->setObjectName(QStringLiteral("labCoo"));
-    labCoo->setGeometry(200, 520, 400, 22);
-    LabDate = new QLabel(this);
-    LabDate->setObjectName(QStringLiteral("LabDate"));
-    LabDate->setGeometry(780, 520, 234, 22);
+    chkGrid = gui::Place<QCheckBox>(this, "chkGrid", {10, 520, 150, 22}, QStringLiteral("Coordinate Grid"));
+    labCoo = gui::Place<QLabel>(this, "labCoo", {200, 520, 400, 22});
+    LabDate = gui::Place<QLabel>(this, "LabDate", {780, 520, 234, 22});
     LabDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(60000);
 }
 
 void frmWorld::DrawWorldMap() {
@@ -97,7 +79,7 @@ void frmWorld::DrawWorldMap() {
     PlotSubPoint(s.RA, s.Dec, 2, kWhite, QStringLiteral("Moon"));
     for (std::int16_t i = 1; i <= 5; ++i) {
         astro::BodyPosition(s, i);
-        PlotSubPoint(s.RA, s.Dec, 1, kWhite, gui::q(s.PlanetName[i]));
+        PlotSubPoint(s.RA, s.Dec, 1, kWhite, gui::ToQString(s.PlanetName[i]));
     }
     PlaceLabels();
 }

@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QLabel;
-class QTimer;
 
 namespace gui {
 class DrawSurface;
@@ -45,10 +44,9 @@ public:
     gui::DrawSurface* picW = nullptr;
     QCheckBox* chkGrid = nullptr;
     QLabel *labCoo = nullptr, *LabDate = nullptr;
-    QTimer* Timer1 = nullptr;
 
 protected:
-    void hideEvent(QHideEvent* e) override;
+    void refresh() override;
 
 private:
     struct PendingLabel {

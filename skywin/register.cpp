@@ -10,16 +10,11 @@
 namespace skywin {
 
 void RegisterWindows(gui::WindowRegistry& registry) {
-    registry.add(QStringLiteral("frmGalilean"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmGalilean(s, parent); });
-    registry.add(QStringLiteral("frmChart"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmChart(s, parent); });
-    registry.add(QStringLiteral("frmWorld"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmWorld(s, parent); });
-    registry.add(QStringLiteral("frmStarData"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmStarData(s, parent); });
-    registry.add(QStringLiteral("frmTonight"),
-                 [](gui::Session& s, QWidget* parent) -> QWidget* { return new frmTonight(s, parent); });
+    registry.add<frmGalilean>("frmGalilean");
+    registry.add<frmChart>("frmChart");
+    registry.add<frmWorld>("frmWorld");
+    registry.add<frmStarData>("frmStarData");
+    registry.add<frmTonight>("frmTonight");
 }
 
 }  // namespace skywin

@@ -4,6 +4,7 @@
 
 #include "astro/phases.h"
 #include "astro/state.h"
+#include "astro/time.h"
 
 using namespace astro;
 

@@ -54,7 +54,7 @@ TEST(Texts, NumbersTakeTheLocaleMarks) {
     const gui::NumberTexts de(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(de.num(7.25, 2, 1), QStringLiteral("07,3"));
     EXPECT_EQ(de.grouped(384400.4, 6), QStringLiteral("384.400"));
-    EXPECT_EQ(gui::ClockOrNone(0, true), QStringLiteral("--:--"));
+    EXPECT_EQ(gui::ClockOrNone(0, true), QStringLiteral("--/--"));
     EXPECT_EQ(gui::ClockOrNone(6.5, false), QStringLiteral("06:30"));
 }
 

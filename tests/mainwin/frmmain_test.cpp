@@ -71,7 +71,7 @@ struct Window {
     QString text(const char* name) { return find<QLabel>(name)->text(); }
 };
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 
 QImage shown(gui::DrawSurface* s) { return s->Image(); }
 
@@ -519,7 +519,7 @@ TEST_F(Panels, RiseSetTablesHave26DaysAndLeaveNoDayOffset) {
     // The Sun's table and panel agree on the day shown.
     astro::State ref = win.st;
     ref.DayOffset = 0;
-    const QString rise = q(astro::SunRiseSet(ref, -1, 1));
+    const QString rise = ToQString(astro::SunRiseSet(ref, -1, 1));
     EXPECT_TRUE(g_messages[0].text.split("\r\n")[1].startsWith("2024/03/20  Rise: " + rise + "  Set: "));
 }
 
@@ -534,12 +534,13 @@ TEST_F(Panels, SunEphemerisOnAClickOnTheSunLine) {
     astro::State ref = win.st;
     astro::CalcJD(ref, when);
     astro::SunPosition(ref);
-    EXPECT_EQ(g_messages[0].text,
-              "Sun Ephemerides\r\nRA: " + q(astro::FormatRA(ref.RA * kDeg)) + "  Dec: " +
-                  q(astro::FormatDec(ref.Dec * kDeg)) + "\r\nDistance: " + q(astro::FormatNumber(ref.Dist, 1, 5)) +
-                  "AU  Size: " + q(astro::FormatNumber(ref.Diameter / 60, 1, 1)) +
-                  "'\r\nAzimuth: " + q(astro::FormatNumber(ref.Azm * kDeg, 1, 1)) +
-                  "\u00B0  Altitude: " + q(astro::FormatNumber(ref.Alt * kDeg, 1, 1)) + "\u00B0\r\n");
+    EXPECT_EQ(g_messages[0].text, "Sun Ephemerides\r\nRA: " + ToQString(astro::FormatRA(ref.RA * kDeg)) +
+                                      "  Dec: " + ToQString(astro::FormatDec(ref.Dec * kDeg)) +
+                                      "\r\nDistance: " + ToQString(astro::FormatNumber(ref.Dist, 1, 5)) +
+                                      "AU  Size: " + ToQString(astro::FormatNumber(ref.Diameter / 60, 1, 1)) +
+                                      "'\r\nAzimuth: " + ToQString(astro::FormatNumber(ref.Azm * kDeg, 1, 1)) +
+                                      "\u00B0  Altitude: " + ToQString(astro::FormatNumber(ref.Alt * kDeg, 1, 1)) +
+                                      "\u00B0\r\n");
 }
 
 TEST_F(Pixels, PanoramaSwitchesToNightAndShowsANoteForAMissingPicture) {
@@ -799,7 +800,7 @@ TEST_F(Dates, RealTimeChangeOfCityTakesThePresentDateOfTheNewZone) {
     astro::State ref;
     astro::SetObserver(ref, -0.1278, 51.5074, 0, 0);
     ref.CurDate = Serial(2024, 3, 20);
-    EXPECT_EQ(win.text("labRise"), q(astro::MoonRiseSet(ref, -1)));
+    EXPECT_EQ(win.text("labRise"), ToQString(astro::MoonRiseSet(ref, -1)));
 }
 
 namespace {
@@ -933,14 +934,14 @@ TEST_F(Panels, DaysWithoutAnEventShowDashesNotMidnight) {
         SearchFolder folder(kTromso);
         Window win(folder.path(), Serial(2024, 12, 15, 12, 0));  // polar night
         ASSERT_TRUE(win.w.Load());
-        EXPECT_EQ(win.text("labSRS"), "Sunrise: --:-- | --:-- | Sunset: --:--");
+        EXPECT_EQ(win.text("labSRS"), "Sunrise: --/-- | --/-- | Sunset: --/--");
     }
     SearchFolder folder(kLongyearbyen);
     Window win(folder.path(), Serial(2024, 12, 15, 12, 0));  // Venus at -20 degrees never rises at 78 N
     ASSERT_TRUE(win.w.Load());
     QTest::mouseClick(win.find<QToolButton>("cmdObject(2)"), Qt::LeftButton);
     EXPECT_LT(win.st.Dec * kDeg, -12);
-    for (const char* label : {"labRise", "labTransit", "labSet"}) EXPECT_EQ(win.text(label), "--:--") << label;
+    for (const char* label : {"labRise", "labTransit", "labSet"}) EXPECT_EQ(win.text(label), "--/--") << label;
 }
 
 TEST_F(Pixels, PanoramaMarksTheObjectAfterTheChartReadOut) {

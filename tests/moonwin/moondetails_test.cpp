@@ -58,10 +58,21 @@ TEST_F(MoonDetailsTest, TextsForAnEveningNearFullMoon) {
     // Picture 15 (age 14.54), north up.
     EXPECT_EQ(noxtest::PhaseNumberOf(image("picMoon").pixelColor(75, 50)), 15);
 
+    // The shown instant stands still in selected-date mode: no refresh runs.
+    auto* timer = window->findChild<QTimer*>("TimerTide");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 2000);
+}
+
+TEST_F(MoonDetailsTest, RefreshesEveryTwoSecondsInRealTimeWhileShown) {
+    open(-0.1278, 51.5074, 0, 1, noxtest::Serial(2024, 6, 21, 21));
+    window->hide();
+    session->st.RealTime = true;
+    window->show();
     auto* timer = window->findChild<QTimer*>("TimerTide");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 2000);
     window->close();
     EXPECT_FALSE(timer->isActive());
 }

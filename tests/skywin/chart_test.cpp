@@ -50,11 +50,14 @@ TEST(Chart, ShiftClickDrawsALineAndRightClickRedraws) {
     Sky sky(Instant());
     sky.session.st.RealTime = false;
     frmChart w(sky.session);
-    EXPECT_FALSE(w.Timer1->isActive());
+    auto* timer = w.findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 60000);
+    EXPECT_FALSE(timer->isActive());
     w.picS_MouseDown(Qt::RightButton, Qt::NoModifier, 100, 0);
-    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_TRUE(timer->isActive());
     w.picS_MouseDown(Qt::LeftButton, Qt::ShiftModifier, 100, 45);
-    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_FALSE(timer->isActive());
     // Declination 45 lies at row (96.74 - 45) / 192.78 * 548 = 147.
     EXPECT_EQ(w.picS->Image().pixelColor(100, 147), kWhite);
     w.picS_MouseDown(Qt::RightButton, Qt::NoModifier, 100, 0);
