@@ -132,15 +132,14 @@ TEST_F(BrowserFixture, NightModeDimsTheMadePageAndAPageOfTheProgramFolderAndShow
             // By day the page is in colour.
             if (!nightFirst) {
                 {
-                const noxtest::Colours c = noxtest::Scan(View(w)->grab().toImage());
-                EXPECT_GT(std::max(c.maxGreen, c.maxBlue), 200) << what;
-            }
+                    const noxtest::Colours c = noxtest::Scan(View(w)->grab().toImage());
+                    EXPECT_GT(std::max(c.maxGreen, c.maxBlue), 200) << what;
+                }
                 gui::SetNightMode(&w, true);
             }
             const auto dim = [&] {
                 const noxtest::Colours c = noxtest::Scan(View(w)->grab().toImage());
-                return c.maxGreen <= noxtest::kNightThreshold && c.maxBlue <= noxtest::kNightThreshold &&
-                       c.maxRed > 60;
+                return c.maxGreen <= noxtest::kNightThreshold && c.maxBlue <= noxtest::kNightThreshold && c.maxRed > 60;
             };
             EXPECT_TRUE(QTest::qWaitFor(dim, 5000)) << what;
         }
@@ -209,9 +208,12 @@ var w = window.open('%1'); tell('open', w ? 'window' : 'none');
         }
         if (!load(w)) return {};
         // The frame is read on load; the requests answer a moment later.
-        (void)QTest::qWaitFor([&] { return View(w)->title().contains(QStringLiteral("self=")) &&
-                                     View(w)->title().contains(QStringLiteral("fetch=")); },
-                        scriptsForced ? 5000 : 1500);
+        (void)QTest::qWaitFor(
+            [&] {
+                return View(w)->title().contains(QStringLiteral("self=")) &&
+                       View(w)->title().contains(QStringLiteral("fetch="));
+            },
+            scriptsForced ? 5000 : 1500);
         (void)QTest::qWaitFor([&] { return udp.hasPendingDatagrams(); }, 3000);
         return View(w)->title() + QLatin1Char('\n') + html(w);
     }
@@ -308,4 +310,22 @@ TEST(MonthlySkyPage, AMagnitudeThatRoundsToZeroHasNoSign) {
     const QString page = accessory::MonthlySkyPage(st, 2100, 9, QStringLiteral("Melbourne"), folder.path());
     EXPECT_TRUE(page.contains(QStringLiteral("<td>0.0</td>"))) << "Mercury's magnitude";
     EXPECT_FALSE(page.contains(QStringLiteral(">-0.0<")));
+}
+
+TEST(MonthlySkyPage, MoonCalendarHasEveryDayOfTheMonth) {
+    struct Case {
+        int year, month, last;
+    };
+    noxtest::FixtureFolder folder;
+    for (auto [year, month, last] : {Case{2023, 2, 28}, Case{2024, 2, 29}, Case{2024, 4, 30}, Case{2024, 1, 31}}) {
+        astro::State st;
+        astro::SetObserver(st, -0.1257, 51.5085, 0, 0);
+        const QString page = accessory::MonthlySkyPage(st, year, month, QStringLiteral("Here"), folder.path());
+        const qsizetype calendar = page.indexOf(QStringLiteral("<table class=\"cal\">"));
+        ASSERT_GE(calendar, 0);
+        const QString cells = page.mid(calendar);
+        for (int day : {1, last - 1, last}) EXPECT_TRUE(cells.contains(QStringLiteral(">%1<br>").arg(day))) << day;
+        EXPECT_FALSE(cells.contains(QStringLiteral(">%1<br>").arg(last + 1))) << year << "-" << month;
+        EXPECT_EQ(cells.count(QStringLiteral(" d</td>")), last) << year << "-" << month;
+    }
 }

@@ -7,7 +7,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "astro/angles.h"
+#include "astro/moon.h"
 #include "astro/observer.h"
+#include "astro/sun.h"
+#include "astro/time.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
 #include "moonwin/frmmoondetails.h"
@@ -160,6 +164,26 @@ TEST_F(MoonDetailsTest, NewAndFullMoonList) {
         ASSERT_EQ(texts.size(), 1);
         EXPECT_EQ(titles[0], " New and Full Moons");
         EXPECT_EQ(texts[0], c.text) << "zone " << c.zone;
+    }
+}
+
+TEST_F(MoonDetailsTest, MoonDotInTheDiagramWaxingAndWaning) {
+    // First and last quarter: the Moon a quarter turn either side of the Sun,
+    // where a mirrored dot would stand 100 pixels away.
+    for (double when : {noxtest::Serial(2024, 1, 18, 4), noxtest::Serial(2024, 1, 4, 4)}) {
+        open(-0.1278, 51.5074, 0, 0, when);
+        astro::State s = session->st;
+        astro::CalcJD(s, when);
+        astro::SunPosition(s);
+        astro::MoonPosition(s);
+        const double a = s.MoonLon - s.SunLon + astro::kPi;
+        ASSERT_GT(std::fabs(std::sin(a)), 0.9);
+        const QImage sem = image("picSEM");
+        auto* surface = Find<gui::DrawSurface>(*window, "picSEM");
+        const QPointF at = surface->ToPixel(286 + 50 * std::cos(a), 60 - 50 * std::sin(a));
+        const QPointF mirrored = surface->ToPixel(286 + 50 * std::cos(a), 60 + 50 * std::sin(a));
+        EXPECT_EQ(sem.pixelColor(at.toPoint()), QColor(Qt::white)) << when;
+        EXPECT_NE(sem.pixelColor(mirrored.toPoint()), QColor(Qt::white)) << when;
     }
 }
 
