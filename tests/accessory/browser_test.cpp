@@ -15,6 +15,7 @@
 #include "accessory/nitesky.h"
 #include "astro/nametables.h"
 #include "astro/observer.h"
+#include "astro/time.h"
 #include "gui/nightmode.h"
 #include "tests/common/windowfixture.h"
 
@@ -327,5 +328,8 @@ TEST(MonthlySkyPage, MoonCalendarHasEveryDayOfTheMonth) {
         for (int day : {1, last - 1, last}) EXPECT_TRUE(cells.contains(QStringLiteral(">%1<br>").arg(day))) << day;
         EXPECT_FALSE(cells.contains(QStringLiteral(">%1<br>").arg(last + 1))) << year << "-" << month;
         EXPECT_EQ(cells.count(QStringLiteral(" d</td>")), last) << year << "-" << month;
+        // The first day stands under its weekday: as many blank cells before it as days from Sunday.
+        const int blanks = astro::Weekday(astro::DateSerial(year, month, 1));
+        EXPECT_EQ(cells.count(QStringLiteral("<td></td>")), blanks) << year << "-" << month;
     }
 }
