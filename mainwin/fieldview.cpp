@@ -17,6 +17,7 @@
 #include "gui/drawsurface.h"
 #include "gui/message.h"
 #include "gui/pictures.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 #include "mainwin/frmmain.h"
@@ -83,11 +84,12 @@ public:
 }  // namespace
 
 void frmMain::buildFieldControls() {
-    // Four steps back in the strip left of the clock, four forward right of it.
+    // Four steps back in the strip left of the clock (-1d at the top), four
+    // forward right of it (+1d at the top).
     for (int i = 0; i < 8; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(kSteps[i].caption), canvas_);
-        b->setObjectName(QStringLiteral("cmdStep(%1)").arg(i));
-        b->setGeometry(i < 4 ? 1 : 214, 140 + (i % 4) * 28 + (i < 4 ? 0 : 0), 34, 24);
+        const QRect r = i < 4 ? QRect(1, 140 + i * 28, 34, 24) : QRect(214, 140 + (7 - i) * 28, 34, 24);
+        auto* b = gui::Place<QPushButton>(canvas_, QByteArray("cmdStep(").append(char('0' + i)).append(')').constData(),
+                                          r, QString::fromLatin1(kSteps[i].caption));
         b->setFocusPolicy(Qt::TabFocus);
         b->setToolTip(QString::fromLatin1(kSteps[i].tip));
         QFont f = b->font();
@@ -97,8 +99,6 @@ void frmMain::buildFieldControls() {
         connect(b, &QPushButton::clicked, this, [this, i] { StepTime(kSteps[i].days); });
         cmdStep[size_t(i)] = b;
     }
-    // Forward steps in reading order from the top: +1d first.
-    for (int i = 4; i < 8; ++i) cmdStep[size_t(i)]->move(214, 140 + (7 - i) * 28);
 
     struct Key {
         QKeySequence keys;
@@ -137,12 +137,8 @@ void frmMain::buildFieldControls() {
 
     // The Sun warnings: over the foot of the field and above the data panel.
     const QString warn = QStringLiteral("color: rgb(255, 60, 60); background: rgba(0, 0, 0, 200); font-weight: bold;");
-    labFovWarning = new QLabel(picFOV);
-    labFovWarning->setObjectName(QStringLiteral("labFovWarning"));
-    labFovWarning->setGeometry(4, picFOV->height() - 40, picFOV->width() - 8, 36);
-    labSunWarning = new QLabel(canvas_);
-    labSunWarning->setObjectName(QStringLiteral("labSunWarning"));
-    labSunWarning->setGeometry(663, 428, 240, 32);
+    labFovWarning = gui::Place<QLabel>(picFOV, "labFovWarning", {4, picFOV->height() - 40, picFOV->width() - 8, 36});
+    labSunWarning = gui::Place<QLabel>(canvas_, "labSunWarning", {663, 428, 240, 32});
     for (QLabel* l : {labFovWarning, labSunWarning}) {
         l->setStyleSheet(warn);
         l->setWordWrap(true);

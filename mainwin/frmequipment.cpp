@@ -10,6 +10,7 @@
 
 #include "gui/equipment.h"
 #include "gui/message.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/settings.h"
 #include "gui/texts.h"
@@ -47,32 +48,21 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
     int y = 6;
     for (const Group& g : groups) {
         Editor& e = editor(g.kind);
-        auto* box = new QGroupBox(QString::fromUtf8(g.title), this);
-        box->setObjectName(QStringLiteral("fra") + QLatin1String(g.key));
-        box->setGeometry(6, y, 360, 128);
-        e.list = new QListWidget(box);
-        e.list->setObjectName(QStringLiteral("lst") + QLatin1String(g.key));
-        e.list->setGeometry(8, 18, 200, 102);
-        auto field = [&](const char* prefix, const char* label, int row) {
-            auto* l = new QLabel(QString::fromUtf8(label), box);
-            l->setGeometry(214, 18 + row * 24, 70, 20);
-            auto* t = new QLineEdit(box);
-            t->setObjectName(QLatin1String(prefix) + QLatin1String(g.key));
-            t->setGeometry(284, 18 + row * 24, 68, 20);
-            return t;
-        };
-        e.name = field("txtName", "Name", 0);
-        e.a = field("txtA", g.aLabel, 1);
-        if (g.bLabel) e.b = field("txtB", g.bLabel, 2);
-        auto button = [&](const char* prefix, const char* caption, int x) {
-            auto* b = new QPushButton(QString::fromUtf8(caption), box);
-            b->setObjectName(QLatin1String(prefix) + QLatin1String(g.key));
-            b->setGeometry(x, 96, 46, 22);
-            return b;
-        };
-        e.add = button("cmdAdd", "Add", 214);
-        e.save = button("cmdSave", "Save", 262);
-        e.remove = button("cmdRemove", "Remove", 310);
+        auto name = [&g](const char* prefix) { return QByteArray(prefix) + g.key; };
+        auto* box = gui::Place<QGroupBox>(this, name("fra").constData(), {6, y, 360, 128}, QString::fromUtf8(g.title));
+        e.list = gui::Place<QListWidget>(box, name("lst").constData(), {8, 18, 190, 102});
+        const char* labels[3] = {"Name", g.aLabel, g.bLabel};
+        QLineEdit** fields[3] = {&e.name, &e.a, &e.b};
+        const char* prefixes[3] = {"txtName", "txtA", "txtB"};
+        for (int row = 0; row < 3 && labels[row]; ++row) {
+            gui::Place<QLabel>(box, name("lbl").append(prefixes[row] + 3).constData(), {202, 18 + row * 24, 82, 20},
+                               QString::fromUtf8(labels[row]));
+            *fields[row] = gui::Place<QLineEdit>(box, name(prefixes[row]).constData(), {284, 18 + row * 24, 68, 20});
+        }
+        e.add = gui::Place<QPushButton>(box, name("cmdAdd").constData(), {214, 96, 46, 22}, QStringLiteral("Add"));
+        e.save = gui::Place<QPushButton>(box, name("cmdSave").constData(), {262, 96, 46, 22}, QStringLiteral("Save"));
+        e.remove =
+            gui::Place<QPushButton>(box, name("cmdRemove").constData(), {310, 96, 46, 22}, QStringLiteral("Remove"));
         const Kind k = g.kind;
         connect(e.list, &QListWidget::currentRowChanged, this, [this, k](int row) { rowChosen(k, row); });
         connect(e.add, &QPushButton::clicked, this, [this, k] { addOrSave(k, false); });
@@ -81,18 +71,12 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
         y += 134;
     }
 
-    auto* pathLabel = new QLabel(QStringLiteral("Optical path"), this);
-    pathLabel->setGeometry(376, 12, 90, 20);
-    cmbPath = new QComboBox(this);
-    cmbPath->setObjectName(QStringLiteral("cmbPath"));
-    cmbPath->setGeometry(466, 10, 178, 24);
+    gui::Place<QLabel>(this, "lblPath", {376, 12, 90, 20}, QStringLiteral("Optical path"));
+    cmbPath = gui::Place<QComboBox>(this, "cmbPath", {466, 10, 178, 24});
     cmbPath->addItems({QStringLiteral("Straight through"), QStringLiteral("90\u00B0 mirror diagonal"),
                        QStringLiteral("Erecting prism")});
-    auto* viewLabel = new QLabel(QStringLiteral("Field drawn"), this);
-    viewLabel->setGeometry(376, 42, 90, 20);
-    cmbView = new QComboBox(this);
-    cmbView->setObjectName(QStringLiteral("cmbView"));
-    cmbView->setGeometry(466, 40, 178, 24);
+    gui::Place<QLabel>(this, "lblView", {376, 42, 90, 20}, QStringLiteral("Field drawn"));
+    cmbView = gui::Place<QComboBox>(this, "cmbView", {466, 40, 178, 24});
     cmbView->addItems({QStringLiteral("North up"), QStringLiteral("As seen in the eyepiece")});
     connect(cmbPath, &QComboBox::activated, this, [this](int i) {
         kit_.path = astro::OpticalPath(i);
@@ -103,19 +87,13 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
         commit();
     });
 
-    labFigures = new QLabel(this);
-    labFigures->setObjectName(QStringLiteral("labFigures"));
-    labFigures->setGeometry(376, 76, 268, 130);
+    labFigures = gui::Place<QLabel>(this, "labFigures", {376, 76, 268, 130});
     labFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labFigures->setStyleSheet(QStringLiteral("color: rgb(255, 220, 120);"));
-    labHints = new QLabel(this);
-    labHints->setObjectName(QStringLiteral("labHints"));
-    labHints->setGeometry(376, 210, 268, 110);
+    labHints = gui::Place<QLabel>(this, "labHints", {376, 210, 268, 110});
     labHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labHints->setWordWrap(true);
-    labError = new QLabel(this);
-    labError->setObjectName(QStringLiteral("labError"));
-    labError->setGeometry(376, 324, 268, 80);
+    labError = gui::Place<QLabel>(this, "labError", {376, 324, 268, 80});
     labError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labError->setWordWrap(true);
     labError->setStyleSheet(QStringLiteral("color: rgb(255, 90, 90);"));

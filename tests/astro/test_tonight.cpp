@@ -482,7 +482,7 @@ TEST(TonightExport, ICalendarPassesAStrictParserWithStableIds) {
     light.targets = false;
     std::vector<Night> twilight;
     for (int d = 0; d < 30; ++d) twilight.push_back(PlanNight(rome, DateSerial(2024, 6, 21) + d, light));
-    const auto phases = MoonPhasesBetween(rome, DateSerial(2024, 6, 21.5), DateSerial(2024, 6, 21.5) + 30);
+    const auto phases = MoonPhasesBetween(rome, DateSerial(2024, 6, 21), DateSerial(2024, 6, 21) + 30);
     const PlanPlace place{"Rome, Italy", 41.89193, 12.51133, 2, 70};
     const std::string a = TonightICalendar(std::span(&n, 1), twilight, phases, place, DateSerial(2024, 6, 1));
     const auto events = ParseIcs(a);
