@@ -362,8 +362,13 @@ TEST_F(VideoFixture, AClipCutByAFullDiskIsClosedReadable) {
     w->RecordClip();
     ASSERT_TRUE(waitEnd(*w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
-    ASSERT_EQ(messages.size(), 1u);
-    const QString& text = messages[0].text;
+    // The clip is reported once. (On a loaded machine the preview branch may
+    // report its own end after the cut; that message is not the clip's.)
+    QStringList clipMessages;
+    for (const auto& m : messages)
+        if (m.text.startsWith(QStringLiteral("The clip "))) clipMessages << m.text;
+    ASSERT_EQ(clipMessages.size(), 1);
+    const QString text = clipMessages.front();
     EXPECT_TRUE(text.startsWith(QStringLiteral("The clip ") + QDir::toNativeSeparators(clip(1)) +
                                 QStringLiteral(" could not be completed: ")))
         << text.toStdString();
