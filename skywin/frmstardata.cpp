@@ -109,9 +109,15 @@ void frmStarData::SizeStarWindow() {
 bool frmStarData::LoadStar() {
     astro::State& s = st();
     std::string why;
+    figures_ = {};
+    if (s.SelectedStar < 1) {
+        s.StarRec = {};
+        error_ = QStringLiteral("No star is chosen: click a star on the planets chart, or start nox with --star N.");
+        for (QLabel* l : labS) l->clear();
+        return false;
+    }
     const QString path = session().filePath(QStringLiteral("noxdata.dat"));
     const astro::StarRead read = astro::ReadStarRecord(path.toStdString(), s.SelectedStar, s.StarRec, &why);
-    figures_ = {};
     if (read != astro::StarRead::Ok) {
         s.StarRec = {};
         error_ = QStringLiteral("Star %1 cannot be read from %2%3")

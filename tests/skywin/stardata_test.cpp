@@ -110,17 +110,23 @@ TEST(StarData, WideAndNarrowLayout) {
     EXPECT_EQ(w.width(), 241);
 }
 
-TEST(StarData, RecordOutsideTheCatalogueIsReported) {
-    StarWindow sky;
-    sky.session.st.SelectedStar = 40;
-    QString said;
-    gui::SetMessageHandler([&](const QString&, const QString& text, gui::MessageKind) { said = text; });
-    frmStarData w(sky.session);
-    QApplication::processEvents();
-    gui::SetMessageHandler(nullptr);
-    EXPECT_TRUE(said.contains("noxdata.dat")) << said.toStdString();
-    EXPECT_EQ(sky.row(w, 0), "");
-    EXPECT_EQ(sky.row(w, 15), "");
+TEST(StarData, RecordOutsideTheCatalogueOrNoneChosenIsReported) {
+    const struct {
+        int star;
+        const char* says;
+    } cases[] = {{40, "Star 40 cannot be read from"}, {0, "No star is chosen: click a star on the planets chart"}};
+    for (const auto& c : cases) {
+        StarWindow sky;
+        sky.session.st.SelectedStar = std::int16_t(c.star);
+        QString said;
+        gui::SetMessageHandler([&](const QString&, const QString& text, gui::MessageKind) { said = text; });
+        frmStarData w(sky.session);
+        QApplication::processEvents();
+        gui::SetMessageHandler(nullptr);
+        EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
+        EXPECT_EQ(sky.row(w, 0), "");
+        EXPECT_EQ(sky.row(w, 15), "");
+    }
 }
 
 TEST(StarData, CapellaFromTheProgramsCatalogue) {
