@@ -89,7 +89,7 @@ if(TARGET noxsky)
     noxsky.city_auto_south_summer noxsky.city_auto_jd PROPERTIES ENVIRONMENT "TZDIR=${CMAKE_CURRENT_LIST_DIR}/data/zoneinfo")
   noxsky_test(star "--star 2343" CHECKS
     record=2343~0 values.0.type=5~0 values.0.value=1.767819~1e-6 values.8.type=0~0
-    values.5.value==A0 values.10.value=32349~0 values.12.value==Sirius)
+    values.5.value==A1 values.10.value=32349~0 values.12.value==Sirius)
   foreach(bad IN ITEMS
       "--city Nowhere --dst 0"
       "--city Quito --citylist ${CMAKE_CURRENT_LIST_DIR}/data/cities-bad.txt --dst 0"

@@ -189,34 +189,38 @@ TEST(DerivedCatalogue, ClassesAgreeWithColoursAndNamesNameOneStar) {
         const char* name;
     };
     for (const Case& c : {
-             // Composite entries of the source: the class of the B-V read on the colours of a star
-             // as luminous as this one (Capella's source class was M1, Dubhe's F7, Almach's B8).
-             Case{24608, "G2", "Alpha Aur", "Capella"},
-             Case{54061, "K0", "Alpha UMa", "Dubhe"},
+             // Letter and first digit of the MK type, for composites named by their giant where the
+             // text catalogue gives a companion's class or a misprint (Capella M1, Dubhe F7, Almach B8,
+             // Mebsuta A3, Dabih A5), for reddened hot stars, a red variable and a giant with a hot companion.
+             Case{24608, "G3", "Alpha Aur", "Capella"},
+             Case{54061, "G9", "Alpha UMa", "Dubhe"},
              Case{9640, "K3", "Gamma1 And", "Almach"},
-             Case{72105, "G7", "Epsilon Boo", "Izar"},
-             Case{32246, "K3", "Epsilon Gem", "Mebsuta"},
-             Case{100345, "G2", "Beta Cap", "Dabih"},
-             // Reddened hot stars, a red variable and a composite named by its cool giant keep their class.
+             Case{32246, "G8", "Epsilon Gem", "Mebsuta"},
+             Case{100345, "G9", "Beta Cap", "Dabih"},
              Case{81377, "O9", "Zeta Oph", "Saik"},
              Case{22783, "O9", "Alpha Cam", "Alpha Cam"},
              Case{80473, "B2", "Rho Oph", "Rho Oph"},
              Case{84345, "M5", "Alpha1 Her", "Rasalgethi"},
              Case{94643, "K0", "Psi Sgr", "Al Kiladah"},
+             // Without an MK type (Izar's entry is the companion's "A0"), the class of the B-V read on the
+             // colours of a star as luminous as this one; an MK type the colour rules out (Xi Aqr "K0III"
+             // at B-V 0.18) gives way to the text catalogue's class.
+             Case{72105, "G7", "Epsilon Boo", "Izar"},
+             Case{106786, "A7", "Xi Aqr", "Bunda"},
              // A name repeated by the name source stays with the star the text catalogue names so.
-             Case{14135, "M2", "Alpha Cet", "Menkar"},
+             Case{14135, "M1", "Alpha Cet", "Menkar"},
              Case{13954, "B6", "Lambda Cet", "Lambda Cet"},
              Case{68002, "B2", "Zeta Cen", "Zeta Cen"},
              Case{97804, "F6", "Eta Aql", "Eta Aql"},
-             Case{37229, "B5", "Kappa1 Pup", "Kappa1 Pup"},
-             Case{29655, "M3", "Eta Gem", "Propus"},
+             Case{37229, "B6", "Kappa1 Pup", "Kappa1 Pup"},
+             Case{29655, "M2", "Eta Gem", "Propus"},
              Case{36046, "G9", "Iota Gem", "Iota Gem"},
-             Case{28734, "G7", "1 Gem", "1 Gem"},
+             Case{28734, "G5", "1 Gem", "1 Gem"},
              // A repeated designation moves to the star's next one.
              Case{53261, "K3", "44 UMa", "44 UMa"},
              Case{47965, "M3", "CS UMa", "CS UMa"},
              // Descriptions are no names.
-             Case{100044, "B2", "P Cyg", "P Cyg"},
+             Case{100044, "B1", "P Cyg", "P Cyg"},
              Case{62763, "G0", "31 Com", "31 Com"},
          }) {
         ASSERT_TRUE(byHip.count(c.hip)) << c.hip;

@@ -3,7 +3,8 @@
 //   stargen SOURCE_DIR noxdata.dat
 //
 // SOURCE_DIR holds catalogues/d3-celestial/{stars.6,starnames,constellations,
-// constellations.bounds}.json and catalogues/hipparcos-bright-stars.txt.
+// constellations.bounds}.json, catalogues/hipparcos-bright-stars.txt and
+// catalogues/hipparcos-spectral-types.tsv.
 //
 // The 2343 brightest stars of stars.6.json are taken by magnitude; among the
 // stars at the faintest magnitude taken, lower HIP numbers come first. Each is
@@ -17,9 +18,11 @@
 // positions of the text catalogue moved back 8.75 years along the proper
 // motion), 2 distance in light years from the parallax (empty without one and
 // for a parallax under 1 mas, which is no measurement), 3 V magnitude, 4 B-V
-// (d3-celestial, else the text catalogue), 5 spectral class (the text
-// catalogue's, or the one the B-V implies at the star's luminosity where the
-// colour rules the source's out, see checkedClass), 6/7 proper motion in RA (great circle, mu-alpha times cos dec)
+// (d3-celestial, else the text catalogue), 5 spectral class (letter and
+// subclass digit of the star's MK type in the spectral-type list, see
+// mkClass; for a star without one, the text catalogue's class, or the one the
+// B-V implies at the star's luminosity where the colour rules the text
+// catalogue's out, see checkedClass), 6/7 proper motion in RA (great circle, mu-alpha times cos dec)
 // and Dec in arc seconds per year, 8 radial velocity (empty: no source gives
 // it), 9 constellation name, 10 HIP number, 11 designation (Bayer, Flamsteed
 // or variable-star name of d3-celestial, else that of the text catalogue, else
@@ -301,29 +304,55 @@ QString colourClass(double bv, double absMag) {
     return QString(QChar(kClassLetters[p / 10])) + QChar('0' + p % 10);
 }
 
-// The class to store: the source's, unless the measured B-V lies outside
-// the colours the class can show. Its reddest colour is that of its coolest
-// subclass, as luminous as the star can be (absolute magnitude from the
-// parallax, made brighter by the dust), reddened by as much as the distance
-// allows, plus kRedTolerance; its bluest that of its hottest subclass at the
-// star's absolute magnitude, minus kBlueTolerance. Without a parallax the
-// reddest colour is a supergiant's, the bluest a dwarf's. Composite entries (a
-// hot companion's class with a red giant's colour) and misprints fall outside
-// and take the class the colour implies at the star's luminosity (a giant's
-// without a parallax); O and B stars behind dust and red variables keep theirs.
-QString checkedClass(const QString& source, double bv, double lightYears, double absMag) {
-    const int given = source.isEmpty() ? -1 : classIndex(source[0]);
-    if (given < 0) return source;  // carbon, S and Wolf-Rayet classes have no colour row
+// Whether a measured B-V fits a class. The class's reddest colour is that of
+// its coolest subclass, as luminous as the star can be (absolute magnitude
+// from the parallax, made brighter by the dust), reddened by as much as the
+// distance allows, plus kRedTolerance; its bluest that of its hottest
+// subclass at the star's absolute magnitude, minus kBlueTolerance. Without a
+// parallax the reddest colour is a supergiant's, the bluest a dwarf's. Classes
+// without a colour row (carbon, S, Wolf-Rayet) fit any colour.
+bool colourFits(const QString& spectral, double bv, double lightYears, double absMag) {
+    const int given = spectral.isEmpty() ? -1 : classIndex(spectral[0]);
+    if (given < 0) return true;
     const double reddening = lightYears > 0
                                  ? std::min(kMaxReddening, kReddeningPerKpc * lightYears / kLightYearsPerParsec / 1000)
                                  : kMaxReddening;
-    const bool digit = source.size() > 1 && source[1].isDigit();  // "Am", "K:" stand for the whole letter
-    const int hottest = given * 10 + (digit ? source[1].digitValue() : 0), coolest = digit ? hottest : given * 10 + 9;
+    const bool digit = spectral.size() > 1 && spectral[1].isDigit();  // "Am", "K:" stand for the whole letter
+    const int hottest = given * 10 + (digit ? spectral[1].digitValue() : 0),
+              coolest = digit ? hottest : given * 10 + 9;
     const bool known = !std::isnan(absMag);
     const double reddest =
         classColour(coolest, known ? absMag - kExtinctionPerReddening * reddening : kSupergiant) + reddening;
     const double bluest = classColour(hottest, known ? absMag : kDwarf);
-    return bv > reddest + kRedTolerance || bv < bluest - kBlueTolerance ? colourClass(bv, absMag) : source;
+    return bv <= reddest + kRedTolerance && bv >= bluest - kBlueTolerance;
+}
+
+// The class to store for a star without a usable MK type: the text
+// catalogue's, unless its B-V does not fit it. Composite entries (a hot
+// companion's class with a red giant's colour) and misprints then take the
+// class the colour implies at the star's luminosity (a giant's without a
+// parallax); O and B stars behind dust and red variables keep theirs.
+QString checkedClass(const QString& source, double bv, double lightYears, double absMag) {
+    return colourFits(source, bv, lightYears, absMag) ? source : colourClass(bv, absMag);
+}
+
+// The class of an MK type: letter and subclass digit of its first star when
+// that star has a luminosity class (I to V): "G9II:+B8p:Si:" gives G9,
+// "K5+III" K5, "O9.7Ib" O9, "M1-M2Ia-Iab" M1. Empty for a type without a
+// luminosity class ("A0", an HD class), a peculiar or uncertain one ("Am",
+// "A(3)V", "kA2hA5mA7V") and classes without a colour row (C, S, DA, WC).
+// A '+' before anything but a luminosity class begins a companion's type.
+QString mkClass(const QString& type) {
+    if (type.size() < 3 || classIndex(type[0]) < 0 || !type[1].isDigit()) return {};
+    qsizetype end = type.size();
+    for (qsizetype i = 2; i + 1 < type.size(); ++i)
+        if (type[i] == '+' && type[i + 1] != 'I' && type[i + 1] != 'V') {
+            end = i;
+            break;
+        }
+    const QString first = type.mid(2, end - 2);
+    if (!first.contains('I') && !first.contains('V')) return {};
+    return type.left(2);
 }
 
 // Names compared without case, blanks, hyphens and apostrophes ("Zuben El Genubi" is "Zubenelgenubi").
@@ -478,6 +507,15 @@ int main(int argc, char** argv) {
         bounds.push_back(b);
     }
     std::vector<TextStar> text = readTextCatalogue(dir + "hipparcos-bright-stars.txt");
+    QHash<int, QString> mkType;  // HIP number -> spectral type
+    for (const QByteArray& line : readFile(dir + "hipparcos-spectral-types.tsv").split('\n')) {
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const QList<QByteArray> f = line.split('\t');
+        bool ok = false;
+        const int hip = f[0].toInt(&ok);
+        if (f.size() != 2 || !ok || f[1].isEmpty()) die("spectral-type list: bad line " + QString::fromLatin1(line));
+        mkType[hip] = QString::fromLatin1(f[1]);
+    }
 
     const double cosRadius = std::cos(kMatchRadius * kRad);
     int byBounds = 0, boundsDisagree = 0;
@@ -527,6 +565,8 @@ int main(int argc, char** argv) {
 
     std::vector<astro::StarRecordBytes> records;
     QStringList reclassed;
+    int fromMk = 0;
+    QStringList mkRefused;
     QSet<QString> titles;
     for (const Star& star : stars) {
         const D3Star& s = *star.d3;
@@ -552,8 +592,14 @@ int main(int argc, char** argv) {
         }
         const double bv = s.bv.isEmpty() ? best->bv : s.bv.toDouble();
         const double absMag = best->plx >= kMinParallax ? s.mag + 5 * std::log10(best->plx) - 10 : kGiant;
-        const QString spectral = checkedClass(best->spectral, bv, ly, absMag);
-        if (spectral != best->spectral)
+        const QString mk = mkClass(mkType.value(s.hip));
+        const bool mkFits = !mk.isEmpty() && colourFits(mk, bv, ly, absMag);
+        if (mkFits) ++fromMk;
+        if (!mk.isEmpty() && !mkFits)
+            mkRefused << QString("%1 (%2, HIP %3): %4, B-V %5").arg(name, desig).arg(s.hip).arg(mkType.value(s.hip))
+                          .arg(bv, 0, 'f', 3);
+        const QString spectral = mkFits ? mk : checkedClass(best->spectral, bv, ly, absMag);
+        if (!mkFits && spectral != best->spectral)
             reclassed << QString("%1 (%2, HIP %3): %4 -> %5, B-V %6, M %7")
                              .arg(name, desig)
                              .arg(s.hip)
@@ -583,9 +629,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "stargen: %zu stars written; %d constellations taken from the boundaries "
                  "(the boundaries disagree with the star names for %d others); %d repeated names dropped, "
-                 "%d repeated designations replaced; %lld spectral classes taken from B-V:\n",
-                 records.size(), byBounds, boundsDisagree, namesDropped, designationsMoved,
+                 "%d repeated designations replaced; %d spectral classes taken from MK types; "
+                 "of the others, %lld taken from B-V:\n",
+                 records.size(), byBounds, boundsDisagree, namesDropped, designationsMoved, fromMk,
                  static_cast<long long>(reclassed.size()));
     for (const QString& r : reclassed) std::fprintf(stderr, "  %s\n", qPrintable(r));
+    std::fprintf(stderr, "stargen: %lld MK types do not fit the colour:\n", static_cast<long long>(mkRefused.size()));
+    for (const QString& r : mkRefused) std::fprintf(stderr, "  %s\n", qPrintable(r));
     return 0;
 }
