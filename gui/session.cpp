@@ -22,6 +22,14 @@ Session::Session(QString programFolder, const QLocale& locale)
 
 Session::~Session() = default;
 
+void Session::FollowZoneDst(double localSerial) {
+    if (!zoneDst) return;
+    const float dst = float(zoneDst(localSerial));
+    if (dst == st.DSTHours) return;
+    st.DSTHours = dst;
+    st.TimeZone = (st.DSTHours + st.ZoneHours) / 24;
+}
+
 QDateTime Session::ToDateTime(double serial) {
     const astro::CivilTime t = astro::FromSerial(serial);
     return QDateTime(QDate(t.year, t.month, t.day),

@@ -54,6 +54,13 @@ public:
     astro::EquipmentKit equipment = astro::EquipmentKit::Default();
     bool equipmentFromCommandLine = false;
 
+    // Daylight saving (0 or 1) the city's zone has at a local instant, when
+    // the user chose "Auto"; empty for a fixed choice. Set by the main window.
+    std::function<int(double localSerial)> zoneDst;
+    // Gives the state the daylight saving of a local instant when it follows
+    // the city's zone, for windows that compute other days than the one shown.
+    void FollowZoneDst(double localSerial);
+
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The present moment in the observer's zone (TimeZone of the state).
     double Now() const { return clock_(st.TimeZone); }

@@ -104,7 +104,7 @@ frmMain::frmMain(gui::Session& session, QWidget* parent)
 
 astro::NumberMarks frmMain::marks() const { return session_.texts().marks(); }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { session_.zoneDst = nullptr; }
 
 // ---------------------------------------------------------------- layout
 
@@ -704,6 +704,8 @@ void frmMain::ApplyLocation() {
     const std::array<double, 3>& c = st_.CityData[i];
     const int choice = std::max(0, cmbDST->currentIndex());
     astro::SetObserver(st_, c[0], c[1], c[2], choice == kDstAuto ? zoneDst(i) : choice);
+    session_.zoneDst = nullptr;
+    if (choice == kDstAuto) session_.zoneDst = [this, i](double localSerial) { return zoneDstAt(i, localSerial); };
     session_.cityName = cmbLocation->itemText(i);
     // The day of the searches is the present day in the new zone.
     if (st_.RealTime) st_.CurDate = now();
@@ -712,13 +714,22 @@ void frmMain::ApplyLocation() {
 }
 
 int frmMain::zoneDst(int row) const {
-    if (row < 0 || row >= int(cities_.cities.size())) return 0;
-    const std::string& id = cities_.cities[std::size_t(row)].ianaZone;
-    const QTimeZone tz(QByteArray::fromStdString(id));
-    if (id.empty() || !tz.isValid()) return 0;
-    if (st_.RealTime) return tz.isDaylightTime(gui::Session::ToDateTime(session_.NowIn(0))) ? 1 : 0;
-    const QDateTime local = gui::Session::ToDateTime(st_.CurDate);
+    if (!st_.RealTime) return zoneDstAt(row, st_.CurDate);
+    const QTimeZone tz = cityZone(row);
+    return tz.isValid() && tz.isDaylightTime(gui::Session::ToDateTime(session_.NowIn(0))) ? 1 : 0;
+}
+
+int frmMain::zoneDstAt(int row, double localSerial) const {
+    const QTimeZone tz = cityZone(row);
+    if (!tz.isValid()) return 0;
+    const QDateTime local = gui::Session::ToDateTime(localSerial);
     return QDateTime(local.date(), local.time(), tz).isDaylightTime() ? 1 : 0;
+}
+
+QTimeZone frmMain::cityZone(int row) const {
+    if (row < 0 || row >= int(cities_.cities.size())) return {};
+    const std::string& id = cities_.cities[std::size_t(row)].ianaZone;
+    return id.empty() ? QTimeZone() : QTimeZone(QByteArray::fromStdString(id));
 }
 
 void frmMain::followZoneDst() {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTimeZone>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -115,6 +116,9 @@ private:
     // Daylight saving (0 or 1) of a place's zone at the window's instant; 0
     // where the zone is unknown.
     int zoneDst(int row) const;
+    // Daylight saving of city `row`'s zone at a local instant (0 without a zone).
+    int zoneDstAt(int row, double localSerial) const;
+    QTimeZone cityZone(int row) const;
     // On "Auto": the observer's daylight saving as the zone has it now.
     void followZoneDst();
     double now() const;

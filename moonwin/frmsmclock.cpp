@@ -185,7 +185,9 @@ void frmSMClock::Refresh() {
     astro::State& s = st();
     const double savedDate = s.CurDate;
     const std::int16_t savedOffset = s.DayOffset;
+    const float savedDst = s.DSTHours, savedZone = s.TimeZone;
     const double now = baseInstant();
+    session().FollowZoneDst(now + dayOffset_);  // the shown day's own daylight saving
     s.CurDate = now;
     s.DayOffset = std::int16_t(dayOffset_);
     astro::ClockEvents(s);
@@ -197,6 +199,8 @@ void frmSMClock::Refresh() {
     DrawClock(now);
     s.CurDate = savedDate;
     s.DayOffset = savedOffset;
+    s.DSTHours = savedDst;
+    s.TimeZone = savedZone;
 }
 
 void frmSMClock::ShowDayNight() {

@@ -838,6 +838,11 @@ TEST_F(Dates, AutoDaylightSavingFollowsTheZoneAtTheInstantShown) {
     EXPECT_FLOAT_EQ(win.st.TimeZone, 1.0f / 24);
     EXPECT_FLOAT_EQ(win.w.MultiClock1->property("ZoneTime").toFloat(), 1.0f);
     EXPECT_TRUE(dst->toolTip().endsWith(": in effect"));
+    // Tool windows that compute other days ask the zone for each of them.
+    ASSERT_TRUE(win.session.zoneDst);
+    EXPECT_EQ(win.session.zoneDst(Serial(2024, 3, 30, 12, 0)), 0);
+    EXPECT_EQ(win.session.zoneDst(Serial(2024, 3, 31, 12, 0)), 1);
+    EXPECT_EQ(win.session.zoneDst(Serial(2024, 10, 27, 12, 0)), 0);
     // A picked winter date is on standard time, a summer one on summer time.
     QTest::mouseClick(win.find<QPushButton>("cmdRealTime"), Qt::LeftButton);
     auto* picker = win.find<QDateTimeEdit>("DatePK");
@@ -856,6 +861,7 @@ TEST_F(Dates, AutoDaylightSavingFollowsTheZoneAtTheInstantShown) {
     dst->setCurrentIndex(1);
     EXPECT_FLOAT_EQ(win.st.DSTHours, 1);
     EXPECT_TRUE(dst->toolTip().isEmpty());
+    EXPECT_FALSE(win.session.zoneDst);
 }
 
 TEST_F(Dates, RealTimeAutoChangesAtTheZonesMomentWithoutARestart) {

@@ -8,9 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "astro/nametables.h"
+#include "astro/moondata.h"
 #include "astro/observer.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
@@ -56,6 +58,7 @@ protected:
         session = std::make_unique<noxtest::PinnedSession>(folder.path(), now, kEnglish);
         astro::FillNameTables(session->st);
         astro::SetObserver(session->st, lonDeg, latDeg, 0, 0);
+        session->zoneDst = zoneDst;
         session->st.RealTime = false;
         session->st.CurDate = now;
         session->st.MoonSimMode = calendar;  // the opener sets the opposite of the wanted mode
@@ -66,6 +69,7 @@ protected:
     QString heading() { return Find<QLabel>(*window, "labH")->text(); }
     void click(const char* name) { QTest::mouseClick(Find<QPushButton>(*window, name), Qt::LeftButton); }
 
+    std::function<int(double)> zoneDst;  // "Auto" daylight saving, when a test sets it
     noxtest::FixtureFolder folder;
     std::unique_ptr<noxtest::PinnedSession> session;
     std::unique_ptr<frmMoonData> window;
@@ -98,6 +102,25 @@ TEST_F(MoonDataTest, CalendarOfAMonthFromASaturday) {
     EXPECT_EQ(noxtest::PhaseNumberOf(img.pixelColor(455 + 12 + 38, 10 + 12 + 25)), 2);
     EXPECT_EQ(noxtest::PhaseNumberOf(img.pixelColor(455 + 12 + 38, 160 + 12 + 25)), 16);
     img.save(QStringLiteral("/tmp/moon-calendar.png"));
+}
+
+TEST_F(MoonDataTest, DaysAfterTheSwitchToSummerTimeAreComputedOnSummerTime) {
+    // London's clocks go forward at 01:00 UT on 30 March 2025: midnight of the
+    // 31st is 23:00 UT of the 30th, midnight of the 29th still 00:00 UT.
+    zoneDst = [](double local) { return local >= noxtest::Serial(2025, 3, 30, 2) ? 1 : 0; };
+    open(noxtest::Serial(2025, 3, 10, 12), true);
+    auto altitude = [](int day, double dst) {
+        astro::State s;
+        astro::SetObserver(s, -0.1278, 51.5074, 0, dst);
+        return QString::number(astro::MoonOfDay(s, noxtest::Serial(2025, 3, day, 0)).altitudeDeg, 'f', 1) + "\u00B0";
+    };
+    EXPECT_EQ(window->cellTexts(29)[1], altitude(29, 0));
+    EXPECT_EQ(window->cellTexts(31)[1], altitude(31, 1));
+    EXPECT_NE(altitude(31, 1), altitude(31, 0));
+    EXPECT_EQ(window->cellTexts(1), QStringList({"Sat 1", "-39.5\u00B0", "1.09d", "32.96'"}));
+    // The shown instant (10 March) keeps its own winter time.
+    EXPECT_FLOAT_EQ(session->st.DSTHours, 0);
+    EXPECT_FLOAT_EQ(session->st.TimeZone, 0);
 }
 
 TEST_F(MoonDataTest, MonthNavigationByButtonsAndKeys) {

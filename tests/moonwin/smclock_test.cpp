@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "astro/observer.h"
@@ -37,6 +38,7 @@ protected:
         folder.copyFromProgram("images/moon/sunmoondial.png");
         session = std::make_unique<noxtest::PinnedSession>(folder.path(), realTime ? shown : kNow, kEnglish);
         astro::SetObserver(session->st, lonDeg, latDeg, zone, dst);
+        session->zoneDst = zoneDst;
         session->st.RealTime = realTime;
         session->st.CurDate = realTime ? kNow : shown;
         window = std::make_unique<frmSMClock>(*session);
@@ -48,6 +50,7 @@ protected:
         QTest::mouseClick(Find<QPushButton>(*window, QStringLiteral("cmdOffset(%1)").arg(index)), Qt::LeftButton);
     }
 
+    std::function<int(double)> zoneDst;  // "Auto" daylight saving, when a test sets it
     const double kNow = noxtest::Serial(2024, 1, 5, 10);
     noxtest::FixtureFolder folder;
     std::unique_ptr<noxtest::PinnedSession> session;
@@ -70,6 +73,22 @@ TEST_F(SMClockTest, TextsOfASummerEveningInRome) {
     EXPECT_EQ(captions, QStringList({"<<", "Today", ">>"}));
     EXPECT_NE(window->findChild<QWidget*>("MultiClock1"), nullptr);
     EXPECT_EQ(noxtest::PhaseNumberOf(dial().pixelColor(265, 240)), 15);  // age 14.50, north up
+}
+
+TEST_F(SMClockTest, TheDayAfterTheSwitchToSummerTimeShowsSummerTimes) {
+    // Rome's clocks go forward at 02:00 on 31 March 2024; the main window shows the 30th.
+    zoneDst = [](double local) { return local >= noxtest::Serial(2024, 3, 31, 2) ? 1 : 0; };
+    open(12.4964, 41.9028, 1, 0, noxtest::Serial(2024, 3, 30, 21));
+    click(2);  // >>
+    ASSERT_EQ(Find<QPushButton>(*window, "cmdDate")->text(), "March 31, 2024 (Sunday)");
+    const QString followed = text("labDNT") + text("labRS") + text("labTW");
+    EXPECT_FLOAT_EQ(session->st.DSTHours, 0);  // the main window's instant keeps its winter time
+    EXPECT_FLOAT_EQ(session->st.TimeZone, 1.0f / 24);
+    zoneDst = nullptr;
+    open(12.4964, 41.9028, 1, 1, noxtest::Serial(2024, 3, 31, 21));
+    EXPECT_EQ(followed, text("labDNT") + text("labRS") + text("labTW"));
+    open(12.4964, 41.9028, 1, 0, noxtest::Serial(2024, 3, 31, 21));
+    EXPECT_NE(followed, text("labDNT") + text("labRS") + text("labTW"));
 }
 
 TEST_F(SMClockTest, SunRingColoursClockwiseFromSunset) {
