@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "gui/keyboard.h"
 #include "gui/message.h"
 #include "gui/nightmode.h"
 #include "gui/session.h"
@@ -172,6 +173,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* e) {
 
 void ToolWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    SetReadingTabOrder(this);
     if (session_.night) SetNightMode(this, true);
     if (outer_.isValid()) QTimer::singleShot(0, this, [this] { FixOuterSize(this, outer_); });
     armRefresh();

@@ -1,5 +1,5 @@
 // The base of every tool window: the program's look, a fixed outer size,
-// Escape to close, modal opening from the main window and a refresh timer that
+// Escape to close, the tab chain in reading order, modal opening from the main window and a refresh timer that
 // runs only in real-time mode.
 #pragma once
 

@@ -48,6 +48,7 @@
 #include "astro/transforms.h"
 #include "gui/drawsurface.h"
 #include "gui/equipment.h"
+#include "gui/keyboard.h"
 #include "mainwin/frmequipment.h"
 #include "gui/settings.h"
 #include "gui/message.h"
@@ -400,6 +401,30 @@ void frmMain::buildUi() {
         if (session_.windows().contains(QStringLiteral("frmWorld"))) OpenWindow(QStringLiteral("frmWorld"));
     });
     buildFieldControls();
+
+    // The tool panel slides over the time steps.
+    Frame2->raise();
+    cmdMenu->raise();
+    // The scroll area and the clock are no stops of the tab chain.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    clockView->setFocusPolicy(Qt::NoFocus);
+    connect(slide_, &QVariantAnimation::finished, this, [this] { panelKeys(); });
+    panelKeys();
+}
+
+void frmMain::panelKeys() {
+    // While the tool panel is down, its buttons are out of sight and out of
+    // the tab chain; while it is up, the controls under it are.
+    const QRect panel = Frame2->geometry() & canvas_->rect();
+    const bool open = Frame2->y() < 500;
+    for (QWidget* w : Frame2->findChildren<QWidget*>()) gui::SetTabReachable(w, open);
+    for (QWidget* w : canvas_->findChildren<QWidget*>()) {
+        if (w == cmdMenu || Frame2->isAncestorOf(w) || w->parentWidget() != canvas_) continue;
+        gui::SetTabReachable(w, !(open && panel.contains(w->geometry().center())));
+    }
+    if (QWidget* f = focusWidget(); f && !(f->focusPolicy() & Qt::TabFocus))
+        (open ? static_cast<QWidget*>(cmdTonight) : cmdMenu)->setFocus(Qt::TabFocusReason);
+    gui::SetReadingTabOrder(this);
 }
 
 void frmMain::cmdSelected_Click(int index) {
@@ -950,6 +975,25 @@ void frmMain::cmdRealTime_Click() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    // The body pictures: Enter or Return chooses the body as a click does,
+    // the arrows the one above or below.
+    if (e->type() == QEvent::KeyPress) {
+        const auto* b = std::find(cmdObject.begin(), cmdObject.end(), watched);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (b != cmdObject.end() && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const int i = int(b - cmdObject.begin());
+            const int key = k->key();
+            int to = -1;
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) to = i;
+            if (key == Qt::Key_Up || key == Qt::Key_Left) to = std::max(i - 1, 0);
+            if (key == Qt::Key_Down || key == Qt::Key_Right) to = std::min(i + 1, 5);
+            if (to >= 0) {
+                cmdObject[size_t(to)]->setFocus(Qt::TabFocusReason);
+                cmdObject[size_t(to)]->click();
+                return true;
+            }
+        }
+    }
     if (e->type() == QEvent::MouseButtonPress && DatePK->hasFocus()) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this && w != DatePK && !DatePK->isAncestorOf(w)) DatePK->interpretText();

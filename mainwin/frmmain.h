@@ -163,6 +163,8 @@ private:
     void followSun();
     void applyPanorama();
     void nightToggled(bool on);
+    // The tab chain as the tool panel's place leaves it.
+    void panelKeys();
 
     gui::Session& session_;
     astro::State& st_;

@@ -1,0 +1,341 @@
+// Every window by keyboard: Tab visits every control once in reading order,
+// Enter and Space work the picture-only controls as a click does, Escape
+// closes every tool window, and the focus shows in night mode.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QVariantAnimation>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "accessory/register.h"
+#include "gui/clicklabel.h"
+#include "gui/drawsurface.h"
+#include "gui/nightmode.h"
+#include "gui/windowregistry.h"
+#include "mainwin/frmmain.h"
+#include "mainwin/register.h"
+#include "moonwin/register.h"
+#include "skywin/register.h"
+#include "tests/common/windowfixture.h"
+
+namespace {
+
+// The fixture's city list with the built program's pictures and catalogue.
+struct FullFolder : noxtest::FixtureFolder {
+    FullFolder() {
+        const QDir program(QStringLiteral(NOX_PROGRAM_DIR));
+        for (const char* sub : {"images", "planets"}) {
+            QDirIterator it(program.filePath(QString::fromLatin1(sub)), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) copyFromProgram(program.relativeFilePath(it.next()));
+        }
+        copyFromProgram(QStringLiteral("noxdata.dat"));
+    }
+};
+
+struct Program {
+    noxtest::PinnedSession session;
+    mainwin::frmMain w;
+    explicit Program(const QString& folder)
+        : session(folder, noxtest::Serial(2024, 6, 21, 21, 0)), w((prepare(session), session)) {
+        w.setSaveOnClose(false);
+    }
+    static void prepare(gui::Session& s) {
+        s.systemZoneId = "UTC";
+        s.start.camera = QStringLiteral("test");
+        moonwin::RegisterWindows(s.windows());
+        skywin::RegisterWindows(s.windows());
+        accessory::RegisterWindows(s.windows());
+        mainwin::RegisterWindows(s.windows());
+    }
+    bool start() {
+        if (!w.Load()) return false;
+        w.show();
+        return QTest::qWaitForWindowExposed(&w);
+    }
+};
+
+QWidget* ShownWindow(const QString& name) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->objectName() == name) return t;
+    return nullptr;
+}
+
+QString Name(const QWidget* w) {
+    return w ? w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) + QLatin1Char(')')
+             : QStringLiteral("nothing");
+}
+
+// A button that only shows a text and does nothing when pressed.
+bool DisplayOnly(const QWidget* w) { return w->objectName() == QLatin1String("cmdDate"); }
+
+// What a user can work in a window: buttons, lists, boxes, sliders, text, and
+// the pictures and labels that act as buttons; shown, enabled and not hidden
+// under another control.
+bool Interactive(QWidget* w, QWidget* window) {
+    if (w->window() != window || !w->isVisible() || !w->isEnabled() || w->focusProxy()) return false;
+    // Not under another control: the window finds it at the middle of the part seen.
+    QRect seen(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    const QWidget* hit = window->childAt(seen.center());
+    if (seen.isEmpty() || !hit || (hit != w && !w->isAncestorOf(hit))) return false;
+    // Tab enters a group of radio buttons at the chosen one; the arrows choose.
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable() && !b->isChecked() && b->autoExclusive())
+        return false;
+    if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget()) ||
+                                        qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+        return false;
+    if (qobject_cast<QAbstractButton*>(w)) return !DisplayOnly(w);
+    if (qobject_cast<QHeaderView*>(w)) return false;  // a table's, worked from the table
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+        qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QTextEdit*>(w) ||
+        qobject_cast<QPlainTextEdit*>(w))
+        return true;
+    // Pictures become controls when something acts on their click.
+    if (qobject_cast<gui::DrawSurface*>(w) || qobject_cast<gui::ClickLabel*>(w))
+        return w->focusPolicy() != Qt::NoFocus;
+    // Anything else Tab reaches (a web page's surface).
+    return w->focusPolicy() & Qt::TabFocus;
+}
+
+// Top-left corner of the part of `w` seen in the window.
+QPoint Corner(QWidget* w, QWidget* window) {
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return r.topLeft();
+}
+
+// Rows top to bottom (tops within a few pixels share a row), left to right.
+std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> ws, QWidget* window) {
+    constexpr int kRow = 8;
+    std::sort(ws.begin(), ws.end(), [&](QWidget* a, QWidget* b) {
+        const QPoint pa = Corner(a, window), pb = Corner(b, window);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    std::vector<QWidget*> out;
+    while (!ws.empty()) {
+        const int top = Corner(ws.front(), window).y();
+        auto end = std::find_if(ws.begin(), ws.end(), [&](QWidget* w) { return Corner(w, window).y() > top + kRow; });
+        std::vector<QWidget*> row(ws.begin(), end);
+        std::stable_sort(row.begin(), row.end(),
+                         [&](QWidget* a, QWidget* b) { return Corner(a, window).x() < Corner(b, window).x(); });
+        out.insert(out.end(), row.begin(), row.end());
+        ws.erase(ws.begin(), end);
+    }
+    return out;
+}
+
+std::string Names(const std::vector<QWidget*>& ws) {
+    QStringList s;
+    for (QWidget* w : ws) s << Name(w);
+    return s.join(QLatin1Char('\n')).toStdString();
+}
+
+// Tab from the first control once round the window: every control once, in
+// reading order, and back to the first.
+void ExpectReadingChain(QWidget* window, const QString& name) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (Interactive(w, window)) controls.push_back(w);
+    const std::vector<QWidget*> want = ReadingOrder(controls, window);
+    if (want.empty()) return;  // a picture alone (the planets chart)
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << name.toStdString();
+    want.front()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == want.front(); }))
+        << name.toStdString() << ": " << Name(QApplication::focusWidget()).toStdString();
+    std::vector<QWidget*> visited{want.front()};
+    for (size_t i = 1; i <= want.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited.back(), want.front()) << name.toStdString() << ": Tab does not come round";
+    visited.pop_back();
+    EXPECT_EQ(Names(visited), Names(want)) << name.toStdString();
+}
+
+}  // namespace
+
+TEST(Keyboard, TabVisitsEveryControlOnceInReadingOrder) {
+    FullFolder folder;
+    Program p(folder.path());
+    p.w.setFitToScreen(false);  // all of it in view, no scroll bars
+    ASSERT_TRUE(p.start());
+    ExpectReadingChain(&p.w, QStringLiteral("frmMain"));
+    // With the tool panel up, its buttons instead of the controls under it.
+    p.w.cmdMenu->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.Frame2->y() < 500 && p.w.slide_->state() == QAbstractAnimation::Stopped; }));
+    ExpectReadingChain(&p.w, QStringLiteral("frmMain with the tool panel"));
+
+    for (const QString& name : p.session.windows().names()) {
+        if (name == QLatin1String("frmBrowser")) continue;  // a web page: below
+        p.w.OpenWindow(name);
+        QWidget* tool = ShownWindow(name);
+        ASSERT_NE(tool, nullptr) << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+        ExpectReadingChain(tool, name);
+        tool->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(Keyboard, EnterAndSpaceWorkThePicturesAsAClickDoes) {
+    FullFolder folder;
+    Program p(folder.path());
+    p.w.setFitToScreen(false);
+    ASSERT_TRUE(p.start());
+    p.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+    // A body picture: Enter chooses it, the arrows the one above or below.
+    struct Body {
+        int from;
+        Qt::Key key;
+        int chosen;
+    };
+    for (auto [from, key, chosen] : {Body{1, Qt::Key_Return, 1}, Body{1, Qt::Key_Down, 2}, Body{4, Qt::Key_Up, 3},
+                                     Body{5, Qt::Key_Space, 5}, Body{0, Qt::Key_Enter, 0}, Body{0, Qt::Key_Up, 0}}) {
+        p.w.SelectObject(from == 0 ? 3 : 0);  // another body first
+        QToolButton* b = p.w.cmdObject[size_t(from)];
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b->hasFocus(); }));
+        QTest::keyClick(b, key);
+        EXPECT_EQ(p.session.st.SelectedObject, chosen) << from << " key " << key;
+        EXPECT_TRUE(p.w.cmdObject[size_t(chosen)]->isChecked()) << from << " key " << key;
+        EXPECT_TRUE(p.w.cmdObject[size_t(chosen)]->hasFocus()) << from << " key " << key;
+    }
+    // The telescope opens the About box, the Earth map the world map.
+    struct Picture {
+        QWidget* control;
+        Qt::Key key;
+        const char* opens;
+    };
+    for (auto [control, key, opens] : {Picture{p.w.Picture1, Qt::Key_Space, "frmAbout"},
+                                       Picture{p.w.Picture1, Qt::Key_Return, "frmAbout"},
+                                       Picture{p.w.picEarthMap, Qt::Key_Enter, "frmWorld"},
+                                       Picture{p.w.picEarthMap, Qt::Key_Space, "frmWorld"}}) {
+        const QString name = QString::fromLatin1(opens);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); })) << opens;
+        QTest::keyClick(control, Qt::Key_A);  // a letter does nothing
+        EXPECT_EQ(ShownWindow(name), nullptr) << opens;
+        QTest::keyClick(control, key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(name) != nullptr; })) << opens << " key " << key;
+        ShownWindow(name)->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        p.w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+    }
+}
+
+TEST(Keyboard, AClickLabelIsAControlOnlyWhenSomethingActsOnItsClick) {
+    QWidget window;
+    auto* plain = new gui::ClickLabel(QStringLiteral("text"), &window);
+    auto* button = new gui::ClickLabel(QStringLiteral("picture"), &window);
+    int clicks = 0;
+    QObject::connect(button, &gui::ClickLabel::clicked, [&] { ++clicks; });
+    EXPECT_EQ(plain->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);  // a mouse click leaves the focus where it was
+    for (auto [key, mods, counts] : {std::tuple{Qt::Key_Space, Qt::NoModifier, 1}, {Qt::Key_Return, Qt::NoModifier, 1},
+                                     {Qt::Key_Enter, Qt::KeypadModifier, 1}, {Qt::Key_Return, Qt::ControlModifier, 0},
+                                     {Qt::Key_X, Qt::NoModifier, 0}}) {
+        clicks = 0;
+        QTest::keyClick(button, key, mods);
+        EXPECT_EQ(clicks, counts) << key << " " << mods;
+    }
+}
+
+TEST(Keyboard, EscapeClosesEveryToolWindow) {
+    FullFolder folder;
+    Program p(folder.path());
+    ASSERT_TRUE(p.start());
+    const QStringList names = p.session.windows().names();
+    ASSERT_GE(names.size(), 13);
+    for (const QString& name : names) {
+        p.w.OpenWindow(name);
+        QWidget* tool = ShownWindow(name);
+        ASSERT_NE(tool, nullptr) << name.toStdString();
+        tool->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tool)) << name.toStdString();
+        // From a control reached by Tab, as a user would be (the window itself
+        // when it has none).
+        auto focused = [tool] {
+            QWidget* f = QApplication::focusWidget();
+            return f && f->window() == tool ? f : tool;
+        };
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QWidget* at = focused();
+        QTest::keyClick(at, Qt::Key_Escape);
+        if (name == QLatin1String("frmVideo")) {
+            // The webcam monitor keeps Escape to stop a recording; it stays open.
+            QApplication::processEvents();
+            EXPECT_NE(ShownWindow(name), nullptr);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ShownWindow(name) == nullptr; }))
+                << name.toStdString() << " stays open; focus in " << Name(at).toStdString();
+        }
+        if (QWidget* left = ShownWindow(name)) left->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(Keyboard, FocusReachedByKeyboardShowsAtNight) {
+    FullFolder folder;
+    Program p(folder.path());
+    p.w.setFitToScreen(false);
+    ASSERT_TRUE(p.start());
+    p.w.nightSwitch()->set(true);
+    p.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+    // The Realtime button, then the Earth map (a picture with a frame of its own).
+    for (QWidget* target : {static_cast<QWidget*>(p.w.cmdRealTime), static_cast<QWidget*>(p.w.picEarthMap)}) {
+        const QRect r(target->mapTo(&p.w, QPoint(0, 0)), target->size());
+        const QString name = target->objectName();
+        p.w.cmdMenu->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.cmdMenu->hasFocus(); }));
+        const QImage before = p.w.grab().toImage().copy(r);
+        // By the mouse: nothing changes but the control's own look.
+        target->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return target->hasFocus(); }));
+        const QImage mouse = p.w.grab().toImage().copy(r);
+        // By Tab: a bright outline all round.
+        p.w.cmdMenu->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.cmdMenu->hasFocus(); }));
+        target->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return target->hasFocus(); }));
+        const QImage after = p.w.grab().toImage().copy(r);
+        ASSERT_EQ(before.size(), after.size());
+        // The top, left and right edges (the map's foot is under the tool
+        // panel) all bright red, as they were not before.
+        auto brightEdge = [](const QImage& img, bool& redOnly) {
+            int bright = 0, all = 0;
+            redOnly = true;
+            auto look = [&](int x, int y) {
+                const QColor c = img.pixelColor(x, y);
+                bright += c.red() >= 150;
+                ++all;
+                redOnly = redOnly && std::max(c.green(), c.blue()) <= noxtest::kNightThreshold;
+            };
+            for (int x = 0; x < img.width(); ++x) look(x, 0);
+            for (int y = 0; y < img.height() * 3 / 4; ++y) look(0, y), look(img.width() - 1, y);
+            return double(bright) / all;
+        };
+        bool redOnly = false;
+        EXPECT_EQ(brightEdge(after, redOnly), 1.0) << name.toStdString();
+        EXPECT_TRUE(redOnly) << name.toStdString();
+        EXPECT_LT(brightEdge(before, redOnly), 0.9) << name.toStdString();
+        EXPECT_LT(brightEdge(mouse, redOnly), 0.9) << name.toStdString() << ": outlined for the mouse";
+    }
+}
