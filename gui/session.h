@@ -90,4 +90,24 @@ private:
     std::unique_ptr<WindowRegistry> windows_;
 };
 
+
+// Keeps the state's daylight saving while a window computes other days at
+// their own (follow), and puts it back when it goes.
+class KeepDst {
+public:
+    explicit KeepDst(Session& session)
+        : session_(session), dst_(session.st.DSTHours), zone_(session.st.TimeZone) {}
+    ~KeepDst() {
+        session_.st.DSTHours = dst_;
+        session_.st.TimeZone = zone_;
+    }
+    KeepDst(const KeepDst&) = delete;
+    KeepDst& operator=(const KeepDst&) = delete;
+    void follow(double localSerial) { session_.FollowZoneDst(localSerial); }
+
+private:
+    Session& session_;
+    float dst_, zone_;
+};
+
 }  // namespace gui

@@ -268,10 +268,9 @@ void frmMoonData::DrawCalendar() {
     cells_.clear();
     const astro::CivilTime m = astro::FromSerial(MonthStart);
     labH->setText(ToQString(s.MonthName[m.month]) + QLatin1Char(' ') + QString::number(m.year));
-    // Each day at the daylight saving of its own midnight; the shown instant's afterwards.
-    const float dst = s.DSTHours, zone = s.TimeZone;
+    gui::KeepDst keep(session());  // each day at the daylight saving of its own midnight
     for (const astro::CalendarCell& c : astro::CalendarLayout(MonthStart)) {
-        session().FollowZoneDst(c.day);
+        keep.follow(c.day);
         const astro::MoonAtMidnight moon = astro::MoonOfDay(s, c.day);
         const int day = astro::FromSerial(c.day).day;
         const QStringList texts{ToQString(s.DayName[c.column]).left(3) + QLatin1Char(' ') + QString::number(day),
@@ -282,8 +281,6 @@ void frmMoonData::DrawCalendar() {
                               ", age " + t.num(moon.age, 1, 2) + " days, diameter " + texts[3]});
         cellTexts_ << texts;
     }
-    s.DSTHours = dst;
-    s.TimeZone = zone;
     picM->setFont(cellFont());
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const QPointF at = cells_[i].at;

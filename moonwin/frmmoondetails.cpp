@@ -183,11 +183,13 @@ void frmMoonDetails::drawDayStrip() {
 void frmMoonDetails::cmdNewFull_Click() {
     astro::State& s = st();
     const astro::CivilTime d = astro::FromSerial(s.CurDate);
-    const double zone = (s.ZoneHours + s.DSTHours) / 24.0;
+    gui::KeepDst keep(session());  // each phase at its own date's daylight saving
     QString text = QStringLiteral("New Moon: ") + kCrLf;
     auto list = [&](auto phaseJD) {
         for (std::int16_t offset = 0; offset <= 5; ++offset) {
-            astro::JDToDateText(s, phaseJD(std::int16_t(d.year), std::int16_t(d.month), 15, offset) + zone);
+            const double jd = phaseJD(std::int16_t(d.year), std::int16_t(d.month), 15, offset);
+            keep.follow(jd - astro::kJDOfSerialZero + s.ZoneHours / 24.0);
+            astro::JDToDateText(s, jd + (s.ZoneHours + s.DSTHours) / 24.0);
             text +=
                 ToQString(s.DateText) + QStringLiteral(" - ") + ToQString(s.TimeText) + QStringLiteral(" LT") + kCrLf;
         }

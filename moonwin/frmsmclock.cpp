@@ -185,9 +185,9 @@ void frmSMClock::Refresh() {
     astro::State& s = st();
     const double savedDate = s.CurDate;
     const std::int16_t savedOffset = s.DayOffset;
-    const float savedDst = s.DSTHours, savedZone = s.TimeZone;
+    gui::KeepDst keep(session());
     const double now = baseInstant();
-    session().FollowZoneDst(now + dayOffset_);  // the shown day's own daylight saving
+    keep.follow(now + dayOffset_);  // the shown day's own daylight saving
     s.CurDate = now;
     s.DayOffset = std::int16_t(dayOffset_);
     astro::ClockEvents(s);
@@ -199,8 +199,6 @@ void frmSMClock::Refresh() {
     DrawClock(now);
     s.CurDate = savedDate;
     s.DayOffset = savedOffset;
-    s.DSTHours = savedDst;
-    s.TimeZone = savedZone;
 }
 
 void frmSMClock::ShowDayNight() {

@@ -215,7 +215,7 @@ astro::PlanPlace frmTonight::place() {
     p.name = session().cityName.toStdString();
     p.latDeg = s.ObsLat * astro::kDegPerRad;
     p.lonDeg = s.ObsLon * astro::kDegPerRad;
-    p.zoneHours = s.TimeZone * 24.0;
+    p.zoneHours = nightZoneHours_;
     return p;
 }
 
@@ -233,7 +233,10 @@ QString frmTonight::titleText() {
 void frmTonight::ShowNight(double date) {
     astro::PlanOptions o;
     o.stars = stars_;
+    gui::KeepDst keep(session());  // the night's own daylight saving
+    keep.follow(std::floor(date) + 0.75);
     night_ = astro::PlanNight(st(), std::floor(date), o);
+    nightZoneHours_ = st().TimeZone * 24.0;
     labPlace->setText(titleText());
     labTimes->setText(TimesText(night_));
     drawBar();
@@ -365,6 +368,8 @@ bool frmTonight::SaveICalendar(const QString& path, QString* why) {
     astro::PlanOptions light;
     light.targets = false;
     std::vector<astro::Night> twilight;
+    gui::KeepDst keep(session());  // planned at the shown night's zone, as place() says
+    keep.follow(std::floor(night_.date) + 0.75);
     for (int d = 0; d < 30; ++d) twilight.push_back(astro::PlanNight(st(), night_.date + d, light));
     const auto phases = astro::MoonPhasesBetween(st(), night_.start, night_.start + 30);
     const std::string text =

@@ -69,6 +69,7 @@ private:
     QString titleText();
 
     astro::Night night_;
+    double nightZoneHours_ = 0;  // zone and daylight saving the night was planned at
     std::vector<astro::BrightStar> stars_;
     double shownFor_ = 0;  // the night's date when it was planned for the session's instant
 };

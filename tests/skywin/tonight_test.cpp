@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "astro/angles.h"
@@ -113,6 +114,26 @@ TEST(Tonight, NightsBeforeAndAfter) {
     sky.session.st.CurDate = noxtest::Serial(2024, 6, 22, 6, 0);
     w.cmdTonight->click();
     EXPECT_EQ(w.night().date, noxtest::Serial(2024, 6, 22));
+}
+
+TEST(Tonight, ANightAfterTheEndOfSummerTimeIsPlannedOnWinterTime) {
+    // Rome's clocks go back at 03:00 on 27 October 2024; the main window shows the 26th.
+    auto opened = [](double dst, int day, std::function<int(double)> zoneDst) {
+        auto sky = std::make_unique<Sky>(noxtest::Serial(2024, 10, day, 21, 0));
+        astro::SetObserver(sky->session.st, 12.51133, 41.89193, 1, dst);
+        sky->session.zoneDst = std::move(zoneDst);
+        return sky;
+    };
+    auto followed = opened(1, 26, [](double local) { return local < noxtest::Serial(2024, 10, 27, 3) ? 1 : 0; });
+    frmTonight w(followed->session);
+    w.cmdNext->click();
+    ASSERT_EQ(w.night().date, noxtest::Serial(2024, 10, 27));
+    EXPECT_NEAR(w.place().zoneHours, 1, 1e-6);
+    EXPECT_FLOAT_EQ(followed->session.st.DSTHours, 1);  // the shown instant keeps its summer time
+    auto winter = opened(0, 27, nullptr), summer = opened(1, 27, nullptr);
+    frmTonight onWinter(winter->session), onSummer(summer->session);
+    EXPECT_EQ(w.labTimes->text(), onWinter.labTimes->text());
+    EXPECT_NE(w.labTimes->text(), onSummer.labTimes->text());
 }
 
 TEST(Tonight, FilesAreWrittenWholeOrNotAtAll) {
