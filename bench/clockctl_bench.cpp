@@ -1,6 +1,6 @@
 // One tick of MultiClock: DrawClock alone (hands, digits, texts), DrawClock
 // with the repaint of what changed, and DrawClock followed by painting the
-// whole control. Target: under 200 us a tick.
+// whole control. Target: under 100 us CPU for the on-screen tick.
 //   QT_QPA_PLATFORM=offscreen build-clock/bin/clockctl_bench
 #include <benchmark/benchmark.h>
 

@@ -42,10 +42,14 @@ QString FormatHms(double serial) {
     long long ms = std::llround(frac * 86400000.0);
     if (ms >= 86400000LL) ms -= 86400000LL;
     const long long s = ms / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
+    const int parts[3] = {int(s / 3600), int(s / 60 % 60), int(s % 60)};
+    QChar text[8];
+    for (int i = 0; i < 3; ++i) {
+        text[3 * i] = QLatin1Char(char('0' + parts[i] / 10));
+        text[3 * i + 1] = QLatin1Char(char('0' + parts[i] % 10));
+        if (i < 2) text[3 * i + 2] = QLatin1Char(':');
+    }
+    return QString(text, 8);
 }
 
 QString FormatJulianDate(double jd) {

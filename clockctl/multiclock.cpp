@@ -1,11 +1,18 @@
 #include "horadial/multiclock.h"
 
+#include <QtGui/QGlyphRun>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtGui/QRawFont>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtCore/QHash>
 #include <QtCore/QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -29,8 +36,214 @@ void makeBlack(QWidget* w) {
     w->setAutoFillBackground(true);
 }
 
+// A line of text whose glyphs are kept between paints: a QLabel that lays
+// its text out once. A new text that changes only digits (all digits share
+// one advance) keeps the positions and swaps the glyphs; anything else is laid
+// out again. An opaque read-out, on the black panel, also keeps its picture and
+// redraws only where a glyph changed.
+class Readout : public QLabel {
+public:
+    Readout(const QString& text, bool opaque, QWidget* parent) : QLabel(text, parent), opaque_(opaque) {
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QRect cr = contentsRect();
+        if (!opaque_) {
+            if (text() != shown_ || cr.size() != laidOutIn_) layOut(text(), cr.size());
+            shown_ = text();
+            if (glyphs_.isEmpty()) {
+                QLabel::paintEvent(event);
+                return;
+            }
+            QPainter p(this);
+            p.setClipRegion(event->region());
+            p.setPen(palette().color(foregroundRole()));
+            p.drawGlyphRun(cr.topLeft() + origin_, glyphs_);
+            return;
+        }
+        const qreal dpr = devicePixelRatioF();
+        if (picture_.size() != cr.size() * dpr || picture_.devicePixelRatio() != dpr) {
+            picture_ = QPixmap(cr.size() * dpr);
+            picture_.setDevicePixelRatio(dpr);
+            shown_.clear();
+        }
+        if (text() != shown_) redraw(cr.size());
+        QPainter p(this);
+        p.setClipRegion(event->region());
+        p.drawPixmap(cr.topLeft(), picture_);
+    }
+    void changeEvent(QEvent* event) override {
+        // A new font or palette invalidates the glyphs and the picture.
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+            shown_.clear();
+            laidOutIn_ = QSize();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    // Lays out `text` on one line as QPainter::drawText does for a label:
+    // left-aligned, then moved to its place in the label.
+    void layOut(const QString& text, QSize size) {
+        glyphs_ = QGlyphRun();
+        ink_.clear();
+        digitsShared_ = false;
+        laidOutIn_ = size;
+        if (text.isEmpty() || text.contains(QLatin1Char('\n')) || wordWrap() || textFormat() == Qt::RichText ||
+            (textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            return;
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        QTextLayout layout(text, font());
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setTextDirection(layoutDirection());
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) return;
+        line.setLineWidth(size.width());
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        if (layout.lineCount() != 1) return;
+        const qreal advance = line.horizontalAdvance();
+        const qreal height = line.ascent() + line.descent();
+        origin_ = QPointF((align & Qt::AlignHCenter) ? (size.width() - advance) / 2
+                          : (align & Qt::AlignRight) ? size.width() - advance
+                                                     : 0,
+                          (align & Qt::AlignVCenter)  ? (size.height() - height) / 2
+                          : (align & Qt::AlignBottom) ? size.height() - height
+                                                      : 0);
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || runs.first().glyphIndexes().size() != text.size()) return;
+        glyphs_ = runs.first();
+        const QRawFont raw = glyphs_.rawFont();
+        digitGlyphs_ = raw.glyphIndexesForString(QStringLiteral("0123456789"));
+        if (digitGlyphs_.size() != 10) return;
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(digitGlyphs_);
+        digitsShared_ = std::all_of(advances.begin(), advances.end(), [&](QPointF a) { return a == advances[0]; });
+        // A pair kerned in this text may not be kerned in the next: keep the
+        // positions only where each glyph stands one advance after the last.
+        const QList<QPointF> pos = glyphs_.positions();
+        const QList<QPointF> adv = raw.advancesForGlyphIndexes(glyphs_.glyphIndexes());
+        for (qsizetype i = 1; digitsShared_ && i < pos.size(); ++i)
+            digitsShared_ = std::abs(pos[i].x() - pos[i - 1].x() - adv[i - 1].x()) < 1e-6;
+    }
+
+    // The area of a glyph's ink at `position` in the picture, with a pixel to spare.
+    QRect inkOf(QPointF position, quint32 glyph) {
+        auto it = ink_.constFind(glyph);
+        if (it == ink_.cend()) it = ink_.insert(glyph, glyphs_.rawFont().boundingRect(glyph));
+        return it->translated(position + origin_).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+
+    void redraw(QSize size) {
+        const QString text = this->text();
+        QRegion dirty;
+        bool swapped = false;
+        if (digitsShared_ && !glyphs_.isEmpty() && text.size() == shown_.size()) {
+            QList<quint32> indexes = glyphs_.glyphIndexes();
+            const QList<QPointF> positions = glyphs_.positions();
+            swapped = true;
+            for (qsizetype i = 0; swapped && i < text.size(); ++i) {
+                if (text[i] == shown_[i]) continue;
+                const int digit = text[i].digitValue();
+                swapped = digit >= 0 && digit <= 9 && shown_[i].isDigit();
+                if (!swapped) break;
+                dirty += inkOf(positions[i], indexes[i]);
+                indexes[i] = digitGlyphs_[digit];
+                dirty += inkOf(positions[i], indexes[i]);
+            }
+            if (swapped) glyphs_.setGlyphIndexes(indexes);
+        }
+        if (!swapped) {
+            layOut(text, size);
+            dirty = QRect(QPoint(0, 0), size);
+        }
+        shown_ = text;
+        QPainter p(&picture_);
+        p.setClipRegion(dirty);
+        p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+        if (glyphs_.isEmpty()) {
+            p.setFont(font());
+            style()->drawItemText(&p, QRect(QPoint(0, 0), size), int(alignment()), palette(), isEnabled(), text,
+                                  foregroundRole());
+            return;
+        }
+        // Only the glyphs whose ink meets the changed area.
+        const QList<quint32> indexes = glyphs_.glyphIndexes();
+        const QList<QPointF> positions = glyphs_.positions();
+        QList<quint32> someIndexes;
+        QList<QPointF> somePositions;
+        someIndexes.reserve(indexes.size());
+        somePositions.reserve(indexes.size());
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            if (dirty.intersects(inkOf(positions[i], indexes[i]))) {
+                someIndexes.append(indexes[i]);
+                somePositions.append(positions[i]);
+            }
+        QGlyphRun some = glyphs_;
+        some.setRawData(someIndexes.constData(), somePositions.constData(), someIndexes.size());
+        p.setPen(palette().color(foregroundRole()));
+        p.drawGlyphRun(origin_, some);
+    }
+
+    bool opaque_;
+    QSize laidOutIn_;
+    QPixmap picture_;
+    QString shown_;
+    QGlyphRun glyphs_;
+    QPointF origin_;
+    QList<quint32> digitGlyphs_;
+    QHash<quint32, QRectF> ink_;  // each glyph's ink about its origin
+    bool digitsShared_ = false;
+};
+
+// A digit of the large display: the glyph store's picture stretched to the
+// label. The stretched pictures are kept, one for each glyph and size.
+class DigitLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QPixmap source = pixmap();
+        if (source.isNull() || !hasScaledContents() || !isEnabled()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const QRect cr = contentsRect();
+        const qreal dpr = devicePixelRatioF();
+        const QSize size = cr.size() * dpr;
+        QPixmap& scaled = stretched()[{source.cacheKey(), size}];
+        if (scaled.isNull()) {
+            scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(dpr);
+        }
+        QPainter p(this);
+        drawFrame(&p);
+        style()->drawItemPixmap(&p, cr, int(alignment()), scaled);
+    }
+
+private:
+    struct Key {
+        qint64 picture;
+        QSize size;
+        bool operator==(const Key& o) const { return picture == o.picture && size == o.size; }
+    };
+    friend size_t qHash(const Key& k, size_t seed) {
+        return qHashMulti(seed, k.picture, k.size.width(), k.size.height());
+    }
+    static QHash<Key, QPixmap>& stretched() {
+        static QHash<Key, QPixmap> pictures;
+        return pictures;
+    }
+};
+
 QLabel* readout(QWidget* parent, const char* name, QRect geometry, const QString& designText, const QString& tip) {
-    auto* label = new QLabel(designText, parent);
+    auto* label = new Readout(designText, true, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -76,6 +289,8 @@ public:
         surface_->update(before | bounds());
     }
 
+    QLineF ends() const { return {p1_, p2_}; }
+
     void paint(QPainter& p) const {
         p.setPen(QPen(color_, width_, Qt::SolidLine, width_ > 1 ? Qt::RoundCap : Qt::FlatCap));
         p.drawLine(p1_ / kTwipsPerPixel, p2_ / kTwipsPerPixel);
@@ -102,7 +317,7 @@ public:
         setObjectName(QStringLiteral("Picture1"));
         makeBlack(this);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        face_.load(QStringLiteral(":/horadial/dial.png"));
+        dial_.load(QStringLiteral(":/horadial/dial.png"));
     }
     void addLine(LineObject* line) { lines_.append(line); }
 
@@ -110,12 +325,43 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    // The kept face: the dial on black, made once for each size, with the
+    // hands that stood still since the last paint (the minute hand, most of
+    // the time); each paint copies it and draws the moving hands over it. The
+    // hands are all white and drawn without smoothing, so their order does not
+    // change the picture.
     void paintEvent(QPaintEvent* event) override {
+        const qreal dpr = devicePixelRatioF();
+        if (face_.size() != size() * dpr || face_.devicePixelRatio() != dpr) {
+            face_ = QPixmap(size() * dpr);
+            face_.setDevicePixelRatio(dpr);
+            QPainter face(&face_);
+            face.fillRect(rect(), Qt::black);
+            face.drawPixmap(0, 0, dial_);
+            layer_ = QPixmap();
+        }
+        QList<QLineF> ends;
+        QList<bool> steady;
+        for (const LineObject* line : lines_) {
+            ends.append(line->ends());
+            steady.append(ends.size() <= lastEnds_.size() && lastEnds_[ends.size() - 1] == ends.last());
+        }
+        bool rebuild = layer_.isNull() || steady != layerSteady_;
+        for (qsizetype i = 0; !rebuild && i < lines_.size(); ++i) rebuild = steady[i] && ends[i] != layerEnds_[i];
+        if (rebuild) {
+            layer_ = face_.copy();
+            QPainter layer(&layer_);
+            for (qsizetype i = 0; i < lines_.size(); ++i)
+                if (steady[i]) lines_[i]->paint(layer);
+            layerSteady_ = steady;
+            layerEnds_ = ends;
+        }
+        lastEnds_ = ends;
         QPainter p(this);
         p.setClipRegion(event->region());
-        p.fillRect(rect(), Qt::black);
-        p.drawPixmap(0, 0, face_);
-        for (const LineObject* line : lines_) line->paint(p);
+        p.drawPixmap(0, 0, layer_);
+        for (qsizetype i = 0; i < lines_.size(); ++i)
+            if (!layerSteady_[i]) lines_[i]->paint(p);
     }
     void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
     // The second press of a double click is no new click.
@@ -128,7 +374,12 @@ protected:
     }
 
 private:
+    QPixmap dial_;
     QPixmap face_;
+    QPixmap layer_;
+    QList<bool> layerSteady_;  // which hands the layer holds
+    QList<QLineF> layerEnds_;  // where the hands stood when it was made
+    QList<QLineF> lastEnds_;   // where they stood at the last paint
     QList<LineObject*> lines_;
     bool pressed_ = false;
 };
@@ -259,18 +510,20 @@ void MultiClock::Private::buildUi(MultiClock* q) {
 
     constexpr int kLeft[7] = {0, 195, 690, 1320, 1815, 2475, 3000};
     for (int i = 1; i <= 6; ++i) {
-        auto* img = new QLabel(Picture2);
+        auto* img = new DigitLabel(Picture2);
         img->setObjectName(QStringLiteral("imgSID"));
         img->setProperty("Index", i);
         img->setGeometry(twips(kLeft[i], 60, (i == 4 || i == 5) ? 555 : 525, 735));
         img->setScaledContents(true);
         img->setPixmap(imgNUM[0]->pixmap());
+        // An opaque glyph fills its label: nothing beneath needs painting.
+        img->setAttribute(Qt::WA_OpaquePaintEvent, !imgNUM[0]->pixmap().hasAlphaChannel());
         imgSID[i] = img;
     }
 
     const QPoint colonAt[2] = {twips(1185, 135, 0, 0).topLeft(), twips(2340, 120, 0, 0).topLeft()};
     for (int i = 0; i < 2; ++i) {
-        auto* colon = new QLabel(QStringLiteral(":"), Picture2);
+        auto* colon = new Readout(QStringLiteral(":"), false, Picture2);
         colon->setObjectName(QStringLiteral("Label2"));
         colon->setProperty("Index", i);
         QFont font = colon->font();
@@ -408,7 +661,7 @@ void MultiClock::DrawClock() {
     // One reading of the clock, in whole seconds, serves hands, digits and texts
     // alike: the Julian Date and the sidereal time are those of the second shown.
     QDateTime now = d.timeSource ? d.timeSource() : SystemLocalTime();
-    now = now.addMSecs(-now.time().msec());
+    if (const int ms = now.time().msec()) now = now.addMSecs(-ms);
     const QTime t = now.time();
     const HandAngles a = HandAnglesAt(t.hour(), t.minute(), t.second());
 
@@ -421,7 +674,10 @@ void MultiClock::DrawClock() {
     const QString digits = t.toString(QStringLiteral("hhmmss"));
     for (int i = 1; i <= 6; ++i) {
         const int digit = digits.at(i - 1).digitValue();
-        if (digit >= 0 && digit <= 9) d.imgSID[i]->setPixmap(d.imgNUM[digit]->pixmap());
+        // QLabel repaints on every setPixmap, even of the picture it shows.
+        if (digit < 0 || digit > 9) continue;
+        const QPixmap glyph = d.imgNUM[digit]->pixmap();
+        if (d.imgSID[i]->pixmap().cacheKey() != glyph.cacheKey()) d.imgSID[i]->setPixmap(glyph);
     }
 
     const double serial = DateSerial(now);

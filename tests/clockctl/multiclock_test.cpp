@@ -446,3 +446,32 @@ TEST_F(ClockFixture, OnScreenPictureKeepsUpWithEachTick) {
         EXPECT_TRUE(screen == full) << t.toString().toStdString();
     }
 }
+
+TEST_F(ClockFixture, TickByTickPictureMatchesAFreshControl) {
+    // The control keeps its face, hands and read-outs between ticks and redraws
+    // only what changed; second by second over a minute's and an hour's turn,
+    // the screen must show what a new control shows at the same instant.
+    clock->SetEnabled(false);
+    clock->SetZoneTime(2);
+    clock->SetLongitude(-13.4f);
+    clock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(clock.get()));
+    const QDateTime start(QDate(2024, 6, 21), QTime(22, 59, 50));
+    for (int s = 0; s <= 16; ++s) {
+        const QDateTime t = start.addSecs(s);
+        drawAt(t);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage screen =
+            clock->screen()->grabWindow(clock->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        MultiClock fresh;
+        fresh.SetEnabled(false);
+        fresh.SetZoneTime(2);
+        fresh.SetLongitude(-13.4f);
+        fresh.SetTimeSource([t] { return t; });
+        fresh.resize(clock->size());
+        fresh.DrawClock();
+        const QImage want = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), want.size());
+        EXPECT_TRUE(screen == want) << t.toString().toStdString();
+    }
+}
