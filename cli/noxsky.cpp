@@ -16,9 +16,14 @@
 #include "astro/zoneinfo.h"
 #include "cli/args.h"
 #include "cli/json.h"
+#include "cli/place.h"
 #include "cli/tonight.h"
 
 using astro::State;
+using cli::CityPlace;
+using cli::CityZoneRules;
+using cli::FindCityPlace;
+using cli::ProgramFolder;
 
 namespace {
 
@@ -346,44 +351,27 @@ std::string OutOfRange(double instant, double timeZone) {
            (serial < astro::kFirstSerial ? "before the year 100" : "after the year 9999");
 }
 
-// The program folder, where the data files lie: the executable's folder in a
-// build tree, the installed data folder otherwise.
-std::filesystem::path ProgramFolder(const char* argv0) {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path exeDir = (ec ? std::filesystem::absolute(argv0, ec) : self).parent_path();
-    if (std::filesystem::exists(exeDir / "citylist.txt", ec)) return exeDir;
-    const std::filesystem::path installed = (exeDir / NOX_DATADIR_FROM_BINDIR).lexically_normal();
-    return std::filesystem::is_directory(installed, ec) ? installed : exeDir;
-}
 
 // Finds a city as the window's search does ("tokyo", "London, Canada"); its
 // zone comes from cityzones.txt beside the list.
 int PlaceAtCity(Options& o, const char* argv0) {
     if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
     const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
-    astro::CityList list = astro::ReadCityList(path);
-    if (!list.ok()) return Fail(list.error.starts_with("line ") ? path + ": " + list.error : list.error);
-    astro::ReadCityZones(list, astro::CityZonesPathFor(path));
-    std::string why;
-    const int row = astro::FindCity(list, *o.city, &why);
-    if (row < 0) return Fail(why + " in " + path);
-    const astro::City* found = &list.cities[std::size_t(row)];
-    o.lon = found->lon;
-    o.lat = found->lat;
-    o.zone = found->zone;
-    o.ianaZone = found->ianaZone;
+    CityPlace c;
+    if (std::string why = FindCityPlace(*o.city, path, c); !why.empty()) return Fail(why);
+    o.lon = c.lon;
+    o.lat = c.lat;
+    o.zone = c.zone;
+    o.ianaZone = c.ianaZone;
     return 0;
 }
 
 // Daylight saving of the city's zone at the instant of the options: the local
 // date and time, the Julian Date or the present.
 int AutoDst(Options& o, double localDate) {
-    if (!o.city) return Fail("--dst auto needs --city: with --lat, --lon and --zone there is no zone to follow");
-    if (o.ianaZone.empty()) return Fail("the city list has no time zones (cityzones.txt); give --dst 0 or 1");
-    const std::optional<astro::ZoneRules> rules = astro::ZoneRules::Load(o.ianaZone);
-    if (!rules)
-        return Fail("no rules for the time zone " + o.ianaZone + " in " + astro::ZoneInfoDir() + "; give --dst 0 or 1");
+    std::string why;
+    const std::optional<astro::ZoneRules> rules = CityZoneRules(o.city.has_value(), o.ianaZone, why);
+    if (!rules) return Fail(why);
     bool dst = false;
     if (o.jd)
         dst = rules->AtUtcSerial(*o.jd - astro::kJDOfSerialZero).dst;

@@ -26,6 +26,7 @@
 #include "astro/zoneinfo.h"
 #include "cli/args.h"
 #include "cli/json.h"
+#include "cli/place.h"
 
 namespace cli {
 
@@ -114,15 +115,6 @@ ArgParser MakeParser(Options& o) {
     return p;
 }
 
-std::filesystem::path ProgramFolder(const char* argv0) {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path exeDir = (ec ? std::filesystem::absolute(argv0, ec) : self).parent_path();
-    if (std::filesystem::exists(exeDir / "citylist.txt", ec)) return exeDir;
-    const std::filesystem::path installed = (exeDir / NOX_DATADIR_FROM_BINDIR).lexically_normal();
-    return std::filesystem::is_directory(installed, ec) ? installed : exeDir;
-}
-
 // Writes `text` to `path` through a temporary file in the same folder that
 // replaces it only when complete.
 bool WriteAtomically(const std::string& path, const std::string& text, std::string& why) {
@@ -166,14 +158,8 @@ void JsonTime(JsonWriter& w, const astro::Night& n, const std::string& key, doub
     w.number(key + "Hours", Round(astro::NightHours(n, serial), 4));
 }
 
-void JsonNight(JsonWriter& w, const astro::Night& n) {
-    const astro::CivilTime d = astro::FromSerial(n.date);
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
-    w.string("Date", date);
-    w.string("Sky", astro::NightSkyText(n.sky));
-    w.string("Darkness", astro::DarknessText(n));
-    w.beginObject("Twilights");
+// The Sun's eight events of a night, from sunset to sunrise.
+void JsonSunEvents(JsonWriter& w, const astro::Night& n) {
     JsonTime(w, n, "SunSet", n.SunSet);
     JsonTime(w, n, "CivilDusk", n.CivilDusk);
     JsonTime(w, n, "NauticalDusk", n.NauticalDusk);
@@ -182,6 +168,17 @@ void JsonNight(JsonWriter& w, const astro::Night& n) {
     JsonTime(w, n, "NauticalDawn", n.NauticalDawn);
     JsonTime(w, n, "CivilDawn", n.CivilDawn);
     JsonTime(w, n, "SunRise", n.SunRise);
+}
+
+void JsonNight(JsonWriter& w, const astro::Night& n) {
+    const astro::CivilTime d = astro::FromSerial(n.date);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+    w.string("Date", date);
+    w.string("Sky", astro::NightSkyText(n.sky));
+    w.string("Darkness", astro::DarknessText(n));
+    w.beginObject("Twilights");
+    JsonSunEvents(w, n);
     JsonTime(w, n, "Darkest", n.darkestTime);
     w.number("DarkestSunAltitude", Round(n.darkestSunAltitude, 2));
     w.endObject();
@@ -307,28 +304,21 @@ std::string Table(const std::vector<astro::Night>& nights, const astro::PlanPlac
 int PlaceAtCity(Options& o, const char* argv0) {
     if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
     const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
-    astro::CityList list = astro::ReadCityList(path);
-    if (!list.ok()) return Fail(list.error.starts_with("line ") ? path + ": " + list.error : list.error);
-    astro::ReadCityZones(list, astro::CityZonesPathFor(path));
-    std::string why;
-    const int row = astro::FindCity(list, *o.city, &why);
-    if (row < 0) return Fail(why + " in " + path);
-    const astro::City& c = list.cities[std::size_t(row)];
+    CityPlace c;
+    if (std::string why = FindCityPlace(*o.city, path, c); !why.empty()) return Fail(why);
     o.lon = c.lon;
     o.lat = c.lat;
     o.zone = c.zone;
     o.ianaZone = c.ianaZone;
-    o.city = c.entry();
+    o.city = c.entry;
     return 0;
 }
 
 // Daylight saving of the city's zone at 21:00 of the first evening.
 int AutoDst(Options& o, double firstEvening) {
-    if (!o.city) return Fail("--dst auto needs --city: with --lat, --lon and --zone there is no zone to follow");
-    if (o.ianaZone.empty()) return Fail("the city list has no time zones (cityzones.txt); give --dst 0 or 1");
-    const std::optional<astro::ZoneRules> rules = astro::ZoneRules::Load(o.ianaZone);
-    if (!rules)
-        return Fail("no rules for the time zone " + o.ianaZone + " in " + astro::ZoneInfoDir() + "; give --dst 0 or 1");
+    std::string why;
+    const std::optional<astro::ZoneRules> rules = CityZoneRules(o.city.has_value(), o.ianaZone, why);
+    if (!rules) return Fail(why);
     o.dst = rules->AtLocalSerial(firstEvening + 0.875).dst ? 1 : 0;
     return 0;
 }
@@ -340,14 +330,7 @@ void WriteTwilights(JsonWriter& w, const char* key, const astro::State& place, d
     light.targets = false;
     const astro::Night n = astro::PlanNight(place, date, light);
     w.beginObject(key);
-    JsonTime(w, n, "SunSet", n.SunSet);
-    JsonTime(w, n, "CivilDusk", n.CivilDusk);
-    JsonTime(w, n, "NauticalDusk", n.NauticalDusk);
-    JsonTime(w, n, "AstronomicalDusk", n.AstronomicalDusk);
-    JsonTime(w, n, "AstronomicalDawn", n.AstronomicalDawn);
-    JsonTime(w, n, "NauticalDawn", n.NauticalDawn);
-    JsonTime(w, n, "CivilDawn", n.CivilDawn);
-    JsonTime(w, n, "SunRise", n.SunRise);
+    JsonSunEvents(w, n);
     w.string("Sky", astro::NightSkyText(n.sky));
     w.endObject();
 }
