@@ -422,7 +422,10 @@ void frmMain::panelKeys() {
         if (w == cmdMenu || Frame2->isAncestorOf(w) || w->parentWidget() != canvas_) continue;
         gui::SetTabReachable(w, !(open && panel.contains(w->geometry().center())));
     }
-    if (QWidget* f = focusWidget(); f && !(f->focusPolicy() & Qt::TabFocus))
+    // The focus goes with the panel: into it from "Menu" (only the keyboard
+    // gives "Menu" the focus), back to "Menu" from a button hidden with it.
+    QWidget* f = focusWidget();
+    if (f && (open ? f == cmdMenu : !(f->focusPolicy() & Qt::TabFocus)))
         (open ? static_cast<QWidget*>(cmdTonight) : cmdMenu)->setFocus(Qt::TabFocusReason);
     gui::SetReadingTabOrder(this);
 }

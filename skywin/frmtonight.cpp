@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTableWidget>
 #include <cmath>
 
@@ -139,6 +140,11 @@ frmTonight::frmTonight(gui::Session& session, QWidget* parent) : gui::ToolWindow
     connect(cmdNext, &QPushButton::clicked, this, [this] { ShowNight(night_.date + 1); });
     connect(cmdTonight, &QPushButton::clicked, this, [this] { ShowNight(NightOf(Instant())); });
     connect(tblTargets, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rowActivated(row); });
+    // Enter on a row does what a double click does.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* s = new QShortcut(key, tblTargets, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(s, &QShortcut::activated, this, [this] { rowActivated(tblTargets->currentRow()); });
+    }
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -175,10 +176,19 @@ TEST(Keyboard, TabVisitsEveryControlOnceInReadingOrder) {
     p.w.setFitToScreen(false);  // all of it in view, no scroll bars
     ASSERT_TRUE(p.start());
     ExpectReadingChain(&p.w, QStringLiteral("frmMain"));
-    // With the tool panel up, its buttons instead of the controls under it.
-    p.w.cmdMenu->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.Frame2->y() < 500 && p.w.slide_->state() == QAbstractAnimation::Stopped; }));
+    // Escape on "Menu" slides the tool panel up and the focus into it; Tab
+    // then goes through its buttons instead of the controls under it.
+    auto panelStill = [&] { return p.w.slide_->state() == QAbstractAnimation::Stopped; };
+    p.w.cmdMenu->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p.w.cmdMenu, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.Frame2->y() < 500 && panelStill(); }));
+    EXPECT_TRUE(p.w.cmdTonight->hasFocus()) << Name(QApplication::focusWidget()).toStdString();
     ExpectReadingChain(&p.w, QStringLiteral("frmMain with the tool panel"));
+    // Down again from one of its buttons: the focus back on "Menu".
+    p.w.cmdSelected[2]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p.w.cmdSelected[2], Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.Frame2->y() > 500 && panelStill(); }));
+    EXPECT_TRUE(p.w.cmdMenu->hasFocus()) << Name(QApplication::focusWidget()).toStdString();
 
     for (const QString& name : p.session.windows().names()) {
         if (name == QLatin1String("frmBrowser")) continue;  // a web page: below
@@ -238,6 +248,24 @@ TEST(Keyboard, EnterAndSpaceWorkThePicturesAsAClickDoes) {
         p.w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
     }
+    // Enter on a row of Tonight's table, as a double-click: Saturn chosen.
+    p.w.SelectObject(0);
+    p.w.OpenWindow(QStringLiteral("frmTonight"));
+    QWidget* tonight = ShownWindow(QStringLiteral("frmTonight"));
+    ASSERT_NE(tonight, nullptr);
+    tonight->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tonight));
+    auto* table = tonight->findChild<QTableWidget*>(QStringLiteral("tblTargets"));
+    ASSERT_NE(table, nullptr);
+    const QList<QTableWidgetItem*> saturn = table->findItems(QStringLiteral("Saturn"), Qt::MatchExactly);
+    ASSERT_FALSE(saturn.isEmpty());
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentCell(saturn.front()->row(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); })) << Name(QApplication::focusWidget()).toStdString();
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(p.session.st.SelectedObject, 5);
+    EXPECT_FALSE(p.session.st.RealTime);
+    tonight->close();
 }
 
 TEST(Keyboard, AClickLabelIsAControlOnlyWhenSomethingActsOnItsClick) {
