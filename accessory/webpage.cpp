@@ -93,7 +93,8 @@ protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 };
 
-// The night style: the page in dim red of its brightness on black. It is added
+// The night style: the page in dim red of its brightness on black, white no
+// brighter than the windows' night texts (168 of 255). It is added
 // by the program's own script in a world of its own, which runs while the
 // page's scripts are off and which the page cannot see.
 QString NightScript(bool on) {
@@ -101,7 +102,7 @@ QString NightScript(bool on) {
   var old = document.getElementById('noxNight');
   if (old) old.remove();
   if (!on) return;
-  var m = '0.24 0.31 0.24 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0';
+  var m = '0.2 0.26 0.19 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0';
   var box = document.createElement('div');
   box.id = 'noxNight';
   box.innerHTML = '<svg width="0" height="0" style="position:absolute"><filter id="noxNightRed" ' +

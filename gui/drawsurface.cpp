@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui/accessible.h"
+#include "gui/nightmode.h"
 
 namespace gui {
 
@@ -196,8 +197,15 @@ void DrawSurface::Print(double x, double y, const QString& text) {
     ensureLayer();
     QPainter p(&layer_);
     p.setFont(font());
+    const QPointF base(px.x(), px.y() + p.fontMetrics().ascent());
+    if (outline_.isValid()) {
+        p.setPen(outline_);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) p.drawText(base + QPointF(dx, dy), text);
+    }
     p.setPen(fore_);
-    p.drawText(QPointF(px.x(), px.y() + p.fontMetrics().ascent()), text);
+    p.drawText(base, text);
     const QFontMetricsF m(font());
     texts_.append({QRectF(px, QSizeF(m.horizontalAdvance(text), m.height())), text, true});
     textsChanged();
@@ -276,9 +284,23 @@ bool DrawSurface::FloodFill(double x, double y, QColor border) {
     return true;
 }
 
-void DrawSurface::compose(QPainter& p) const {
+void DrawSurface::compose(QPainter& p, bool night) const {
     p.fillRect(QRect(QPoint(0, 0), size()), back_);
-    if (!picture_.isNull()) {
+    if (!picture_.isNull() && night) {
+        if (nightPictureKey_ != picture_.cacheKey() || nightPicture_.isNull()) {
+            nightPicture_ = picture_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const int share = int(std::lround(kNightPictureShare * 256));
+            for (int y = 0; y < nightPicture_.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(nightPicture_.scanLine(y));
+                for (int x = 0; x < nightPicture_.width(); ++x) {
+                    const QRgb c = line[x];
+                    line[x] = qRgba(qRed(c) * share >> 8, qGreen(c) * share >> 8, qBlue(c) * share >> 8, qAlpha(c));
+                }
+            }
+            nightPictureKey_ = picture_.cacheKey();
+        }
+        p.drawImage(0, 0, nightPicture_);
+    } else if (!picture_.isNull()) {
         p.drawImage(0, 0, picture_);
     } else if (!missing_.isEmpty()) {
         p.setPen(QColor(160, 160, 160));
@@ -297,7 +319,7 @@ QImage DrawSurface::Image() const {
 
 void DrawSurface::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    compose(p);
+    compose(p, IsNightMode(window()));
     if (hasFocus() && clickable_) {
         // Two pixels inside the edge, over whatever the picture shows there.
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));

@@ -51,6 +51,9 @@ public:
     }
     void SetForeColor(QColor c) { fore_ = c; }
     QColor ForeColor() const { return fore_; }
+    // A halo of one pixel in this colour around every text Print writes, so
+    // that a name reads over any picture; an invalid colour: none.
+    void SetTextOutline(QColor c) { outline_ = c; }
     void SetFillColor(QColor c) { fillColor_ = c; }
     void SetFillStyle(Fill s) { fillStyle_ = s; }
     Fill FillStyle() const { return fillStyle_; }
@@ -142,7 +145,8 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
-    void compose(QPainter& p) const;
+    // `night`: the picture as night mode shows it, dimmed under the drawing.
+    void compose(QPainter& p, bool night = false) const;
     void ensureLayer();
     double pixelsPerX() const;
     QPen pen(QColor color) const;
@@ -154,8 +158,10 @@ private:
     QSize pixels_;  // pixel size the mapping was fixed for; empty: the widget's
     bool userScale_ = false;
     QImage picture_, layer_;
+    mutable QImage nightPicture_;  // picture_ dimmed, made when first shown at night
+    mutable qint64 nightPictureKey_ = 0;
     QString missing_;
-    QColor back_{Qt::black}, fore_{Qt::white}, fillColor_{Qt::black};
+    QColor back_{Qt::black}, fore_{Qt::white}, fillColor_{Qt::black}, outline_;
     Fill fillStyle_ = Fill::Transparent;
     Pen drawStyle_ = Pen::Solid;
     int drawWidth_ = 1;

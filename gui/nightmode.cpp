@@ -48,7 +48,7 @@ const std::array<quint8, 256>& RedOf() {
 // Grey tones for every role; the effect turns them into reds of their brightness.
 QPalette NightPalette() {
     QPalette p;
-    const QColor black(0, 0, 0), dark(28, 28, 28), mid(60, 60, 60), text(225, 225, 225), dim(120, 120, 120);
+    const QColor black(0, 0, 0), dark(28, 28, 28), mid(60, 60, 60), text(255, 255, 255), dim(130, 130, 130);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = g == QPalette::Disabled;
         p.setColor(g, QPalette::Window, black);

@@ -18,8 +18,12 @@ namespace gui {
 
 class Session;
 
-// The brightest red of night mode (full white maps to it).
-constexpr int kNightMaxRed = 190;
+// The brightest red of night mode: full white maps to it, and the night
+// palette's texts are white, so that no area of a window outshines its texts.
+constexpr int kNightMaxRed = 168;
+// The share of their brightness that pictures keep at night, so that the
+// names and markers drawn over them stand out.
+constexpr double kNightPictureShare = 0.7;
 
 // One pixel at night: a red of the pixel's brightness, no green, no blue, the
 // same alpha. Brightness weighs the strongest channel with the luminance, so

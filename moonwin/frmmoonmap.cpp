@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "gui/drawsurface.h"
+#include "gui/nightmode.h"
 #include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
@@ -33,10 +34,16 @@ void frmMoonMap::Picture1_Click() {
     const bool wereShown = ShowNames;
     ShowNames = !ShowNames;
     written_.clear();
-    if (wereShown) {
-        Picture1->Cls();
-        return;
-    }
+    Picture1->Cls();
+    if (!wereShown) WriteNames();
+}
+
+// Features in black and craters in red over the photograph; at night, when
+// both would sink into the red picture, light names with a dark halo over the
+// dimmed picture, the craters a shade darker than the features.
+void frmMoonMap::WriteNames() {
+    const bool night = gui::IsNightMode(this);
+    Picture1->SetTextOutline(night ? QColor(Qt::black) : QColor());
     auto write = [this](const auto& table, int rows, QColor colour) {
         Picture1->SetForeColor(colour);
         for (int i = 0; i < rows; ++i) {
@@ -45,8 +52,15 @@ void frmMoonMap::Picture1_Click() {
             written_ << name;
         }
     };
-    write(st().LunarFeature, 15, Qt::black);
-    write(st().LunarCrater, 8, QColor(255, 0, 0));
+    write(st().LunarFeature, 15, night ? QColor(Qt::white) : QColor(Qt::black));
+    write(st().LunarCrater, 8, night ? QColor(255, 200, 200) : QColor(255, 0, 0));
+}
+
+void frmMoonMap::nightModeChanged(bool) {
+    if (!ShowNames) return;
+    written_.clear();
+    Picture1->Cls();
+    WriteNames();
 }
 
 }  // namespace moonwin

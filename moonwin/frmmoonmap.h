@@ -23,8 +23,12 @@ public:
     // The names written on the picture now, in the order they were written.
     const QStringList& writtenNames() const { return written_; }
 
+protected:
+    void nightModeChanged(bool on) override;
+
 private:
     void Picture1_Click();
+    void WriteNames();
 
     QLabel* Label1 = nullptr;
     gui::DrawSurface* Picture1 = nullptr;

@@ -58,14 +58,14 @@ TEST(NightPixel, MapsBrightnessToDimRedKeepingAlpha) {
         QRgb in, want;
     };
     // Brightness = (strongest channel + 3 * luminance) / 4, luminance
-    // (11 r + 16 g + 5 b) / 32; red = brightness * 190 / 255, rounded.
+    // (11 r + 16 g + 5 b) / 32; red = brightness * 168 / 255, rounded.
     const Case cases[] = {
-        {qRgb(255, 255, 255), qRgb(190, 0, 0)},
+        {qRgb(255, 255, 255), qRgb(168, 0, 0)},
         {qRgb(0, 0, 0), qRgb(0, 0, 0)},
-        {qRgb(0, 0, 255), qRgb(69, 0, 0)},   // blue line: (255 + 3 * 39) / 4 = 93
-        {qRgb(0, 255, 0), qRgb(118, 0, 0)},  // (255 + 3 * 127) / 4 = 159
-        {qRgb(24, 26, 34), qRgb(21, 0, 0)},  // the program's background: (34 + 3 * 26) / 4 = 28
-        {qRgba(255, 255, 255, 128), qRgba(190, 0, 0, 128)},
+        {qRgb(0, 0, 255), qRgb(61, 0, 0)},   // blue line: (255 + 3 * 39) / 4 = 93
+        {qRgb(0, 255, 0), qRgb(105, 0, 0)},  // (255 + 3 * 127) / 4 = 159
+        {qRgb(24, 26, 34), qRgb(18, 0, 0)},  // the program's background: (34 + 3 * 26) / 4 = 28
+        {qRgba(255, 255, 255, 128), qRgba(168, 0, 0, 128)},
     };
     for (const Case& c : cases) {
         const QRgb got = gui::NightPixel(c.in);

@@ -247,3 +247,41 @@ TEST(NightMode, CommandLineOption) {
         EXPECT_EQ(cl.start.night, c.night) << c.args.join(' ').toStdString();
     }
 }
+
+// No area of any window at night outshines the palette's texts: pictures with
+// white in them (ice caps, the full Moon), white markers and a white web page
+// stay at or below the texts' red.
+TEST(NightMode, NoAreaIsBrighterThanTheTexts) {
+    FullFolder folder;
+    Program p(folder.path());
+    ASSERT_TRUE(p.w.Load());
+    p.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.w));
+    p.w.nightSwitch()->action()->trigger();
+    const int text = qRed(gui::NightPixel(p.w.palette().color(QPalette::WindowText).rgb()));
+    ASSERT_GE(text, 150);  // the texts themselves stay well readable
+    auto brightest = [](QWidget* w) {
+        const Colours c = Scan(w->grab().toImage());
+        return std::max({c.maxRed, c.maxGreen, c.maxBlue});
+    };
+    EXPECT_LE(brightest(&p.w), text);
+
+    for (const QString& name : p.session.windows().names()) {
+        p.w.OpenWindow(name);
+        QWidget* tool = ShownWindow(name);
+        ASSERT_NE(tool, nullptr) << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+        if (auto* page = tool->findChild<QWebEngineView*>()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tool->property("pictureReady").toBool(); }, 20000));
+            EXPECT_LE(brightest(tool), text) << name.toStdString();
+            // A page of its own colours, white paper with black print.
+            QSignalSpy loaded(page, &QWebEngineView::loadFinished);
+            page->setHtml(QStringLiteral("<html><body style=\"background:#fff;color:#000\"><h1>White</h1></body></html>"));
+            ASSERT_TRUE(loaded.wait(20000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return brightest(tool) > 100; }, 10000)) << "the white page is shown";
+        }
+        EXPECT_LE(brightest(tool), text) << name.toStdString();
+        tool->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

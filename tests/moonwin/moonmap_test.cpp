@@ -1,10 +1,12 @@
 // The Moon map: the 23 names on the photograph and their toggle by a click.
 #include <QLabel>
-#include <cmath>
+#include <QPainter>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "gui/drawsurface.h"
+#include "gui/nightmode.h"
 #include "moonwin/frmmoonmap.h"
 #include "tests/common/windowfixture.h"
 
@@ -62,6 +64,68 @@ TEST(MoonMap, NamesShownAndToggledByAClick) {
     EXPECT_TRUE(window.showNames());
     EXPECT_EQ(window.writtenNames(), written);
     EXPECT_GT(CountColour(picture->Image(), tycho, red), 5);
+}
+
+// Luminance contrast (as for text on a screen) of two grey levels 0..255.
+double Contrast(double a, double b) {
+    auto lum = [](double v) { return std::pow(v / 255, 2.2); };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// At night every name on the real photograph stands out from the pixels right
+// around its letters: in black and pure red the names sank into the red picture
+// (feature names over the dark seas, crater names anywhere).
+TEST(MoonMap, NamesKeepTheirContrastAtNight) {
+    noxtest::FixtureFolder folder;
+    if (!folder.copyFromProgram(QStringLiteral("images/moon/moonmap.png"))) GTEST_SKIP() << "no Moon photograph built";
+    noxtest::PinnedSession session(folder.path(), noxtest::Serial(2024, 6, 21, 21));
+    moonwin::frmMoonMap window(session);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    gui::SetNightMode(&window, true);
+    auto* picture = Find<gui::DrawSurface>(window, "Picture1");
+    const QPoint origin = picture->mapTo(&window, QPoint(0, 0));
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.devicePixelRatio(), 1.0);
+
+    const auto texts = picture->AccessibleTexts();
+    ASSERT_EQ(texts.size(), 23);
+    for (const auto& t : texts) {
+        // The letters as the surface's font draws them at the name's place.
+        QImage mask(picture->size(), QImage::Format_Alpha8);
+        mask.fill(0);
+        {
+            QPainter p(&mask);
+            p.setFont(picture->font());
+            p.drawText(QPointF(t.rect.left(), t.rect.top() + p.fontMetrics().ascent()), t.text);
+        }
+        auto at = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < mask.width() && y < mask.height() ? qAlpha(mask.pixel(x, y)) : 0;
+        };
+        auto shown = [&](int x, int y) { return qRed(shot.pixel(origin + QPoint(x, y))); };
+        double letters = 0, around = 0;
+        int nLetters = 0, nAround = 0;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x) {
+                if (at(x, y) >= 200) {
+                    letters += shown(x, y);
+                    ++nLetters;
+                } else if (at(x, y) == 0 && std::max({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) >= 128) {
+                    around += shown(x, y);
+                    ++nAround;
+                }
+            }
+        ASSERT_GT(nLetters, 10) << t.text.toStdString();
+        ASSERT_GT(nAround, 10) << t.text.toStdString();
+        EXPECT_GE(Contrast(letters / nLetters, around / nAround), 4.5)
+            << t.text.toStdString() << ": letters " << letters / nLetters << ", around " << around / nAround;
+    }
+
+    // Back in the day the names have their own colours again.
+    gui::SetNightMode(&window, false);
+    const QImage day = picture->Image();
+    EXPECT_GT(CountColour(day, QRect(215, 410, 30, 14), QColor(255, 0, 0)), 5);
 }
 
 }  // namespace
