@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QInputDialog>
+#include <QSpinBox>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -172,11 +173,25 @@ void GstCapture::showSourceDialog() {
 }
 
 void GstCapture::showCompressionDialog() {
-    bool ok = false;
-    const int q =
-        QInputDialog::getInt(this, QStringLiteral("Video Compression"),
-                             QStringLiteral("JPEG quality of recorded frames (1 to 100):"), quality_, 1, 100, 1, &ok);
-    if (ok) quality_ = q;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgCompression"));
+    dialog.setWindowTitle(QStringLiteral("Video Compression"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setLabelText(QStringLiteral("JPEG quality of recorded frames (1 to 100):"));
+    dialog.setIntRange(1, 100);
+    dialog.setIntStep(1);
+    dialog.setIntValue(quality_);
+    // The style draws the arrows in the window's text colour, light in this
+    // program and so lost on the light buttons: they take the field's text colour.
+    if (auto* spin = dialog.findChild<QSpinBox*>()) {
+        spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        QPalette pal = spin->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(g, QPalette::WindowText, pal.color(g, QPalette::Text));
+        spin->setPalette(pal);
+    }
+    dialog.adjustSize();
+    if (dialog.exec() == QDialog::Accepted) quality_ = dialog.intValue();
 }
 
 void GstCapture::setPreviewRate(int fps) {

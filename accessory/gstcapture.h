@@ -46,6 +46,7 @@ public:
 
     // JPEG quality of recorded frames, 1 to 100.
     void setQuality(int q) { quality_ = q; }
+    int quality() const { return quality_; }
     // The running source element (null without a pipeline); tests post
     // errors on it as an unplugged camera would.
     GstElement* sourceElement() const { return source_; }

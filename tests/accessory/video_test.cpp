@@ -8,6 +8,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QInputDialog>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QTimer>
+#include <cmath>
 #include <QtEndian>
 #include <cerrno>
 #include <cstring>
@@ -460,3 +466,69 @@ TEST_F(VideoFixture, WithoutACameraSaysSoAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Luminance contrast of the darkest and the brightest pixel of an area.
+double Contrast(const QImage& img, QRect area) {
+    double lo = 1, hi = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double l = std::pow(qGray(img.pixel(x, y)) / 255.0, 2.2);
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+        }
+    return (hi + 0.05) / (lo + 0.05);
+}
+
+}  // namespace
+
+// The compression dialog: its spin box shows up and down arrows that stand out
+// from their buttons, every control lies inside the dialog, and OK keeps the value.
+TEST_F(VideoFixture, CompressionDialogShowsItsArrowsAndHoldsItsControls) {
+    auto w = open();
+    ASSERT_TRUE(w->capture()->inherits("accessory::GstCapture"));
+    auto* capture = static_cast<accessory::GstCapture*>(w->capture());
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll.stop();
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Video Compression"));
+        const QRect inside = dialog->rect();
+        for (QWidget* c : dialog->findChildren<QWidget*>()) {
+            if (!c->isVisible() || c->isWindow()) continue;
+            const QRect r(c->mapTo(dialog, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(inside.contains(r)) << c->metaObject()->className();
+        }
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        auto* spin = dialog->findChild<QSpinBox*>();
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
+        EXPECT_EQ(spin->value(), 85);
+        QStyleOptionSpinBox opt;
+        opt.initFrom(spin);
+        opt.subControls = QStyle::SC_All;
+        opt.buttonSymbols = spin->buttonSymbols();
+        opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        opt.frame = true;
+        const QImage img = spin->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.devicePixelRatio(), 1.0);
+        for (QStyle::SubControl part : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            const QRect button =
+                spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, part, spin).adjusted(2, 1, -2, -1);
+            ASSERT_FALSE(button.isEmpty());
+            EXPECT_GE(Contrast(img, button), 3.0) << "arrow " << part;
+        }
+        spin->setValue(42);
+        dialog->accept();
+    });
+    poll.start();
+    action(*w, "M_VideoCompression")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(capture->quality(), 42);
+}
