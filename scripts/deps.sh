@@ -21,6 +21,8 @@ packages+=(appstream desktop-file-utils)
 # The accessibility test reads the program through AT-SPI as a screen reader
 # does: a private D-Bus session, the accessibility bus and its client library.
 packages+=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+# The placement test runs the tool windows under Xvfb with a window manager.
+packages+=(openbox x11-utils)
 # Only for building and checking the Debian packages by hand (cpack -G DEB).
 if [[ "${1:-}" == "--packaging" ]]; then
   packages+=(lintian fakeroot dpkg-dev devscripts)

@@ -9,3 +9,7 @@ add_test(NAME mainwin.screenshot_run
 # The built program started as a user starts it, twice on one settings file.
 target_compile_definitions(mainwin_tests PRIVATE NOX_BINARY="$<TARGET_FILE:nox>")
 add_dependencies(mainwin_tests nox)
+# The tool windows' placement again on a 1280x800 X screen with a window manager.
+add_test(NAME mainwin.placement_x11
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/mainwin/placement_x11.sh $<TARGET_FILE:mainwin_tests>)
+set_tests_properties(mainwin.placement_x11 PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -58,6 +58,10 @@ TEST(Placement, EveryToolWindowOpensOnItsOpenerInsideTheScreen) {
             ASSERT_NE(w, nullptr);
             gui::ToolWindow::OpenModal(w, &opener);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            // Under a window manager the frame comes a moment after the window.
+            if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry(); }, 2000));
+            }
             QApplication::processEvents();  // the outer size fixed with the frame
             const QRect frame = w->frameGeometry();
             SCOPED_TRACE(name.toStdString() + (corner ? " corner" : " centre"));
