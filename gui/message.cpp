@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <cstdio>
+#include <utility>
 
 namespace gui {
 namespace {
@@ -56,7 +57,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& titl
     return box;
 }
 
-void SetMessageHandler(MessageHandler h) { handler() = std::move(h); }
+MessageHandler SetMessageHandler(MessageHandler h) { return std::exchange(handler(), std::move(h)); }
 
 void SetMessagesToStandardError(bool on) { toStandardError() = on; }
 

@@ -17,7 +17,8 @@ enum class MessageKind { Exclamation, Information, Plain };
 
 // title, text, kind
 using MessageHandler = std::function<void(const QString&, const QString&, MessageKind)>;
-void SetMessageHandler(MessageHandler handler);
+// Returns the handler it replaces.
+MessageHandler SetMessageHandler(MessageHandler handler);
 
 // Runs that nobody watches (pictures, the program's end on a signal) write
 // each message to standard error instead of waiting on a box.

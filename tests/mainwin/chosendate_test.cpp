@@ -9,6 +9,7 @@
 #include "astro/time.h"
 #include "gui/message.h"
 #include "mainwin/frmmain.h"
+#include "tests/common/messagehandler.h"
 #include "tests/common/windowfixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(ChosenDate, TypedDateTakesEffectWhenThePickerLosesFocus) {
     noxtest::FixtureFolder folder;
     noxtest::PinnedSession session(folder.path(), Serial(2024, 3, 20, 22, 0));
     session.systemZoneId = "UTC";
-    gui::SetMessageHandler([](const QString&, const QString&, gui::MessageKind) {});
+    const noxtest::ScopedMessageHandler handler([](const QString&, const QString&, gui::MessageKind) {});
     mainwin::frmMain w(session);
     ASSERT_TRUE(w.Load());
     w.show();
@@ -51,7 +52,6 @@ TEST(ChosenDate, TypedDateTakesEffectWhenThePickerLosesFocus) {
     QTest::mouseClick(jupiter, Qt::LeftButton);
     EXPECT_EQ(astro::FromSerial(session.st.CurDate).year, 2026);
     EXPECT_EQ(session.st.SelectedObject, 4);
-    gui::SetMessageHandler(nullptr);
     QLocale::setDefault(QLocale::system());
 }
 

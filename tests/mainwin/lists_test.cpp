@@ -8,6 +8,7 @@
 #include "gui/message.h"
 #include "gui/windowregistry.h"
 #include "mainwin/frmmain.h"
+#include "tests/common/messagehandler.h"
 #include "tests/common/windowfixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(Lists, DeepSkyAndCameraListsAreReadable) {
     session.systemZoneId = "UTC";
     session.start.camera = QStringLiteral("test");
     accessory::RegisterWindows(session.windows());
-    gui::SetMessageHandler([](const QString&, const QString&, gui::MessageKind) {});
+    const noxtest::ScopedMessageHandler handler([](const QString&, const QString&, gui::MessageKind) {});
     mainwin::frmMain w(session);
     ASSERT_TRUE(w.Load());
     ExpectReadable(noxtest::Find<QComboBox>(w, "cmbDeepSky"));
@@ -37,7 +38,6 @@ TEST(Lists, DeepSkyAndCameraListsAreReadable) {
     ASSERT_NE(video, nullptr);
     ExpectReadable(noxtest::Find<QComboBox>(*video, "cmbCam"));
     delete video;
-    gui::SetMessageHandler(nullptr);
 }
 
 }  // namespace

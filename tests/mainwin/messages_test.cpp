@@ -9,6 +9,7 @@
 #include "gui/message.h"
 #include "mainwin/frmmain.h"
 #include "moonwin/frmmoondata.h"
+#include "tests/common/messagehandler.h"
 #include "tests/common/windowfixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct Seen {
 
 TEST(Messages, HelpIsInformationAndTheSunBoxHasTheProgramsTitle) {
     std::vector<Seen> seen;
-    gui::SetMessageHandler(
+    const noxtest::ScopedMessageHandler handler(
         [&](const QString& title, const QString&, gui::MessageKind kind) { seen.push_back({title, kind}); });
     noxtest::FixtureFolder folder;
     noxtest::PinnedSession session(folder.path(), noxtest::Serial(2024, 6, 21, 21, 0));
@@ -42,7 +43,6 @@ TEST(Messages, HelpIsInformationAndTheSunBoxHasTheProgramsTitle) {
     QTest::mouseClick(noxtest::Find<QLabel>(main, "labSRS"), Qt::LeftButton);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Starglass Companion");
-    gui::SetMessageHandler(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/drawsurface.h"
 #include "gui/message.h"
 #include "mainwin/frmmain.h"
+#include "tests/common/messagehandler.h"
 #include "tests/common/windowfixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(Panorama, FollowsTheSunAndAClickHoldsUntilAnotherInstant) {
     }
     noxtest::PinnedSession session(folder.path(), Serial(2024, 12, 21, 12, 0));
     session.systemZoneId = "UTC";  // Greenwich
-    gui::SetMessageHandler([](const QString&, const QString&, gui::MessageKind) {});
+    const noxtest::ScopedMessageHandler handler([](const QString&, const QString&, gui::MessageKind) {});
     mainwin::frmMain w(session);
     ASSERT_TRUE(w.Load());
     QTest::mouseClick(noxtest::Find<QPushButton>(w, "cmdRealTime"), Qt::LeftButton);
@@ -71,7 +72,6 @@ TEST(Panorama, FollowsTheSunAndAClickHoldsUntilAnotherInstant) {
     // Another instant: the Sun's picture again.
     pick(20, 0);
     EXPECT_TRUE(Near(shown(), night));
-    gui::SetMessageHandler(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gui/windowregistry.h"
 #include "moonwin/register.h"
 #include "skywin/register.h"
+#include "tests/common/messagehandler.h"
 #include "tests/common/windowfixture.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(Placement, EveryToolWindowOpensOnItsOpenerInsideTheScreen) {
     moonwin::RegisterWindows(session.windows());
     skywin::RegisterWindows(session.windows());
     accessory::RegisterWindows(session.windows());
-    gui::SetMessageHandler([](const QString&, const QString&, gui::MessageKind) {});
+    const noxtest::ScopedMessageHandler handler([](const QString&, const QString&, gui::MessageKind) {});
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (bool corner : {false, true}) {
@@ -110,7 +111,6 @@ TEST(Placement, EveryToolWindowOpensOnItsOpenerInsideTheScreen) {
             QApplication::processEvents();
         }
     }
-    gui::SetMessageHandler(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gui/drawsurface.h"
 #include "gui/message.h"
 #include "skywin/frmstardata.h"
+#include "tests/common/messagehandler.h"
 #include "tests/skywin/skyfixture.h"
 
 namespace {
@@ -119,10 +120,10 @@ TEST(StarData, RecordOutsideTheCatalogueOrNoneChosenIsReported) {
         StarWindow sky;
         sky.session.st.SelectedStar = std::int16_t(c.star);
         QString said;
-        gui::SetMessageHandler([&](const QString&, const QString& text, gui::MessageKind) { said = text; });
+        const noxtest::ScopedMessageHandler handler(
+            [&](const QString&, const QString& text, gui::MessageKind) { said = text; });
         frmStarData w(sky.session);
         QApplication::processEvents();
-        gui::SetMessageHandler(nullptr);
         EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
         EXPECT_EQ(sky.row(w, 0), "");
         EXPECT_EQ(sky.row(w, 15), "");
