@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 #include <QWebEnginePage>
@@ -40,8 +41,7 @@ struct BrowserFixture : ::testing::Test {
         QSignalSpy loaded(View(w)->page(), &QWebEnginePage::loadFinished);
         w.show();
         if (!loaded.wait(30000) || !loaded.first().first().toBool()) return false;
-        QTest::qWait(50);
-        return true;
+        return QTest::qWaitFor([&] { return w.pageShown(); }, 10000);
     }
     QString html(frmBrowser& w) {
         QString text;
@@ -104,7 +104,13 @@ TEST_F(BrowserFixture, ShowsTheProgramFoldersPageAndLoadsNothingRemote) {
     frmBrowser w(session, &opener);
     // A page that asked the server would wait for its answer and not finish.
     const bool loaded = load(w);
-    QTest::qWait(300);
+    // A connection of the page's came before one made now: the first the server sees is this one.
+    QTcpSocket marker;
+    marker.connectToHost(QHostAddress::LocalHost, remote.serverPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marker.state() == QAbstractSocket::ConnectedState; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return remote.hasPendingConnections(); }, 5000));
+    QTcpSocket* first = remote.nextPendingConnection();
+    EXPECT_EQ(first->peerPort(), marker.localPort());
     EXPECT_FALSE(remote.hasPendingConnections());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(w.pageFile(), folder.filePath(QStringLiteral("nitesky.html")));

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cmath>
 #include <QtEndian>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
@@ -130,6 +131,18 @@ struct VideoFixture : ::testing::Test {
         return QTest::qWaitFor([&] { return !w.capture()->isCapturing(); }, 10000);
     }
     QString clip(int n) { return QDir(clips.path()).filePath(QStringLiteral("CAPTURE_%1.AVI").arg(n)); }
+    // Waits for clip n to hold frames: data past the start of its movie list.
+    bool waitFramesWritten(int n) {
+        return QTest::qWaitFor(
+            [&] {
+                QFile f(clip(n));
+                if (!f.open(QIODevice::ReadOnly)) return false;
+                const QByteArray bytes = f.readAll();
+                const qsizetype movi = bytes.indexOf("movi");
+                return movi > 0 && bytes.size() > movi + 1024;
+            },
+            10000);
+    }
 
     noxtest::FixtureFolder folder;
     noxtest::PinnedSession session{folder.path(), noxtest::Serial(2024, 6, 21, 21, 0)};
@@ -243,7 +256,7 @@ TEST_F(VideoFixture, EscapeStopsARecordingAndClosingIsRefusedMeanwhile) {
     EXPECT_TRUE(w->isVisible());
     w->RecordClip();
     ASSERT_TRUE(w->capture()->isCapturing());
-    QTest::qWait(700);
+    ASSERT_TRUE(waitFramesWritten(1));
 
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
@@ -265,7 +278,7 @@ TEST_F(VideoFixture, EscapeStopsARecordingAndClosingIsRefusedMeanwhile) {
 TEST_F(VideoFixture, ClipIsClosedWhenTheWindowGoesWhileRecording) {
     auto w = open();
     w->RecordClip();
-    QTest::qWait(600);
+    ASSERT_TRUE(waitFramesWritten(1));
     w.reset();  // the program ends with the clip under way
     const AviInfo a = ReadAvi(clip(1));
     EXPECT_TRUE(a.riff);
@@ -274,14 +287,28 @@ TEST_F(VideoFixture, ClipIsClosedWhenTheWindowGoesWhileRecording) {
 }
 
 TEST_F(VideoFixture, PreviewKeepsToItsRateAndFunctionKeysWork) {
+    std::atomic<int> cameraFrames{0};
     auto w = open();
+    // The camera's own frames are the clock: thirty a second.
+    ASSERT_TRUE(w->capture()->inherits("accessory::GstCapture"));
+    GstPad* out = gst_element_get_static_pad(static_cast<accessory::GstCapture*>(w->capture())->sourceElement(), "src");
+    ASSERT_NE(out, nullptr);
+    gst_pad_add_probe(
+        out, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad*, GstPadProbeInfo*, gpointer n) {
+            ++*static_cast<std::atomic<int>*>(n);
+            return GST_PAD_PROBE_OK;
+        },
+        &cameraFrames, nullptr);
+    gst_object_unref(out);
     action(*w, "M_Rate2")->trigger();
-    QTest::qWait(300);
+    // Frames of the rate before pass first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cameraFrames >= 10; }, 5000));
     int frames = 0;
     QObject::connect(w->capture(), &accessory::CaptureComponent::frameShown, [&] { ++frames; });
-    QTest::qWait(1500);
-    EXPECT_LE(frames, 4);  // two a second, against the camera's thirty
-    EXPECT_GE(frames, 1);
+    const int from = cameraFrames;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cameraFrames >= from + 60 && frames >= 1; }, 10000));
+    EXPECT_LE(frames, 5);  // two a second for two seconds of the camera's, against its thirty
 
     const QString saved = QDir(clips.path()).filePath(QStringLiteral("f7.BMP"));
     w->setFileChooser([&] { return saved; });
@@ -435,7 +462,7 @@ TEST_F(VideoFixture, FrameSavedAsBitmapOrKeptAsInterimWhenCancelled) {
 TEST_F(VideoFixture, CameraLostWhileRecordingClosesTheClipAndSaysSo) {
     auto w = open();
     w->RecordClip();
-    QTest::qWait(800);
+    ASSERT_TRUE(waitFramesWritten(1));
     // The component comes from the capture module.
     ASSERT_TRUE(w->capture()->inherits("accessory::GstCapture"));
     auto* capture = static_cast<accessory::GstCapture*>(w->capture());

@@ -326,8 +326,8 @@ TEST_F(ClockFixture, SavedDisabledControlLoadsStoppedAndNeverTicks) {
     });
     loaded.ReadProperties(&bag);
     EXPECT_FALSE(loaded.Enabled());
-    QTest::qWait(1150);
-    EXPECT_GE(runningReads, 1);
+    // Two ticks of the running clock: a loaded clock that ran would have ticked between them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningReads >= 2; }, 5000));
     EXPECT_EQ(loadedReads, 0);
 }
 
@@ -438,12 +438,13 @@ TEST_F(ClockFixture, OnScreenPictureKeepsUpWithEachTick) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(clock.get()));
     for (const QTime t : {QTime(10, 9, 58), QTime(10, 9, 59), QTime(10, 10, 0), QTime(23, 59, 59)}) {
         drawAt(QDateTime(QDate(2000, 1, 1), t));
-        QTest::qWait(30);
-        const QImage screen =
-            clock->screen()->grabWindow(clock->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage full = clock->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(screen.size(), full.size());
-        EXPECT_TRUE(screen == full) << t.toString().toStdString();
+        const auto screen = [&] {
+            return clock->screen()->grabWindow(clock->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        ASSERT_EQ(screen().size(), full.size());
+        // The screen follows once the window's backing store is flushed.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screen() == full; }, 3000)) << t.toString().toStdString();
     }
 }
 

@@ -698,8 +698,7 @@ TEST_F(Pixels, EscapeOverAnOpenListClosesOnlyTheList) {
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr);
     QTest::keyClick(popup, Qt::Key_Escape);
-    QTest::qWait(100);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 3000));
     EXPECT_EQ(win.find<QGroupBox>("Frame2")->y(), 527);
     QTest::keyClick(&win.w, Qt::Key_Escape);  // with the list closed it slides the panel
     EXPECT_EQ(win.find<QGroupBox>("Frame2")->y(), 540);

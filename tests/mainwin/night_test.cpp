@@ -8,7 +8,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
@@ -109,6 +108,9 @@ TEST(NightMode, EveryWindowIsDimRedOnBlack) {
 
     p.w.nightSwitch()->action()->trigger();
     ASSERT_TRUE(p.night());
+    const auto isNight = [](const Colours& c) {
+        return c.maxGreen <= kThreshold && c.maxBlue <= kThreshold && c.maxRed > 60;
+    };
     auto expectNight = [](QWidget* window, const QString& name) {
         const Colours c = Scan(window->grab().toImage());
         EXPECT_LE(c.maxGreen, kThreshold) << name.toStdString();
@@ -123,15 +125,16 @@ TEST(NightMode, EveryWindowIsDimRedOnBlack) {
         p.w.OpenWindow(name);
         QWidget* tool = ShownWindow(name);
         ASSERT_NE(tool, nullptr) << name.toStdString();
-        QTest::qWait(50);  // first paint, timers and pictures
-        // A web page is dimmed by its own style once it is read.
-        if (auto* page = tool->findChild<QWebEngineView*>()) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool)) << name.toStdString();
+        // A web page is dimmed by its own style once it is read and painted.
+        if (tool->findChild<QWebEngineView*>()) {
             // An effect would blank the page's own surface on the screen.
             EXPECT_EQ(tool->graphicsEffect(), nullptr);
-            QSignalSpy loaded(page, &QWebEngineView::loadFinished);
-            EXPECT_TRUE(loaded.wait(20000)) << name.toStdString();
-            QTest::qWait(500);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tool->property("pictureReady").toBool(); }, 30000))
+                << name.toStdString();
         }
+        // Pictures and pages fill in after the first paint.
+        (void)QTest::qWaitFor([&] { return isNight(Scan(tool->grab().toImage())); }, 10000);
         EXPECT_TRUE(gui::IsNightMode(tool)) << name.toStdString();
         expectNight(tool, name);
         tool->close();
