@@ -281,18 +281,32 @@ bool GstCapture::startPipeline() {
             const int type = GST_MESSAGE_TYPE(msg);
             if (type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS) {
                 QString text = QStringLiteral("the stream ended");
+                bool flowFailed = false;
                 if (type == GST_MESSAGE_ERROR) {
                     GError* err = nullptr;
                     gst_message_parse_error(msg, &err, nullptr);
                     text = QString::fromUtf8(err ? err->message : "unknown error");
+                    flowFailed = g_error_matches(err, GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED);
                     g_clear_error(&err);
                 }
                 // Errors of the clip's own elements (a full disk) end only the clip.
                 bool fromRecording = false;
                 for (GstObject* o = GST_MESSAGE_SRC(msg); o; o = GST_OBJECT_PARENT(o))
                     if (g_object_get_data(G_OBJECT(o), "nox-recording")) fromRecording = true;
+                // The tee hands a failed clip's flow error back to the source,
+                // which stops with "Internal data stream error": the camera is fine.
+                Cause cause = fromRecording ? Cause::Clip : Cause::Device;
+                if (fromRecording && type == GST_MESSAGE_ERROR) capture->clipFailed_ = true;
+                if (!fromRecording && flowFailed && capture->clipFailed_) cause = Cause::ClipEcho;
+                GstObject* top = GST_MESSAGE_SRC(msg);
+                while (top && GST_OBJECT_PARENT(top)) top = GST_OBJECT_PARENT(top);
+                const int run = top ? GPOINTER_TO_INT(g_object_get_data(G_OBJECT(top), "nox-run")) : 0;
                 QMetaObject::invokeMethod(
-                    capture, [capture, type, text, fromRecording] { capture->onBusMessage(type, text, fromRecording); },
+                    capture,
+                    [capture, type, text, cause, run] {
+                        // Messages of a pipeline stopped meanwhile are old news.
+                        if (run == capture->run_) capture->onBusMessage(type, text, cause);
+                    },
                     Qt::QueuedConnection);
             }
             gst_message_unref(msg);
@@ -301,6 +315,8 @@ bool GstCapture::startPipeline() {
         this, nullptr);
     gst_object_unref(bus);
 
+    clipFailed_ = false;
+    g_object_set_data(G_OBJECT(pipeline), "nox-run", GINT_TO_POINTER(++run_));
     pipeline_ = pipeline;
     source_ = src;
     tee_ = tee;
@@ -328,8 +344,8 @@ bool GstCapture::captureVideo() {
     if (recording_ || captureFile_.isEmpty()) return false;
     // A new file of this name or nothing: never through a link (a dangling
     // one would lead elsewhere), never over a file that exists.
-    const int fd = ::open(QFile::encodeName(captureFile_).constData(),
-                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(QFile::encodeName(captureFile_).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         nameTaken_ = errno == EEXIST;
         startError_ = QString::fromLocal8Bit(std::strerror(errno));
@@ -340,6 +356,7 @@ bool GstCapture::captureVideo() {
         return false;
     }
     preview_ = true;
+    clipFailed_ = false;
 
     auto* r = new Recording;
     r->owner = this;
@@ -427,6 +444,15 @@ bool GstCapture::captureVideo() {
     for (GstElement* e : r->elements) linked = linked && gst_element_sync_state_with_parent(e);
     r->teePad = gst_element_request_pad_simple(tee_, "src_%u");
     linked = linked && r->teePad && gst_pad_link(r->teePad, r->sinkPad) == GST_PAD_LINK_OK;
+    // Once the clip has failed its branch takes no more frames, so that its
+    // error does not reach the source.
+    if (r->teePad)
+        gst_pad_add_probe(
+            r->teePad, GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo*, gpointer self) {
+                return static_cast<GstCapture*>(self)->clipFailed_ ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+            },
+            this, nullptr);
     if (!linked) {
         r->fd = -1;
         finishRecording(false);
@@ -438,7 +464,8 @@ bool GstCapture::captureVideo() {
 
 void GstCapture::discardFile(int fd, const QString& path) {
     // Removed only while the name still leads to the file made here.
-    struct stat made {}, named {};
+    struct stat made {
+    }, named{};
     if (::fstat(fd, &made) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
         made.st_dev == named.st_dev && made.st_ino == named.st_ino)
         ::unlink(QFile::encodeName(path).constData());
@@ -493,8 +520,17 @@ void GstCapture::finishRecording(bool notify) {
     }
 }
 
-void GstCapture::onBusMessage(int type, const QString& text, bool fromRecording) {
-    if (fromRecording) {
+void GstCapture::onBusMessage(int type, const QString& text, Cause cause) {
+    if (cause == Cause::ClipEcho && pipeline_ && !recording_) {
+        // The clip has been reported; the preview starts again.
+        stopPipeline();
+        if (startPipeline()) return;
+        preview_ = false;
+        update();
+        emit deviceLost(text, {});
+        return;
+    }
+    if (cause == Cause::Clip) {
         if (recording_ && type == GST_MESSAGE_ERROR) {
             recording_->error = text;
             finishRecording();

@@ -65,7 +65,10 @@ private:
     void stopPipeline();
     // Takes the clip's branch out; captureEnded() follows when `notify`.
     void finishRecording(bool notify = true);
-    void onBusMessage(int type, const QString& text, bool fromRecording);
+    // Where a bus message comes from: the clip's branch, the source, or the
+    // source stopped by a failed clip's flow error.
+    enum class Cause { Clip, Device, ClipEcho };
+    void onBusMessage(int type, const QString& text, Cause cause);
     void onDeviceLost(const QString& reason, const QString& closedClip = {});
     // Closes and removes a clip file made here that recording never used.
     static void discardFile(int fd, const QString& path);
@@ -78,7 +81,9 @@ private:
     GstElement* tee_ = nullptr;
     GstElement* previewLimiter_ = nullptr;  // videorate of the preview branch
     Recording* recording_ = nullptr;
-    QString lostReason_;  // set while a recording closes after the device failed
+    QString lostReason_;                   // set while a recording closes after the device failed
+    std::atomic<bool> clipFailed_{false};  // a clip element reported an error
+    int run_ = 0;                          // pipelines started, the running one's number
     QTimer eosTimeout_;
 };
 

@@ -395,17 +395,22 @@ TEST_F(VideoFixture, AClipCutByAFullDiskIsClosedReadable) {
     w->RecordClip();
     ASSERT_TRUE(waitEnd(*w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
-    // The clip is reported once. (On a loaded machine the preview branch may
-    // report its own end after the cut; that message is not the clip's.)
-    QStringList clipMessages;
-    for (const auto& m : messages)
-        if (m.text.startsWith(QStringLiteral("The clip "))) clipMessages << m.text;
-    ASSERT_EQ(clipMessages.size(), 1);
-    const QString text = clipMessages.front();
+    ASSERT_EQ(messages.size(), 1u);
+    const QString text = messages[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("The clip ") + QDir::toNativeSeparators(clip(1)) +
                                 QStringLiteral(" could not be completed: ")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QLatin1Char('.')) && !text.endsWith(QStringLiteral(".."))) << text.toStdString();
+
+    // A frame the source pushed into the failed clip stops the source with a
+    // flow error: the camera is fine, nothing more is said and the preview goes on.
+    auto* capture = static_cast<accessory::GstCapture*>(w->capture());
+    GST_ELEMENT_ERROR(capture->sourceElement(), STREAM, FAILED, ("Internal data stream error."), (nullptr));
+    int frames = 0;
+    QObject::connect(capture, &accessory::CaptureComponent::frameShown, [&] { ++frames; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 10; }, 5000));
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(capture->preview());
 
     QFile f(clip(1));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
