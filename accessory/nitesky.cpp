@@ -1,6 +1,7 @@
 #include "accessory/nitesky.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <cmath>
@@ -92,45 +93,38 @@ PlanetView ViewPlanet(astro::State& st, int body, double localSerial) {
     return v;
 }
 
-QString MonthlySkyPage(astro::State st, int year, int month, const QString& place, const QString& pictures) {
-    if (st.PlanetName[1].empty()) astro::FillNameTables(st);
-    st.RealTime = false;
-    st.DayOffset = 0;
-    const QString monthName = QString::fromStdString(st.MonthName[month]);
-    const QString title = QStringLiteral("The sky in %1 %2").arg(monthName).arg(year);
-    const double first = astro::DateSerial(year, month, 1);
-    const int days = astro::DaysInMonth(year, month);
+namespace {
 
-    QString h;
-    h += QStringLiteral(
-             "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src 'self' data:; "
-             "style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>\n"
-             "body{background:#181a22;color:#dcdcdc;font-family:sans-serif;margin:18px 28px}\n"
-             "h1{font-size:22px;margin:0 0 2px}h2{font-size:16px;margin:18px 0 6px;color:#f0d890}\n"
-             ".place{color:#9aa4b8;margin-bottom:10px}table{border-collapse:collapse}\n"
-             "td,th{padding:3px 10px;text-align:left;border-bottom:1px solid #303444}\n"
-             "th{color:#9aa4b8;font-weight:normal}.cal td{text-align:center;border:none;padding:2px 4px;"
-             "font-size:11px}\n.cal img{width:44px;height:44px;display:block;margin:auto}"
-             ".turn{transform:rotate(180deg)}\n.note{color:#9aa4b8;font-size:12px}\n"
-             "</style></head><body>\n")
-             .arg(esc(title));
+// The page's style sheet, a resource of the program.
+QString StyleSheet() {
+    QFile css(QStringLiteral(":/accessory/nitesky.css"));
+    return css.open(QIODevice::ReadOnly) ? QString::fromUtf8(css.readAll()) : QString();
+}
+
+QString PageHead(const QString& title, const QString& place, const astro::State& st) {
+    QString h = QStringLiteral(
+                    "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+                    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src 'self' "
+                    "data:; style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>\n%2</style></head><body>\n")
+                    .arg(esc(title), StyleSheet());
+    const double offset = st.ZoneHours + st.DSTHours;
     h += QStringLiteral("<h1>%1</h1>\n<div class=\"place\">%2 &middot; times are local clock times (%3)</div>\n")
-             .arg(esc(title), esc(place),
-                  QStringLiteral("UTC%1%2")
-                      .arg(st.ZoneHours + st.DSTHours >= 0 ? "+" : "-")
-                      .arg(std::abs(st.ZoneHours + st.DSTHours)));
+             .arg(esc(title), esc(place), QStringLiteral("UTC%1%2").arg(offset >= 0 ? "+" : "-").arg(std::abs(offset)));
+    return h;
+}
 
-    // Moon phases
-    h += QStringLiteral("<h2>New and Full Moon</h2>\n<table>\n");
+QString MoonPhasesSection(astro::State& st, int year, int month) {
+    QString h = QStringLiteral("<h2>New and Full Moon</h2>\n<table>\n");
     for (const SkyEvent& e : MoonPhasesInMonth(st, year, month))
         h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
                  .arg(e.full ? QStringLiteral("Full Moon") : QStringLiteral("New Moon"), dateText(e.serial),
                       clockText(e.serial));
-    h += QStringLiteral("</table>\n");
+    return h + QStringLiteral("</table>\n");
+}
 
-    // Planets on the 1st and the 15th, at local midnight's date
-    h += QStringLiteral(
+// The planets on the 1st and the 15th, at local midnight's date.
+QString PlanetsSection(astro::State& st, double first) {
+    QString h = QStringLiteral(
         "<h2>The planets</h2>\n<table>\n<tr><th>Planet</th><th>Date</th><th>Where</th><th>Elongation</th>"
         "<th>Magnitude</th><th>Rises</th><th>Transits</th><th>Sets</th></tr>\n");
     for (int body = 1; body <= 5; ++body) {
@@ -146,13 +140,15 @@ QString MonthlySkyPage(astro::State st, int year, int month, const QString& plac
                           v.transit, v.set);
         }
     }
-    h += QStringLiteral(
-             "</table>\n<p class=\"note\">Elongation: the angle from the Sun, east (E) or west (W); "
-             "planets nearer than %1&deg; are lost in twilight.</p>\n")
-             .arg(kGlareDeg);
+    return h + QStringLiteral(
+                   "</table>\n<p class=\"note\">Elongation: the angle from the Sun, east (E) or west (W); "
+                   "planets nearer than %1&deg; are lost in twilight.</p>\n")
+                   .arg(kGlareDeg);
+}
 
-    // The Sun
-    h += QStringLiteral("<h2>The Sun</h2>\n<table>\n<tr><th>Date</th><th>Sunrise</th><th>Sunset</th></tr>\n");
+// Sunrise and sunset on the first, the 15th and the last day.
+QString SunSection(astro::State& st, double first, int days) {
+    QString h = QStringLiteral("<h2>The Sun</h2>\n<table>\n<tr><th>Date</th><th>Sunrise</th><th>Sunset</th></tr>\n");
     for (int day : {1, 15, days}) {
         st.CurDate = first + day - 1 + 0.5;
         const astro::DayEvents e = astro::ComputeDayEvents(st);
@@ -160,10 +156,28 @@ QString MonthlySkyPage(astro::State st, int year, int month, const QString& plac
                  .arg(dateText(first + day - 1), QString::fromStdString(e.SunRiseText),
                       QString::fromStdString(e.SunSetText));
     }
-    h += QStringLiteral("</table>\n");
+    return h + QStringLiteral("</table>\n");
+}
 
-    // Moon calendar: the phase at 21:00 of each day
-    h += QStringLiteral("<h2>The Moon each evening at 21:00</h2>\n<table class=\"cal\">\n<tr>");
+// The picture of the Moon at 21:00 of a day as the eye sees it: north up, the
+// waxing Moon lit on the right; turned for observers south of the equator.
+QString MoonPicture(const astro::State& st, const QDir& dir) {
+    const int n = gui::PhaseNumber(st.MoonAge);
+    QString file = dir.filePath(gui::Pictures::phase(n, st.ViewRotation != 0));
+    bool turn = false;
+    if (st.ViewRotation != 0 && !QFileInfo::exists(file)) {
+        file = dir.filePath(gui::Pictures::phase(n, false));
+        turn = true;
+    }
+    if (!QFileInfo::exists(file)) return {};
+    return QStringLiteral("<img src=\"%1\"%2 alt=\"\">")
+        .arg(QString::fromLatin1(QUrl(dir.relativeFilePath(file)).toEncoded()),
+             turn ? QStringLiteral(" class=\"turn\"") : QString());
+}
+
+// A week a row, each day under its weekday.
+QString MoonCalendarSection(astro::State& st, double first, int days, const QString& pictures) {
+    QString h = QStringLiteral("<h2>The Moon each evening at 21:00</h2>\n<table class=\"cal\">\n<tr>");
     for (const char* d : kWeekdays) h += QStringLiteral("<th>%1</th>").arg(QLatin1String(d));
     h += QStringLiteral("</tr>\n<tr>");
     const int lead = astro::Weekday(first);
@@ -173,25 +187,28 @@ QString MonthlySkyPage(astro::State st, int year, int month, const QString& plac
         astro::CalcJD(st, first + day - 1 + 21.0 / 24);
         astro::SunPosition(st);
         astro::MoonPosition(st);
-        const int n = gui::PhaseNumber(st.MoonAge);
-        // As the eye sees it: north up, the waxing Moon lit on the right; turned
-        // for observers south of the equator.
-        QString file = dir.filePath(gui::Pictures::phase(n, st.ViewRotation != 0));
-        bool turn = false;
-        if (st.ViewRotation != 0 && !QFileInfo::exists(file)) {
-            file = dir.filePath(gui::Pictures::phase(n, false));
-            turn = true;
-        }
-        const QString img = QFileInfo::exists(file) ? QStringLiteral("<img src=\"%1\"%2 alt=\"\">")
-                                                          .arg(QString::fromLatin1(QUrl(dir.relativeFilePath(file)).toEncoded()),
-                                                               turn ? QStringLiteral(" class=\"turn\"") : QString())
-                                                    : QString();
-        h += QStringLiteral("<td>%1%2<br>%3 d</td>").arg(img).arg(day).arg(QString::number(st.MoonAge, 'f', 1));
+        h += QStringLiteral("<td>%1%2<br>%3 d</td>")
+                 .arg(MoonPicture(st, dir))
+                 .arg(day)
+                 .arg(QString::number(st.MoonAge, 'f', 1));
         if ((lead + day) % 7 == 0 && day < days) h += QStringLiteral("</tr>\n<tr>");
     }
-    h += QStringLiteral("</tr>\n</table>\n<p class=\"note\">Made by Starglass Companion for %1.</p>\n</body></html>\n")
-             .arg(esc(place));
-    return h;
+    return h + QStringLiteral("</tr>\n</table>\n");
+}
+
+}  // namespace
+
+QString MonthlySkyPage(astro::State st, int year, int month, const QString& place, const QString& pictures) {
+    if (st.PlanetName[1].empty()) astro::FillNameTables(st);
+    st.RealTime = false;
+    st.DayOffset = 0;
+    const QString title = QStringLiteral("The sky in %1 %2").arg(QString::fromStdString(st.MonthName[month])).arg(year);
+    const double first = astro::DateSerial(year, month, 1);
+    const int days = astro::DaysInMonth(year, month);
+    return PageHead(title, place, st) + MoonPhasesSection(st, year, month) + PlanetsSection(st, first) +
+           SunSection(st, first, days) + MoonCalendarSection(st, first, days, pictures) +
+           QStringLiteral("<p class=\"note\">Made by Starglass Companion for %1.</p>\n</body></html>\n")
+               .arg(esc(place));
 }
 
 }  // namespace accessory
