@@ -10,6 +10,11 @@ namespace {
 
 // Whole number with at least two digits: 5 -> "05", -1 -> "-01".
 std::string TwoDigits(double whole) {
+    // The common case, a whole number below 100, without the formatter.
+    if (whole >= 0 && whole < 100 && whole == std::floor(whole)) {
+        const int n = static_cast<int>(whole);
+        return {char('0' + n / 10), char('0' + n % 10)};
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%s%02.0f", whole < 0 ? "-" : "", std::fabs(whole));
     return buf;

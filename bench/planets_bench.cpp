@@ -1,12 +1,15 @@
 // The nine bodies of the core beside libnova's planetary and lunar theories on
-// the same 10,000 instants, each planet on its own, and the Galilean moons.
+// the same 10,000 instants, each body on its own, and the Galilean moons.
 // Prints Google Benchmark's table, then the CPU time per instant of each pair
-// with its ratio.
+// with its ratio, and each body beside its floor: the bare sum of as many
+// terms A cos(B + C T) as its series (and the Sun's, which it needs) hold.
 #include <libnova/libnova.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/bench_common.h"
 
@@ -59,8 +62,8 @@ void Libnova_NineBodies(benchmark::State& state) {
     }
 }
 
-// One planet per instant; the core's instant and Sun are set once per instant
-// as its callers do.
+// One body per instant (-1 the Sun alone, 0 the Moon); the core's instant and
+// Sun are set once per instant as its callers do.
 void Core_Planet(benchmark::State& state) {
     const auto body = static_cast<std::int16_t>(state.range(0));
     astro::State s = Observer();
@@ -85,6 +88,49 @@ void Libnova_Planet(benchmark::State& state) {
     }
 }
 
+// Terms in the series of the Sun (-1), the Moon (0) and Mercury to Neptune, as
+// the tables in astro/ hold them; a planet or the Moon also needs the Sun's.
+constexpr int kSunTerms = 25;
+constexpr int kTerms[] = {kSunTerms, 131, 46, 19, 38, 56, 70, 28, 19};
+const char* const kBodyNames[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
+int TermsWithSun(int body) { return body < 0 ? kSunTerms : kSunTerms + kTerms[body + 1]; }
+
+// The floor of n terms: the bare sum of A cos(B + C T) over n terms, T in
+// centuries, C up to the Moon's fastest rate (in radians), with the C library's cosine.
+void Floor_CosineSum(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    struct Term {
+        double a, b, c;
+    };
+    std::vector<Term> terms;
+    for (std::size_t i = 0; i < n; ++i)
+        terms.push_back({1.0 / double(i + 1), 0.1 * double(i), 40000.0 * double((i * 7919) % n + 1) / double(n)});
+    for (auto _ : state) {
+        for (double jd : Instants()) {
+            const double t = (jd - 2451545.0) / 36525;
+            double sum = 0;
+            for (const Term& k : terms) sum += k.a * std::cos(k.b + k.c * t);
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+}
+
+// The series evaluator on n terms of the floor's shape, in its table units:
+// C in degrees per century, B in degrees.
+void Core_SeriesSum(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<astro::Term> terms;
+    for (std::size_t i = 0; i < n; ++i)
+        terms.push_back({1.0 / double(i + 1), 40000.0 * double((i * 7919) % n + 1) / double(n) * astro::kDegPerRad,
+                         0.1 * double(i) * astro::kDegPerRad});
+    for (auto _ : state) {
+        for (double jd : Instants()) {
+            const double t = (jd - 2451545.0) / 36525;
+            benchmark::DoNotOptimize(astro::SumCos(terms, t));
+        }
+    }
+}
+
 void Core_GalileanMoons(benchmark::State& state) {
     astro::State s = Observer();
     for (auto _ : state) {
@@ -99,9 +145,37 @@ void Core_GalileanMoons(benchmark::State& state) {
 
 BENCHMARK(Core_NineBodies)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libnova_NineBodies)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Core_Planet)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(Core_Planet)->DenseRange(-1, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libnova_Planet)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Core_GalileanMoons)->Unit(benchmark::kMillisecond);
+BENCHMARK(Core_SeriesSum)
+    ->Arg(kSunTerms)
+    ->Arg(131)
+    ->Arg(46)
+    ->Arg(19)
+    ->Arg(38)
+    ->Arg(56)
+    ->Arg(70)
+    ->Arg(28)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor_CosineSum)
+    ->Arg(131)
+    ->Arg(46)
+    ->Arg(19)
+    ->Arg(38)
+    ->Arg(56)
+    ->Arg(70)
+    ->Arg(28)
+    ->Arg(kSunTerms)
+    ->Arg(156)
+    ->Arg(71)
+    ->Arg(44)
+    ->Arg(63)
+    ->Arg(81)
+    ->Arg(95)
+    ->Arg(53)
+    ->Arg(44)
+    ->Unit(benchmark::kMillisecond);
 
 void PrintSummary(const std::map<std::string, double>& us) {
     const char* names[] = {"", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
@@ -123,6 +197,31 @@ void PrintSummary(const std::map<std::string, double>& us) {
         row(std::string(names[b]) + " (core: + CalcJD, SunPosition)", "Core_Planet/" + std::to_string(b),
             "Libnova_Planet/" + std::to_string(b));
     row("Galilean moons (+ CalcJD, SunPosition)", "Core_GalileanMoons", "");
+
+    std::printf("\nThe series evaluator beside the bare sum of as many cosine terms\n%-44s %14s %14s %9s\n", "work",
+                "series", "floor", "ratio");
+    for (int b = -1; b <= 7; ++b) {
+        const std::string n = std::to_string(kTerms[b + 1]);
+        const auto c = us.find("Core_SeriesSum/" + n);
+        const auto f = us.find("Floor_CosineSum/" + n);
+        if (c == us.end() || f == us.end()) continue;
+        const double cn = c->second * 1000 / kInstants, fn = f->second * 1000 / kInstants;
+        std::printf("%-44s %11.0f ns %11.0f ns %8.2fx\n",
+                    (std::string(kBodyNames[b + 1]) + " (" + n + " terms)").c_str(), cn, fn, cn / fn);
+    }
+
+    std::printf(
+        "\nEach body (with CalcJD and the Sun) beside the bare sum of as many cosine terms\n%-44s %14s %14s %9s\n",
+        "work", "core", "floor", "ratio");
+    for (int b = -1; b <= 7; ++b) {
+        const auto c = us.find("Core_Planet/" + std::to_string(b));
+        const auto f = us.find("Floor_CosineSum/" + std::to_string(TermsWithSun(b)));
+        if (c == us.end() || f == us.end()) continue;
+        const double cn = c->second * 1000 / kInstants, fn = f->second * 1000 / kInstants;
+        std::printf("%-44s %11.0f ns %11.0f ns %8.2fx\n",
+                    (std::string(kBodyNames[b + 1]) + " (" + std::to_string(TermsWithSun(b)) + " terms)").c_str(), cn,
+                    fn, cn / fn);
+    }
 }
 
 }  // namespace
