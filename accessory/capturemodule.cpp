@@ -1,5 +1,7 @@
 #include "accessory/capturemodule.h"
 
+#include <QCoreApplication>
+
 #include "accessory/capture.h"
 #include "gui/module.h"
 
@@ -43,7 +45,7 @@ CaptureComponent* CreateCapture(bool testPicture, QWidget* parent, QString* erro
 QString CaptureVersion() {
     QString error;
     if (auto* module = gui::LoadModuleAs<CaptureModule>(kModule, &error)) return module->version();
-    return QStringLiteral("(not available: %1)").arg(error);
+    return QCoreApplication::translate("accessory::CaptureModule", "(not available: %1)").arg(error);
 }
 
 }  // namespace accessory

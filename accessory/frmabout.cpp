@@ -20,7 +20,7 @@ namespace accessory {
 namespace {
 
 const QString kVersion = QStringLiteral(NOX_VERSION_TEXT);
-const QString kReleaseDate = QStringLiteral("December 2026");
+const char* const kReleaseDate = QT_TRANSLATE_NOOP("accessory::frmAbout", "December 2026");
 
 QFrame* separator(QWidget* parent, int x, int y, int w) {
     auto* line = new QFrame(parent);
@@ -84,7 +84,7 @@ void frmAbout::buildUi() {
     txtCredits->setReadOnly(true);
     txtCredits->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(508, 436, 100, 26);
     cmdOK->setDefault(true);
@@ -92,30 +92,28 @@ void frmAbout::buildUi() {
 }
 
 void frmAbout::Form_Load() {
-    setWindowTitle(QStringLiteral("About ") + gui::kProgramTitle);
+    setWindowTitle(tr("About %1").arg(gui::kProgramTitle));
     gui::PictureStore& pics = session().pictures();
     const QImage& telescope = pics.get(gui::Pictures::kTelescope);
     if (!telescope.isNull()) picIcon->setPixmap(QPixmap::fromImage(gui::Fitted(telescope, picIcon->size())));
     const QImage& logo = pics.get(QStringLiteral("images/logo.png"));
     if (!logo.isNull()) Image1->setPixmap(QPixmap::fromImage(gui::Fitted(logo, Image1->size())));
 
-    lblVersion->setText(gui::kProgramTitle + QStringLiteral(" (nox) version ") + kVersion + QStringLiteral(", ") +
-                        kReleaseDate + gui::kCrLf +
-                        QStringLiteral("The program is provided as is, without any warranty: do not rely on it "
-                                       "where harm can come from an error.") +
+    lblVersion->setText(tr("%1 (nox) version %2, %3").arg(gui::kProgramTitle, kVersion, tr(kReleaseDate)) + gui::kCrLf +
+                        tr("The program is provided as is, without any warranty: do not rely on it "
+                           "where harm can come from an error.") +
                         gui::kCrLf +
-                        QStringLiteral("Star chart, city panorama and Moon map pictures drawn by noxpics, the "
-                                       "program's picture tool, from the data credited below."));
+                        tr("Star chart, city panorama and Moon map pictures drawn by noxpics, the "
+                           "program's picture tool, from the data credited below."));
     lblDescription->setText(LocationText(selectedCity()));
-    lblDeveloper->setText(QStringLiteral("Development:") + gui::kCrLf + QStringLiteral("The nox developers") +
-                          gui::kCrLf +
-                          QStringLiteral("Free software under the GNU General Public License, version 3 or later"));
+    lblDeveloper->setText(tr("Development:") + gui::kCrLf + tr("The nox developers") + gui::kCrLf +
+                          tr("Free software under the GNU General Public License, version 3 or later"));
 
     QFile credits(session().filePath(QStringLiteral("CREDITS.txt")));
     QStringList lines;
     if (credits.open(QIODevice::ReadOnly | QIODevice::Text)) lines = CreditLines(QString::fromUtf8(credits.readAll()));
-    if (lines.isEmpty()) lines << QStringLiteral("The credits file CREDITS.txt is missing from the program folder.");
-    txtCredits->setPlainText(QStringLiteral("Data and pictures:\n") + lines.join(QLatin1Char('\n')));
+    if (lines.isEmpty()) lines << tr("The credits file CREDITS.txt is missing from the program folder.");
+    txtCredits->setPlainText(tr("Data and pictures:\n") + lines.join(QLatin1Char('\n')));
 }
 
 QString frmAbout::selectedCity() { return session().cityName.isEmpty() ? session().start.city : session().cityName; }
@@ -123,12 +121,11 @@ QString frmAbout::selectedCity() { return session().cityName.isEmpty() ? session
 QString frmAbout::LocationText(const QString& cityEntry) {
     const astro::State& s = st();
     const gui::NumberTexts& t = session().texts();
-    const QString zone = s.ZoneHours > 0 ? QStringLiteral("Time zone: GMT+") : QStringLiteral("Time zone: GMT");
-    return cityEntry + gui::kCrLf + QStringLiteral("Latitude: ") +
-           gui::ToQString(astro::FormatDec(s.ObsLat * astro::kDegPerRad)) + gui::kCrLf + QStringLiteral("Longitude: ") +
-           gui::ToQString(astro::FormatDec(s.ObsLon * astro::kDegPerRad)) + gui::kCrLf + QStringLiteral("Altitude: ") +
-           t.plain(s.ObsElev) + QStringLiteral(" m") + gui::kCrLf + zone + t.num(s.ZoneHours, 2, 2) +
-           QStringLiteral("H") + gui::kCrLf + QStringLiteral("Daylight saving: ") + t.plain(s.DSTHours) +
+    const QString zone = s.ZoneHours > 0 ? tr("Time zone: GMT+") : tr("Time zone: GMT");
+    return cityEntry + gui::kCrLf + tr("Latitude: ") + gui::ToQString(astro::FormatDec(s.ObsLat * astro::kDegPerRad)) +
+           gui::kCrLf + tr("Longitude: ") + gui::ToQString(astro::FormatDec(s.ObsLon * astro::kDegPerRad)) +
+           gui::kCrLf + tr("Altitude: ") + t.plain(s.ObsElev) + QStringLiteral(" m") + gui::kCrLf + zone +
+           t.num(s.ZoneHours, 2, 2) + QStringLiteral("H") + gui::kCrLf + tr("Daylight saving: ") + t.plain(s.DSTHours) +
            QStringLiteral("H");
 }
 

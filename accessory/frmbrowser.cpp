@@ -66,8 +66,8 @@ void frmBrowser::Form_Load() {
     web_ = LoadWebPages(&error);
     if (!web_) {
         auto* note = new QLabel(
-            QStringLiteral("The monthly sky page cannot be shown: the web page component of the program is "
-                           "missing or damaged. Install the program again.\r\n\r\n%1")
+            tr("The monthly sky page cannot be shown: the web page component of the program is "
+               "missing or damaged. Install the program again.\r\n\r\n%1")
                 .arg(error),
             this);
         note->setObjectName(QStringLiteral("brwWebBrowser"));
@@ -95,10 +95,10 @@ void frmBrowser::Form_Load() {
         if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit()) {
             pageFile_.clear();
             web_->setHtml(brwWebBrowser,
-                          QStringLiteral("<html><body style=\"font-family:sans-serif\"><h2>The monthly "
-                                         "sky page is missing</h2><p>There is no nitesky.html in the "
-                                         "program folder, and the page for this month could not be "
-                                         "written to %1.</p></body></html>")
+                          tr("<html><body style=\"font-family:sans-serif\"><h2>The monthly "
+                             "sky page is missing</h2><p>There is no nitesky.html in the "
+                             "program folder, and the page for this month could not be "
+                             "written to %1.</p></body></html>")
                               .arg(MadePagePath().toHtmlEscaped()));
         }
     }
@@ -132,7 +132,7 @@ void frmBrowser::pageLoaded() {
 
 QString frmBrowser::placeName() {
     if (!session().cityName.isEmpty()) return session().cityName;
-    return session().start.city.isEmpty() ? QStringLiteral("your place") : session().start.city;
+    return session().start.city.isEmpty() ? tr("your place") : session().start.city;
 }
 
 void frmBrowser::nightModeChanged(bool on) {

@@ -48,7 +48,7 @@ double FovArcmin(double sensorMm, double focalMm) { return std::atan(sensorMm / 
 
 frmVideo::frmVideo(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
     setObjectName(QStringLiteral("frmVideo"));
-    setWindowTitle(QStringLiteral("Webcam Monitor"));
+    setWindowTitle(tr("Webcam Monitor"));
     clipFolder_ = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     if (clipFolder_.isEmpty()) clipFolder_ = QDir::homePath();
     buildUi();
@@ -76,11 +76,11 @@ void frmVideo::buildUi() {
 
     gui::PictureStore& pics = session().pictures();
     Image1 = gui::Place<gui::ClickLabel>(this, "Image1", {648, 26, 128, 128});
-    Image1->setToolTip(QStringLiteral("Record video"));
+    Image1->setToolTip(tr("Record video"));
     Image2 = gui::Place<gui::ClickLabel>(this, "Image2", {648, 158, 128, 128});
-    Image2->setToolTip(QStringLiteral("Save a frame"));
+    Image2->setToolTip(tr("Save a frame"));
     Image3 = gui::Place<gui::ClickLabel>(this, "Image3", {648, 290, 128, 128});
-    Image3->setToolTip(QStringLiteral("Camera control"));
+    Image3->setToolTip(tr("Camera control"));
     const std::pair<gui::ClickLabel*, const char*> pictures[] = {{Image1, "images/buttons/reel.png"},
                                                                  {Image2, "images/buttons/clapper.png"},
                                                                  {Image3, "images/buttons/tools.png"}};
@@ -115,7 +115,7 @@ void frmVideo::buildUi() {
 
     connect(cmbCam, &QComboBox::activated, this, [this] { UpdateFov(); });
     connect(hscFL, &QScrollBar::valueChanged, this, [this](int v) {
-        labFL->setText(QStringLiteral("FL = ") + QString::number(v));
+        labFL->setText(tr("FL = ") + QString::number(v));
         UpdateFov();
     });
     connect(Image1, &gui::ClickLabel::clicked, this, &frmVideo::RecordClip);
@@ -129,15 +129,15 @@ void frmVideo::buildUi() {
         Panel1->setText(previewText(false));
         ezVidCap1->setPreview(true);
         if (!error.isEmpty())
-            gui::Warn(this, QStringLiteral("The clip ") + QDir::toNativeSeparators(file) +
-                                QStringLiteral(" could not be completed: ") + Sentence(error));
+            gui::Warn(this, tr("The clip ") + QDir::toNativeSeparators(file) +
+                                tr(" could not be completed: ") + Sentence(error));
     });
     connect(ezVidCap1, &CaptureComponent::deviceLost, this, [this](const QString& reason, const QString& clip) {
-        Panel1->setText(QStringLiteral("Preview OFF  "));
-        QString text = QStringLiteral("The video capture device stopped: ") + Sentence(reason);
+        Panel1->setText(tr("Preview OFF  "));
+        QString text = tr("The video capture device stopped: ") + Sentence(reason);
         if (!clip.isEmpty())
-            text += gui::kCrLf + QStringLiteral("The clip ") + QDir::toNativeSeparators(clip) +
-                    QStringLiteral(" was closed with the frames recorded so far.");
+            text += gui::kCrLf + tr("The clip ") + QDir::toNativeSeparators(clip) +
+                    tr(" was closed with the frames recorded so far.");
         gui::Warn(this, text);
     });
 }
@@ -149,33 +149,33 @@ void frmVideo::buildMenus() {
         if (!key.isEmpty()) a->setShortcut(key);
         return a;
     };
-    QMenu* settings = menuBar->addMenu(QStringLiteral("&Settings"));
+    QMenu* settings = menuBar->addMenu(tr("&Settings"));
     settings->setObjectName(QStringLiteral("M_Settings"));
-    M_CameraControl = item(settings, "M_CameraControl", QStringLiteral("Camera Control"), Qt::Key_F2);
+    M_CameraControl = item(settings, "M_CameraControl", tr("Camera Control"), Qt::Key_F2);
     settings->addSeparator();
-    M_VideoFormat = item(settings, "M_VideoFormat", QStringLiteral("Video Format"), Qt::Key_F3);
-    M_VideoCompression = item(settings, "M_VideoCompression", QStringLiteral("Video Compression"), Qt::Key_F4);
-    M_VideoDisplay = item(settings, "M_VideoDisplay", QStringLiteral("Video Display"), Qt::Key_F5);
+    M_VideoFormat = item(settings, "M_VideoFormat", tr("Video Format"), Qt::Key_F3);
+    M_VideoCompression = item(settings, "M_VideoCompression", tr("Video Compression"), Qt::Key_F4);
+    M_VideoDisplay = item(settings, "M_VideoDisplay", tr("Video Display"), Qt::Key_F5);
     settings->addSeparator();
-    QAction* close = item(settings, "M_Close", QStringLiteral("Close"));
+    QAction* close = item(settings, "M_Close", tr("Close"));
     connect(M_CameraControl, &QAction::triggered, this, [this] { ezVidCap1->showSourceDialog(); });
     connect(M_VideoFormat, &QAction::triggered, this, [this] { ezVidCap1->showFormatDialog(); });
     connect(M_VideoCompression, &QAction::triggered, this, [this] { ezVidCap1->showCompressionDialog(); });
     connect(M_VideoDisplay, &QAction::triggered, this, [this] { ezVidCap1->showDisplayDialog(); });
     connect(close, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* capture = menuBar->addMenu(QStringLiteral("&Capture"));
+    QMenu* capture = menuBar->addMenu(tr("&Capture"));
     capture->setObjectName(QStringLiteral("M_Capture"));
-    connect(item(capture, "M_CaptureVideo", QStringLiteral("Video"), Qt::Key_F6), &QAction::triggered, this,
+    connect(item(capture, "M_CaptureVideo", tr("Video"), Qt::Key_F6), &QAction::triggered, this,
             &frmVideo::RecordClip);
-    connect(item(capture, "M_CaptureFrame", QStringLiteral("Frame"), Qt::Key_F7), &QAction::triggered, this,
+    connect(item(capture, "M_CaptureFrame", tr("Frame"), Qt::Key_F7), &QAction::triggered, this,
             &frmVideo::SnapFrame);
 
-    QMenu* display = menuBar->addMenu(QStringLiteral("&Display"));
+    QMenu* display = menuBar->addMenu(tr("&Display"));
     display->setObjectName(QStringLiteral("M_Display"));
-    M_AutoCenter = item(display, "M_AutoCenter", QStringLiteral("Auto Center"));
+    M_AutoCenter = item(display, "M_AutoCenter", tr("Auto Center"));
     M_AutoCenter->setCheckable(true);
-    M_Stretch = item(display, "M_Stretch", QStringLiteral("Stretch"));
+    M_Stretch = item(display, "M_Stretch", tr("Stretch"));
     M_Stretch->setCheckable(true);
     connect(M_AutoCenter, &QAction::triggered, this, [this] {
         ezVidCap1->setCenterVideo(!ezVidCap1->centerVideo());
@@ -185,17 +185,17 @@ void frmVideo::buildMenus() {
         ezVidCap1->setStretchPreview(!ezVidCap1->stretchPreview());
         M_Stretch->setChecked(ezVidCap1->stretchPreview());
     });
-    QMenu* rates = display->addMenu(QStringLiteral("Frame Rate"));
+    QMenu* rates = display->addMenu(tr("Frame Rate"));
     rates->setObjectName(QStringLiteral("M_FrameRate"));
     for (int rate : kRates) {
-        QAction* a = item(rates, "", QStringLiteral("%1 f/s").arg(rate, 2));
+        QAction* a = item(rates, "", tr("%1 f/s").arg(rate, 2));
         a->setObjectName(QStringLiteral("M_Rate%1").arg(rate));
         a->setCheckable(true);
         a->setData(rate);
         connect(a, &QAction::triggered, this, [this, rate] { SetFrameRate(rate); });
         M_Rate << a;
     }
-    QAction* info = menuBar->addAction(QStringLiteral("&Info"));
+    QAction* info = menuBar->addAction(tr("&Info"));
     info->setObjectName(QStringLiteral("M_Info"));
     connect(info, &QAction::triggered, this, &frmVideo::ShowInfo);
 }
@@ -214,7 +214,7 @@ void frmVideo::Form_Activate() {
     if (ezVidCap1->deviceCount() < 0) {
         // After the window has shown, as the message box needs a shown owner.
         QTimer::singleShot(0, this, [this] {
-            gui::Notify(this, QStringLiteral("No Video Capture Device found!"));
+            gui::Notify(this, tr("No Video Capture Device found!"));
             close();
         });
         return;
@@ -226,8 +226,8 @@ void frmVideo::Form_Activate() {
     ezVidCap1->setPreview(true);
     Panel1->setText(previewText(true));
     if (!ezVidCap1->preview()) {
-        Panel1->setText(QStringLiteral("Preview OFF  "));
-        gui::Warn(this, QStringLiteral("The video capture device could not be started."));
+        Panel1->setText(tr("Preview OFF  "));
+        gui::Warn(this, tr("The video capture device could not be started."));
     }
     UpdateSettingsMenu();
     M_AutoCenter->setChecked(ezVidCap1->centerVideo());
@@ -242,8 +242,8 @@ void frmVideo::Form_Activate() {
 }
 
 QString frmVideo::previewText(bool on) const {
-    return (on ? QStringLiteral("Preview ON (") : QStringLiteral("Preview (")) +
-           QString::number(ezVidCap1->previewRate()) + QStringLiteral("fps)  ");
+    return (on ? tr("Preview ON (") : tr("Preview (")) +
+           QString::number(ezVidCap1->previewRate()) + tr("fps)  ");
 }
 
 void frmVideo::loadSettings() {
@@ -253,7 +253,7 @@ void frmVideo::loadSettings() {
     const int focal = ini.getInt(kSection, QStringLiteral("Focal"), 500);
     // The label and field follow even when the value is the scroll bar's already.
     hscFL->setValue(focal);
-    labFL->setText(QStringLiteral("FL = ") + QString::number(hscFL->value()));
+    labFL->setText(tr("FL = ") + QString::number(hscFL->value()));
     UpdateFov();
 }
 
@@ -275,8 +275,8 @@ void frmVideo::UpdateFov() {
     FovW = FovArcmin(SensorW, FocalLen);
     FovH = FovArcmin(SensorH, FocalLen);
     const gui::NumberTexts& t = session().texts();
-    Panel2->setText(QStringLiteral("FOV: ") + t.plain(round2(FovW)) + QStringLiteral(" x ") + t.plain(round2(FovH)) +
-                    QStringLiteral(" arc min  "));
+    Panel2->setText(tr("FOV: ") + t.plain(round2(FovW)) + QStringLiteral(" x ") + t.plain(round2(FovH)) +
+                    tr(" arc min  "));
     UpdateScale();
 }
 
@@ -284,10 +284,10 @@ void frmVideo::UpdateScale() {
     // Arc seconds per pixel across the frame's width.
     const int width = ezVidCap1->frame().width();
     if (width <= 0 || FovW <= 0) {
-        Panel3->setText(QStringLiteral("Scale: --"));
+        Panel3->setText(tr("Scale: --"));
         return;
     }
-    Panel3->setText(QStringLiteral("Scale: ") + session().texts().num(FovW * 60 / width, 1, 2) +
+    Panel3->setText(tr("Scale: ") + session().texts().num(FovW * 60 / width, 1, 2) +
                     QStringLiteral("\"/pixel  "));
 }
 
@@ -303,7 +303,7 @@ void frmVideo::SetFrameRate(int rate) {
     ezVidCap1->setPreviewRate(rate);
     ezVidCap1->setCaptureRate(rate);
     for (QAction* a : M_Rate) a->setChecked(a->data().toInt() == rate);
-    Panel1->setText(QStringLiteral("Preview (") + QString::number(rate) + QStringLiteral("fps)  "));
+    Panel1->setText(tr("Preview (") + QString::number(rate) + tr("fps)  "));
 }
 
 void frmVideo::RecordClip() {
@@ -312,8 +312,8 @@ void frmVideo::RecordClip() {
     QString why;
     if (!MakeFolder(clipFolder_, &why)) {
         Panel1->setText(previewText(false));
-        gui::Warn(this, QStringLiteral("Recording could not start: the folder ") + folder +
-                            QStringLiteral(" cannot be used (") + why + QStringLiteral(")."));
+        gui::Warn(this, tr("Recording could not start: the folder ") + folder +
+                            tr(" cannot be used (") + why + QStringLiteral(")."));
         return;
     }
     // The next free number: a clip never replaces an earlier file, and a name
@@ -322,8 +322,8 @@ void frmVideo::RecordClip() {
     for (int n = std::max(1, CaptureCount + 1); n < CaptureCount + 1 + kMaxClipNumbers; ++n) {
         file = ClipPath(clipFolder_, n);
         ezVidCap1->setCaptureFileName(file);
-        Panel1->setText(QStringLiteral("Capturing video to ") + QDir::toNativeSeparators(file) +
-                        QStringLiteral(" ...press Esc to stop.  "));
+        Panel1->setText(tr("Capturing video to ") + QDir::toNativeSeparators(file) +
+                        tr(" ...press Esc to stop.  "));
         if (ezVidCap1->captureVideo()) {
             CaptureCount = n;
             return;
@@ -331,9 +331,9 @@ void frmVideo::RecordClip() {
         if (!ezVidCap1->captureNameTaken()) break;
     }
     Panel1->setText(previewText(false));
-    QString text = QStringLiteral("Recording to ") + QDir::toNativeSeparators(file) + QStringLiteral(" could not start");
+    QString text = tr("Recording to ") + QDir::toNativeSeparators(file) + tr(" could not start");
     if (!ezVidCap1->captureStartError().isEmpty())
-        text += QStringLiteral(": the folder ") + folder + QStringLiteral(" cannot be used (") +
+        text += tr(": the folder ") + folder + tr(" cannot be used (") +
                 ezVidCap1->captureStartError() + QLatin1Char(')');
     gui::Warn(this, text + QLatin1Char('.'));
 }
@@ -348,7 +348,7 @@ void frmVideo::SnapFrame() {
     const QString interim = InterimPath();
     if (!ezVidCap1->grabFrame() || !ezVidCap1->saveFrame(interim)) {
         ezVidCap1->setPreview(true);
-        gui::Warn(this, QStringLiteral("There is no frame to save yet."));
+        gui::Warn(this, tr("There is no frame to save yet."));
         return;
     }
     imgInterim->setPixmap(QPixmap(interim));
@@ -358,9 +358,9 @@ void frmVideo::SnapFrame() {
     if (chooseFile_) {
         chosen = chooseFile_();
     } else {
-        QFileDialog dialog(this, QStringLiteral("Save As..."));
+        QFileDialog dialog(this, tr("Save As..."));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("Bitmap files (*.BMP)"));
+        dialog.setNameFilter(tr("Bitmap files (*.BMP)"));
         dialog.setDefaultSuffix(QStringLiteral("BMP"));
         // The pictures folder, else the home folder (not the program's).
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -370,7 +370,7 @@ void frmVideo::SnapFrame() {
     }
     if (chosen.isEmpty()) return;
     if (!imgInterim->pixmap().toImage().save(chosen, "BMP")) {
-        gui::Warn(this, QStringLiteral("The frame could not be saved to ") + QDir::toNativeSeparators(chosen) +
+        gui::Warn(this, tr("The frame could not be saved to ") + QDir::toNativeSeparators(chosen) +
                             QLatin1Char('.'));
         return;
     }
@@ -379,16 +379,16 @@ void frmVideo::SnapFrame() {
 
 void frmVideo::ShowInfo() {
     const QString version = CaptureVersion();
-    QString text = QStringLiteral("Webcam monitor for Starglass Companion") + gui::kCrLf +
-                   QStringLiteral("Written by the nox developers") + gui::kCrLf +
-                   QStringLiteral("Video capture by ") +
+    QString text = tr("Webcam monitor for Starglass Companion") + gui::kCrLf +
+                   tr("Written by the nox developers") + gui::kCrLf +
+                   tr("Video capture by ") +
                    (version.startsWith(QStringLiteral("GStreamer")) ? version : QStringLiteral("GStreamer ") + version) +
                    gui::kCrLf + gui::kCrLf;
     const int count = ezVidCap1->deviceCount();
     if (count < 0) {
-        text += QStringLiteral("No Video Capture Device!");
+        text += tr("No Video Capture Device!");
     } else {
-        text += QStringLiteral("Installed Video Capture Devices:");
+        text += tr("Installed Video Capture Devices:");
         for (int i = 0; i < count; ++i)
             text += gui::kCrLf + QString::number(i + 1) + QStringLiteral(". ") + ezVidCap1->deviceName(i) + gui::kCrLf +
                     QStringLiteral("    ") + ezVidCap1->deviceVersion(i);
@@ -405,7 +405,7 @@ bool frmVideo::escapePressed() {
 
 bool frmVideo::mayClose() {
     if (ezVidCap1->isCapturing()) {
-        gui::Inform(this, gui::kProgramTitle, QStringLiteral("Please stop recording before closing the webcam."));
+        gui::Inform(this, gui::kProgramTitle, tr("Please stop recording before closing the webcam."));
         return false;
     }
     if (!activated_ || ezVidCap1->deviceCount() < 0) return true;

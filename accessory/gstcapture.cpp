@@ -87,13 +87,13 @@ GstCapture::GstCapture(Source source, QWidget* parent) : CaptureComponent(parent
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     eosTimeout_.setSingleShot(true);
     connect(&eosTimeout_, &QTimer::timeout, this, [this] {
-        if (recording_) recording_->error = QStringLiteral("the clip did not close in time");
+        if (recording_) recording_->error = tr("the clip did not close in time");
         finishRecording();
     });
 
     if (source == Source::TestPicture) {
         g_autofree gchar* version = gst_version_string();
-        devices_.append({QStringLiteral("Test picture"),
+        devices_.append({tr("Test picture"),
                          QStringLiteral("GStreamer videotestsrc ") + QString::fromUtf8(version), nullptr});
         return;
     }
@@ -160,7 +160,7 @@ void GstCapture::showSourceDialog() {
     QStringList names;
     for (const Device& d : devices_) names << d.name;
     bool ok = false;
-    const QString pick = QInputDialog::getItem(this, QStringLiteral("Camera Control"), QStringLiteral("Camera:"), names,
+    const QString pick = QInputDialog::getItem(this, tr("Camera Control"), tr("Camera:"), names,
                                                current_, false, &ok);
     if (!ok || isCapturing()) return;
     const int index = int(names.indexOf(pick));
@@ -175,9 +175,9 @@ void GstCapture::showSourceDialog() {
 void GstCapture::showCompressionDialog() {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgCompression"));
-    dialog.setWindowTitle(QStringLiteral("Video Compression"));
+    dialog.setWindowTitle(tr("Video Compression"));
     dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setLabelText(QStringLiteral("JPEG quality of recorded frames (1 to 100):"));
+    dialog.setLabelText(tr("JPEG quality of recorded frames (1 to 100):"));
     dialog.setIntRange(1, 100);
     dialog.setIntStep(1);
     dialog.setIntValue(quality_);
@@ -280,7 +280,7 @@ bool GstCapture::startPipeline() {
             auto* capture = static_cast<GstCapture*>(self);
             const int type = GST_MESSAGE_TYPE(msg);
             if (type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS) {
-                QString text = QStringLiteral("the stream ended");
+                QString text = tr("the stream ended");
                 bool flowFailed = false;
                 if (type == GST_MESSAGE_ERROR) {
                     GError* err = nullptr;

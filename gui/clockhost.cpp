@@ -1,5 +1,6 @@
 #include "gui/clockhost.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,7 +12,7 @@
 namespace gui {
 
 QWidget* CreateMultiClock(QWidget* parent) {
-    QString error = QStringLiteral("Clock control not available");
+    QString error = QCoreApplication::translate("gui::ClockHost", "Clock control not available");
 #ifdef NOX_HAVE_HORADIAL
     if (QWidget* clock = horadial::CreateControl(QStringLiteral("Dialwork.MultiClock"), parent, &error)) return clock;
 #endif

@@ -42,15 +42,15 @@ QObject* LoadModule(const QString& name, QString* error) {
         QObject* instance = loader.instance();
         if (!instance) {
             if (error)
-                *error = QStringLiteral("The module %1 could not be loaded: %2").arg(path, loader.errorString());
+                *error = QCoreApplication::translate("gui::Module", "The module %1 could not be loaded: %2").arg(path, loader.errorString());
             return nullptr;
         }
         loaded.insert(name, instance);
         return instance;
     }
     if (error)
-        *error = QStringLiteral("The module %1 was not found in %2.")
-                     .arg(file, folders.isEmpty() ? QStringLiteral("(no folder)") : folders.join(QStringLiteral(", ")));
+        *error = QCoreApplication::translate("gui::Module", "The module %1 was not found in %2.")
+                     .arg(file, folders.isEmpty() ? QCoreApplication::translate("gui::Module", "(no folder)") : folders.join(QStringLiteral(", ")));
     return nullptr;
 }
 

@@ -124,7 +124,7 @@ void SetNightMode(QWidget* window, bool on) {
 }
 
 NightSwitch::NightSwitch(Session& session, QObject* parent) : QObject(parent), session_(session) {
-    action_ = new QAction(QStringLiteral("Night mode"), this);
+    action_ = new QAction(tr("Night mode"), this);
     action_->setObjectName(QStringLiteral("actNight"));
     action_->setCheckable(true);
     action_->setChecked(session_.night);

@@ -1,5 +1,6 @@
 #include "gui/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,13 +41,14 @@ ReadResult readFile(const QString& path, QByteArray* data, QString* why) {
         *why = systemError(errno);
         result = ReadResult::Failed;
     } else if (S_ISDIR(st.st_mode)) {
-        *why = QStringLiteral("it is a folder");
+        *why = QCoreApplication::translate("gui::Settings", "it is a folder");
         result = ReadResult::Failed;
     } else if (!S_ISREG(st.st_mode)) {
-        *why = QStringLiteral("it is not a regular file");
+        *why = QCoreApplication::translate("gui::Settings", "it is not a regular file");
         result = ReadResult::Failed;
     } else if (st.st_size > kMaxFileBytes) {
-        *why = QStringLiteral("it is larger than %1 MB").arg(kMaxFileBytes / (1024 * 1024));
+        *why =
+            QCoreApplication::translate("gui::Settings", "it is larger than %1 MB").arg(kMaxFileBytes / (1024 * 1024));
         result = ReadResult::Failed;
     } else {
         data->reserve(qsizetype(st.st_size));
@@ -62,7 +64,8 @@ ReadResult readFile(const QString& path, QByteArray* data, QString* why) {
             }
             if (n == 0) break;
             if (data->size() + n > kMaxFileBytes) {
-                *why = QStringLiteral("it is larger than %1 MB").arg(kMaxFileBytes / (1024 * 1024));
+                *why = QCoreApplication::translate("gui::Settings", "it is larger than %1 MB")
+                           .arg(kMaxFileBytes / (1024 * 1024));
                 result = ReadResult::Failed;
                 data->clear();
                 break;
@@ -213,7 +216,8 @@ bool Settings::save(QString* error) {
     if (lock.open(LockPathFor(path_), &lockWhy)) {
         bool busy = false;
         if (!lock.lock(kSaveByte, kSaveLockWaitMs, &busy, &lockWhy) && busy)
-            return fail(QStringLiteral("Another program kept the file locked; it was left as it is."));
+            return fail(QCoreApplication::translate("gui::Settings",
+                                                    "Another program kept the file locked; it was left as it is."));
     }
 
     // Merge into the file as it is now: another window may have written its
@@ -227,7 +231,9 @@ bool Settings::save(QString* error) {
     case ReadResult::Ok: lines = splitLines(data, &bom); break;
     case ReadResult::Missing: break;
     case ReadResult::Failed:
-        return fail(QStringLiteral("The file exists but cannot be read (%1); it was left as it is.").arg(why));
+        return fail(QCoreApplication::translate("gui::Settings",
+                                                "The file exists but cannot be read (%1); it was left as it is.")
+                        .arg(why));
     }
     for (const Change& c : std::as_const(changes_)) apply(lines, c.section, c.key, c.value);
 
@@ -254,7 +260,8 @@ bool Settings::save(QString* error) {
 }
 
 QString Settings::SaveFailedText(const QString& path, const QString& reason) {
-    return QStringLiteral("The settings could not be saved to %1:\r\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("gui::Settings", "The settings could not be saved to %1:\r\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace gui

@@ -6,6 +6,7 @@
 #include "astro/state.h"
 #include "astro/time.h"
 #include "gui/equipment.h"
+#include "gui/language.h"
 
 namespace mainwin {
 namespace {
@@ -73,7 +74,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
                                     QStringLiteral("NAME"));
     const QCommandLineOption night(QStringLiteral("night"),
                                    QStringLiteral("Start in night mode: every window dim red on black."));
-    p.addOptions({help, version, city, dst, date, time, body, star, open, screenshot, camera, night});
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Language of the windows: %1 (the user's locale when left out).")
+                                          .arg(gui::LanguageCodes().join(QStringLiteral(", "))),
+                                      QStringLiteral("CODE"));
+    p.addOptions({help, version, city, dst, date, time, body, star, open, screenshot, camera, night, language});
 
     const QCommandLineOption telescope(QStringLiteral("telescope"),
                                        QStringLiteral("Telescope for this run: focal length and aperture in mm."),
@@ -146,6 +151,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& wi
     }
     c.screenshotDir = p.value(screenshot);
     if (p.isSet(screenshot) && c.screenshotDir.isEmpty()) return Fail(QStringLiteral("--screenshot: empty folder"));
+    if (p.isSet(language)) {
+        c.language = p.value(language).toLower();
+        if (!gui::LanguageCodes().contains(c.language))
+            return Fail(QStringLiteral("--language: no language \"%1\"; one of %2")
+                            .arg(p.value(language), gui::LanguageCodes().join(QStringLiteral(", "))));
+    }
     c.start.camera = p.value(camera);
     c.start.night = p.isSet(night);
     QString why;

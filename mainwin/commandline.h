@@ -13,6 +13,7 @@ struct CommandLine {
     gui::StartOptions start;
     QStringList open;       // window names, in order
     QString screenshotDir;  // write <dir>/<window>.png of each open window, then exit
+    QString language;       // --language: "de", "en", "es", "fr"; empty: the user's locale
     bool done = false;      // --help, --version or an error: print `output` and exit
     int exitCode = 0;       // 0, or 2 for a bad command line
     QString output;         // for stdout (exit code 0) or stderr

@@ -42,14 +42,14 @@ struct Step {
 };
 constexpr double kMinute = 1.0 / 1440;
 const Step kSteps[8] = {
-    {"-1d", -1, "Back one day (Ctrl+[); back one sidereal day: Ctrl+Shift+["},
-    {"-1h", -1.0 / 24, "Back one hour ([)"},
-    {"-10m", -10 * kMinute, "Back ten minutes (Shift+[)"},
-    {"-1m", -kMinute, "Back one minute (Alt+[)"},
-    {"+1m", kMinute, "Forward one minute (Alt+])"},
-    {"+10m", 10 * kMinute, "Forward ten minutes (Shift+])"},
-    {"+1h", 1.0 / 24, "Forward one hour (])"},
-    {"+1d", 1, "Forward one day (Ctrl+]); forward one sidereal day: Ctrl+Shift+]"},
+    {"-1d", -1, QT_TRANSLATE_NOOP("mainwin::frmMain", "Back one day (Ctrl+[); back one sidereal day: Ctrl+Shift+[")},
+    {"-1h", -1.0 / 24, QT_TRANSLATE_NOOP("mainwin::frmMain", "Back one hour ([)")},
+    {"-10m", -10 * kMinute, QT_TRANSLATE_NOOP("mainwin::frmMain", "Back ten minutes (Shift+[)")},
+    {"-1m", -kMinute, QT_TRANSLATE_NOOP("mainwin::frmMain", "Back one minute (Alt+[)")},
+    {"+1m", kMinute, QT_TRANSLATE_NOOP("mainwin::frmMain", "Forward one minute (Alt+])")},
+    {"+10m", 10 * kMinute, QT_TRANSLATE_NOOP("mainwin::frmMain", "Forward ten minutes (Shift+])")},
+    {"+1h", 1.0 / 24, QT_TRANSLATE_NOOP("mainwin::frmMain", "Forward one hour (])")},
+    {"+1d", 1, QT_TRANSLATE_NOOP("mainwin::frmMain", "Forward one day (Ctrl+]); forward one sidereal day: Ctrl+Shift+]")},
 };
 
 // The first and the last minute the date picker takes.
@@ -91,7 +91,7 @@ void frmMain::buildFieldControls() {
         auto* b = gui::Place<QPushButton>(canvas_, QByteArray("cmdStep(").append(char('0' + i)).append(')').constData(),
                                           r, QString::fromLatin1(kSteps[i].caption));
         b->setFocusPolicy(Qt::TabFocus);
-        b->setToolTip(QString::fromLatin1(kSteps[i].tip));
+        b->setToolTip(tr(kSteps[i].tip));
         QFont f = b->font();
         f.setPixelSize(10);
         b->setFont(f);
@@ -155,7 +155,7 @@ void frmMain::StepTime(double days) {
         // Once at the limit: the message, then the instant stays there.
         if (!stepLimitShown_) {
             stepLimitShown_ = true;
-            gui::Warn(this, QStringLiteral("For best accuracy please select a year between 1900 and 2100."));
+            gui::Warn(this, tr("For best accuracy please select a year between 1900 and 2100."));
         }
         to = std::clamp(to, FirstInstant(), LastInstant());
         if (to == from && !st_.RealTime) return;
@@ -186,9 +186,9 @@ void frmMain::ApplyEquipment() {
 
 QString frmMain::fieldCaption() const {
     const astro::EquipmentKit& kit = session_.equipment;
-    if (kit.isDefault()) return QStringLiteral("Field: ") + plain(FovDeg) + gui::kDegree + QStringLiteral(" = ");
+    if (kit.isDefault()) return tr("Field: ") + plain(FovDeg) + gui::kDegree + QStringLiteral(" = ");
     const double m = kit.figures().magnification;
-    return QStringLiteral("Field: ") + num(FovDeg, 1, 2) + gui::kDegree + QStringLiteral(" ") +
+    return tr("Field: ") + num(FovDeg, 1, 2) + gui::kDegree + QStringLiteral(" ") +
            QString::number(std::lround(m)) + QString(QChar(0x00D7)) + QStringLiteral(" = ");
 }
 
@@ -197,8 +197,8 @@ void frmMain::showSunWarning() {
     const double deg = Separation(st_.RA, st_.Dec, st_.SunRA, st_.SunDec);
     const bool near = deg < kSunDangerDeg;
     if (near) {
-        const QString text = QString::number(int(std::floor(deg))) + gui::kDegree +
-                             QStringLiteral(" from the Sun \u2014 never aim a telescope near the Sun");
+        const QString text = tr("%1\u00B0 from the Sun \u2014 never aim a telescope near the Sun")
+                                 .arg(int(std::floor(deg)));
         labFovWarning->setText(text);
         labSunWarning->setText(text);
     }
@@ -255,8 +255,8 @@ void frmMain::drawFieldArrows(bool northUp, bool eastLeft) {
     fov.Line(ox, oy, nx, ny, kArrow);
     fov.Line(ox, oy, ex, ey, kArrow);
     fov.SetForeColor(kArrow);
-    fov.Print(nx + (eastLeft ? len * 0.1 : -len * 0.35), ny - (northUp ? len * 0.35 : -len * 0.05), QStringLiteral("N"));
-    fov.Print(ex + (eastLeft ? -len * 0.3 : len * 0.1), ey - len * 0.2, QStringLiteral("E"));
+    fov.Print(nx + (eastLeft ? len * 0.1 : -len * 0.35), ny - (northUp ? len * 0.35 : -len * 0.05), tr("N"));
+    fov.Print(ex + (eastLeft ? -len * 0.3 : len * 0.1), ey - len * 0.2, tr("E"));
 }
 
 }  // namespace mainwin

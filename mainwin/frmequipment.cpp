@@ -34,35 +34,35 @@ double parse(const QLineEdit* e) {
 frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
     : gui::ToolWindow(session, parent), kit_(session.equipment) {
     setObjectName(QStringLiteral("frmEquipment"));
-    setWindowTitle(QStringLiteral("Equipment"));
+    setWindowTitle(tr("Equipment"));
 
     struct Group {
         Kind kind;
         const char *title, *key, *aLabel, *bLabel;
     };
     const Group groups[] = {
-        {Telescopes, "Telescopes", "Telescope", "Aperture mm", "Focal mm"},
-        {Eyepieces, "Eyepieces", "Eyepiece", "Focal mm", "Field \xC2\xB0"},
-        {Barlows, "Barlow lenses and reducers", "Barlow", "Factor", nullptr},
+        {Telescopes, QT_TR_NOOP("Telescopes"), "Telescope", QT_TR_NOOP("Aperture mm"), QT_TR_NOOP("Focal mm")},
+        {Eyepieces, QT_TR_NOOP("Eyepieces"), "Eyepiece", QT_TR_NOOP("Focal mm"), QT_TR_NOOP("Field \xC2\xB0")},
+        {Barlows, QT_TR_NOOP("Barlow lenses and reducers"), "Barlow", QT_TR_NOOP("Factor"), nullptr},
     };
     int y = 6;
     for (const Group& g : groups) {
         Editor& e = editor(g.kind);
         auto name = [&g](const char* prefix) { return QByteArray(prefix) + g.key; };
-        auto* box = gui::Place<QGroupBox>(this, name("fra").constData(), {6, y, 360, 128}, QString::fromUtf8(g.title));
+        auto* box = gui::Place<QGroupBox>(this, name("fra").constData(), {6, y, 360, 128}, tr(g.title));
         e.list = gui::Place<QListWidget>(box, name("lst").constData(), {8, 18, 190, 102});
-        const char* labels[3] = {"Name", g.aLabel, g.bLabel};
+        const char* labels[3] = {QT_TR_NOOP("Name"), g.aLabel, g.bLabel};
         QLineEdit** fields[3] = {&e.name, &e.a, &e.b};
         const char* prefixes[3] = {"txtName", "txtA", "txtB"};
         for (int row = 0; row < 3 && labels[row]; ++row) {
             gui::Place<QLabel>(box, name("lbl").append(prefixes[row] + 3).constData(), {202, 18 + row * 24, 82, 20},
-                               QString::fromUtf8(labels[row]));
+                               tr(labels[row]));
             *fields[row] = gui::Place<QLineEdit>(box, name(prefixes[row]).constData(), {284, 18 + row * 24, 68, 20});
         }
-        e.add = gui::Place<QPushButton>(box, name("cmdAdd").constData(), {214, 96, 46, 22}, QStringLiteral("Add"));
-        e.save = gui::Place<QPushButton>(box, name("cmdSave").constData(), {262, 96, 46, 22}, QStringLiteral("Save"));
+        e.add = gui::Place<QPushButton>(box, name("cmdAdd").constData(), {214, 96, 46, 22}, tr("Add"));
+        e.save = gui::Place<QPushButton>(box, name("cmdSave").constData(), {262, 96, 46, 22}, tr("Save"));
         e.remove =
-            gui::Place<QPushButton>(box, name("cmdRemove").constData(), {310, 96, 46, 22}, QStringLiteral("Remove"));
+            gui::Place<QPushButton>(box, name("cmdRemove").constData(), {310, 96, 46, 22}, tr("Remove"));
         const Kind k = g.kind;
         connect(e.list, &QListWidget::currentRowChanged, this, [this, k](int row) { rowChosen(k, row); });
         connect(e.add, &QPushButton::clicked, this, [this, k] { addOrSave(k, false); });
@@ -71,13 +71,13 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
         y += 134;
     }
 
-    gui::Place<QLabel>(this, "lblPath", {376, 12, 90, 20}, QStringLiteral("Optical path"));
+    gui::Place<QLabel>(this, "lblPath", {376, 12, 90, 20}, tr("Optical path"));
     cmbPath = gui::Place<QComboBox>(this, "cmbPath", {466, 10, 178, 24});
-    cmbPath->addItems({QStringLiteral("Straight through"), QStringLiteral("90\u00B0 mirror diagonal"),
-                       QStringLiteral("Erecting prism")});
-    gui::Place<QLabel>(this, "lblView", {376, 42, 90, 20}, QStringLiteral("Field drawn"));
+    cmbPath->addItems({tr("Straight through"), tr("90\u00B0 mirror diagonal"),
+                       tr("Erecting prism")});
+    gui::Place<QLabel>(this, "lblView", {376, 42, 90, 20}, tr("Field drawn"));
     cmbView = gui::Place<QComboBox>(this, "cmbView", {466, 40, 178, 24});
-    cmbView->addItems({QStringLiteral("North up"), QStringLiteral("As seen in the eyepiece")});
+    cmbView->addItems({tr("North up"), tr("As seen in the eyepiece")});
     connect(cmbPath, &QComboBox::activated, this, [this](int i) {
         kit_.path = astro::OpticalPath(i);
         commit();
@@ -113,7 +113,7 @@ void frmEquipment::fill() {
         list->addItems(rows);
         list->setCurrentRow(current);
     };
-    QStringList t, e, b{QStringLiteral("(none)")};
+    QStringList t, e, b{tr("(none)")};
     for (const astro::Telescope& x : kit_.telescopes)
         t << QStringLiteral("%1  %2/%3").arg(gui::ToQString(x.name), number(x.apertureMm), number(x.focalMm));
     for (const astro::Eyepiece& x : kit_.eyepieces)
@@ -241,14 +241,14 @@ void frmEquipment::showFigures() {
     const gui::NumberTexts& n = session().texts();
     const QString x = QString(QChar(0x00D7));
     QString text;
-    text += QStringLiteral("Magnification: ") + n.num(f.magnification, 1, 0) + x + gui::kCrLf;
-    text += QStringLiteral("True field: ") + n.num(f.trueFieldDeg, 1, 2) + gui::kDegree + gui::kCrLf;
-    text += QStringLiteral("Exit pupil: ") + n.num(f.exitPupilMm, 1, 1) + QStringLiteral(" mm") + gui::kCrLf;
-    text += QStringLiteral("Highest useful magnification: ") + n.num(f.maxUsefulMagnification, 1, 0) + x +
+    text += tr("Magnification: ") + n.num(f.magnification, 1, 0) + x + gui::kCrLf;
+    text += tr("True field: ") + n.num(f.trueFieldDeg, 1, 2) + gui::kDegree + gui::kCrLf;
+    text += tr("Exit pupil: ") + n.num(f.exitPupilMm, 1, 1) + QStringLiteral(" mm") + gui::kCrLf;
+    text += tr("Highest useful magnification: ") + n.num(f.maxUsefulMagnification, 1, 0) + x +
             gui::kCrLf;
-    text += QStringLiteral("Faintest star: ") + n.num(f.limitingMagnitude, 1, 1) + QStringLiteral(" mag") +
+    text += tr("Faintest star: ") + n.num(f.limitingMagnitude, 1, 1) + tr(" mag") +
             gui::kCrLf;
-    text += QStringLiteral("Resolution: ") + n.num(f.dawesArcsec, 1, 2) + QStringLiteral("\" (Dawes), ") +
+    text += tr("Resolution: ") + n.num(f.dawesArcsec, 1, 2) + QStringLiteral("\" (Dawes), ") +
             n.num(f.rayleighArcsec, 1, 2) + QStringLiteral("\" (Rayleigh)");
     labFigures->setText(text);
     QStringList hints;

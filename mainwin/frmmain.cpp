@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QCompleter>
 #include <QStringListModel>
@@ -52,6 +53,7 @@
 #include "mainwin/frmequipment.h"
 #include "gui/settings.h"
 #include "gui/message.h"
+#include "gui/names.h"
 #include "gui/nightmode.h"
 #include "astro/observer.h"
 #include "gui/clicklabel.h"
@@ -133,7 +135,7 @@ void frmMain::buildUi() {
     Picture1->setGeometry(0, 0, 250, 106);
     Picture1->setAlignment(Qt::AlignCenter);
 
-    cmdRealTime = Place<QPushButton>(canvas_, "cmdRealTime", {2, 107, 100, 24}, QStringLiteral("Realtime"));
+    cmdRealTime = Place<QPushButton>(canvas_, "cmdRealTime", {2, 107, 100, 24}, tr("Realtime"));
     DatePK = new QDateTimeEdit(canvas_);
     DatePK->setObjectName(QStringLiteral("DatePK"));
     DatePK->setGeometry(104, 107, 144, 24);
@@ -216,7 +218,7 @@ void frmMain::buildUi() {
     cmbDST = new QComboBox(canvas_);
     cmbDST->setObjectName(QStringLiteral("cmbDST"));
     cmbDST->setGeometry(174, 383, 76, 24);
-    cmbDST->addItems({QStringLiteral("NO DST"), QStringLiteral("DST"), QStringLiteral("Auto")});
+    cmbDST->addItems({tr("NO DST"), tr("DST"), tr("Auto")});
 
     picEarthMap = Place<gui::DrawSurface>(canvas_, "picEarthMap", {0, 408, 250, 125});
 
@@ -225,20 +227,21 @@ void frmMain::buildUi() {
     Frame2->setGeometry(0, 527, 250, 358);
     Frame2->setAutoFillBackground(true);
     static const char* const kToolCaptions[] = {
-        "Moon Phases Simulation", "Moon Calendar", "Moon Map", "Galilean Moons", "Moon Details", "", "Monthly Sky",
-        "Planets Chart"};
+        QT_TR_NOOP("Moon Phases Simulation"), QT_TR_NOOP("Moon Calendar"), QT_TR_NOOP("Moon Map"),
+        QT_TR_NOOP("Galilean Moons"),         QT_TR_NOOP("Moon Details"),  "",
+        QT_TR_NOOP("Monthly Sky"),            QT_TR_NOOP("Planets Chart")};
     // "Tonight" first, then the buttons cmdSelected(0..7), 38 pixels apart.
-    cmdTonight = Place<QPushButton>(Frame2, "cmdTonight", {8, 8, 234, 34}, QStringLiteral("Tonight"));
+    cmdTonight = Place<QPushButton>(Frame2, "cmdTonight", {8, 8, 234, 34}, tr("Tonight"));
     for (int i = 0; i < 8; ++i) {
         const int y = 8 + (i + 1) * 38;
         const QByteArray name = QStringLiteral("cmdSelected(%1)").arg(i).toLatin1();
         cmdSelected[i] = Place<QPushButton>(Frame2, name.constData(), {8, y, 234, 34},
-                                            QString::fromLatin1(kToolCaptions[i]));
+                                            *kToolCaptions[i] ? tr(kToolCaptions[i]) : QString());
         if (i == 5) cmdSelected[i]->setGeometry(109, y + 1, 32, 32);
     }
     // The Equipment window beside the camera's small button.
-    cmdEquipment = Place<QPushButton>(Frame2, "cmdEquipment", {147, 8 + 6 * 38, 95, 34}, QStringLiteral("Equipment"));
-    cmdMenu = Place<QPushButton>(canvas_, "cmdMenu", {0, 534, 250, 33}, QStringLiteral("Menu"));
+    cmdEquipment = Place<QPushButton>(Frame2, "cmdEquipment", {147, 8 + 6 * 38, 95, 34}, tr("Equipment"));
+    cmdMenu = Place<QPushButton>(canvas_, "cmdMenu", {0, 534, 250, 33}, tr("Menu"));
     cmdMenu->raise();
 
     // Sky chart: the viewport PicA with the chart picB inside, scroll bars and read-out.
@@ -263,7 +266,7 @@ void frmMain::buildUi() {
 
     // Field of view.
     picFOV = Place<gui::DrawSurface>(canvas_, "picFOV", {640, 0, 263, 261});
-    cmdNOX = Place<QPushButton>(canvas_, "cmdNOX", {640, 263, 263, 16}, QStringLiteral("Starglass View"));
+    cmdNOX = Place<QPushButton>(canvas_, "cmdNOX", {640, 263, 263, 16}, tr("Starglass View"));
 
     // Panorama.
     picHorizon = Place<gui::DrawSurface>(canvas_, "picHorizon", {252, 282, 651, 180});
@@ -274,7 +277,7 @@ void frmMain::buildUi() {
 
     // Bottom panels.
     picSelected = Place<gui::DrawSurface>(canvas_, "picSelected", {252, 464, 105, 105});
-    Frame1 = new QGroupBox(QStringLiteral("RISE/SET"), canvas_);
+    Frame1 = new QGroupBox(tr("RISE/SET"), canvas_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(360, 462, 200, 106);
     Place<QLabel>(Frame1, "Label1(0)", {6, 16, 52, 16}, tr("Rise:"));
@@ -284,13 +287,13 @@ void frmMain::buildUi() {
     labTransit = Place<QLabel>(Frame1, "labTransit", {60, 34, 60, 16});
     labSet = Place<QLabel>(Frame1, "labSet", {60, 52, 60, 16});
     for (QLabel* l : {labRise, labTransit, labSet}) l->setStyleSheet(valueStyle);
-    cmdSRS = Place<QPushButton>(Frame1, "cmdSRS", {126, 14, 68, 20}, QStringLiteral("Sun"));
-    cmdMRS = Place<QPushButton>(Frame1, "cmdMRS", {126, 38, 68, 20}, QStringLiteral("Moon"));
-    cmdSelected[8] = Place<QPushButton>(Frame1, "cmdSelected(8)", {126, 62, 68, 20}, QStringLiteral("Clock"));
+    cmdSRS = Place<QPushButton>(Frame1, "cmdSRS", {126, 14, 68, 20}, tr("Sun"));
+    cmdMRS = Place<QPushButton>(Frame1, "cmdMRS", {126, 38, 68, 20}, tr("Moon"));
+    cmdSelected[8] = Place<QPushButton>(Frame1, "cmdSelected(8)", {126, 62, 68, 20}, tr("Clock"));
     cmdSRS->setToolTip(tr("Sun rise and set times for 26 days"));
     cmdMRS->setToolTip(tr("Moon rise and set times for 26 days"));
 
-    Frame4 = new QGroupBox(QStringLiteral("MAX ELEVATION"), canvas_);
+    Frame4 = new QGroupBox(tr("MAX ELEVATION"), canvas_);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setGeometry(563, 462, 100, 106);
     labMag = Place<QLabel>(Frame4, "labMag", {6, 16, 88, 16});
@@ -319,8 +322,8 @@ void frmMain::buildUi() {
         auto* b = new QToolButton(canvas_);
         b->setObjectName(QStringLiteral("cmdObject(%1)").arg(k));
         b->setGeometry(905, k * 90, 113, 90);
-        b->setToolTip(QString::fromLatin1(kBodies[k]));
-        b->setText(QString::fromLatin1(kBodies[k]));
+        b->setToolTip(gui::Name(kBodies[k]));
+        b->setText(gui::Name(kBodies[k]));
         b->setAutoRaise(true);
         b->setCheckable(true);
         b->setStyleSheet(
@@ -505,7 +508,7 @@ bool frmMain::Load() {
     loadPictures();
     if (!LoadCitiesAndSettings()) return false;
 
-    for (int i = 0; i <= 4; ++i) cmbDeepSky->addItem(ToQString(st_.DeepSky[i].name));
+    for (int i = 0; i <= 4; ++i) cmbDeepSky->addItem(gui::Name(st_.DeepSky[i].name));
     cmbDeepSky->setCurrentIndex(-1);
     cmbDeepSky->setPlaceholderText(tr("Deep sky"));
 
@@ -547,7 +550,7 @@ void frmMain::loadPictures() {
 bool frmMain::LoadCitiesAndSettings() {
     CityLoading = true;
     const QString cityFile = QDir(folder_).filePath(QStringLiteral("citylist.txt"));
-    const QString missing = QStringLiteral("City database corrupt or not found. Can't start the program without it.");
+    const QString missing = tr("City database corrupt or not found. Can't start the program without it.");
     if (folder_.isEmpty() || !QFileInfo(cityFile).isFile()) {
         gui::Warn(this, missing);
         return false;
@@ -838,7 +841,7 @@ void frmMain::contextMenuEvent(QContextMenuEvent* e) {
     menu.setObjectName(QStringLiteral("mnuMain"));
     menu.addAction(night_->action());
     if (session_.windows().contains(QStringLiteral("frmEquipment")))
-        menu.addAction(QStringLiteral("Equipment..."), this, [this] { OpenWindow(QStringLiteral("frmEquipment")); });
+        menu.addAction(tr("Equipment..."), this, [this] { OpenWindow(QStringLiteral("frmEquipment")); });
     menu.exec(e->globalPos());
 }
 
@@ -866,7 +869,7 @@ QString frmMain::grouped(double v, int minDigits) const { return session_.texts(
 QString frmMain::plain(double v) const { return session_.texts().plain(v); }
 
 QString frmMain::toolTipAzm(const char* what, double azm) const {
-    return QString::fromLatin1(what) + num(azm, 1, 1) + kDegreeSign;
+    return tr(what) + num(azm, 1, 1) + kDegreeSign;
 }
 
 void frmMain::RunUpdate() {
@@ -880,14 +883,14 @@ void frmMain::RunUpdate() {
     }
     const astro::DayEvents day = astro::ComputeDayEvents(st_);
     const bool sun = day.sunUp();
-    labSRS->setText(QStringLiteral("Sunrise: ") + gui::ClockOrNone(day.SunRise, !sun) + QStringLiteral(" | ") +
-                    gui::ClockOrNone(day.SunTransit, !sun) + QStringLiteral(" | ") + QStringLiteral("Sunset: ") +
+    labSRS->setText(tr("Sunrise: ") + gui::ClockOrNone(day.SunRise, !sun) + QStringLiteral(" | ") +
+                    gui::ClockOrNone(day.SunTransit, !sun) + QStringLiteral(" | ") + tr("Sunset: ") +
                     gui::ClockOrNone(day.SunSet, !sun));
 
     labRise->setText(ToQString(day.MoonRiseText));
-    labRise->setToolTip(toolTipAzm("Azimuth of rise: ", day.MoonRiseAzm));
+    labRise->setToolTip(toolTipAzm(QT_TR_NOOP("Azimuth of rise: "), day.MoonRiseAzm));
     labSet->setText(ToQString(day.MoonSetText));
-    labSet->setToolTip(toolTipAzm("Azimuth of set: ", day.MoonSetAzm));
+    labSet->setToolTip(toolTipAzm(QT_TR_NOOP("Azimuth of set: "), day.MoonSetAzm));
     labTransit->setText(gui::ClockOrNone(day.MoonTransit, !day.moonUp()));
 
     astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
@@ -895,7 +898,7 @@ void frmMain::RunUpdate() {
     st_.SunAzm = st_.Azm;
     st_.SunAlt = st_.Alt;
     astro::MoonPosition(st_);
-    labAge->setText(QStringLiteral("Moon age: ") + num(st_.MoonAge, 1, 5) + QStringLiteral(" Days"));
+    labAge->setText(tr("Moon age: ") + num(st_.MoonAge, 1, 5) + tr(" Days"));
 
     const int row = std::clamp(cmbDeepSky->currentIndex(), 0, 4);
     if (DeepSkyMode || st_.SelectedObject >= 1) {
@@ -909,8 +912,8 @@ void frmMain::RunUpdate() {
         astro::RiseTransitSet(st_, st_.RA, st_.Dec, 0, st_.ObsElev);
         // All three 0: the object never crosses the horizon.
         const bool never = st_.RiseTime == 0 && st_.SetTime == 0 && st_.TransitTime == 0;
-        labRise->setToolTip(toolTipAzm("Azimuth of rise: ", st_.RiseAzm));
-        labSet->setToolTip(toolTipAzm("Azimuth of set: ", st_.SetAzm));
+        labRise->setToolTip(toolTipAzm(QT_TR_NOOP("Azimuth of rise: "), st_.RiseAzm));
+        labSet->setToolTip(toolTipAzm(QT_TR_NOOP("Azimuth of set: "), st_.SetAzm));
         labRise->setText(gui::ClockOrNone(st_.RiseTime, never));
         labSet->setText(gui::ClockOrNone(st_.SetTime, never));
         labTransit->setText(gui::ClockOrNone(st_.TransitTime, never));
@@ -927,30 +930,30 @@ void frmMain::RunUpdate() {
     QString text;
     if (DeepSkyMode) {
         const astro::DeepSkyObject& o = st_.DeepSky[row];
-        text = ToQString(o.designation) + QStringLiteral(" ") + ToQString(o.name) + kCrLf;
-        text += QStringLiteral("RA: ") + ToQString(astro::FormatRA(st_.RA * kDeg)) + QStringLiteral("  Dec: ") +
+        text = ToQString(o.designation) + QStringLiteral(" ") + gui::Name(o.name) + kCrLf;
+        text += tr("RA: ") + ToQString(astro::FormatRA(st_.RA * kDeg)) + tr("  Dec: ") +
                 ToQString(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
-        text += QStringLiteral("Distance: ") + plain(o.distance) + QStringLiteral(" ly") + QStringLiteral("  Size: ") +
+        text += tr("Distance: ") + plain(o.distance) + tr(" ly") + tr("  Size: ") +
                 plain(o.size) + QStringLiteral("'") + kCrLf;
-        text += QStringLiteral("Magnitude: ") + plain(o.magnitude);
+        text += tr("Magnitude: ") + plain(o.magnitude);
         const double ly = std::nearbyint(o.distance * FovDeg / kDeg * 100) / 100;  // halves to even
-        cmdNOX->setText(field + plain(ly) + QStringLiteral(" ly"));
+        cmdNOX->setText(field + plain(ly) + tr(" ly"));
     } else {
-        text = QStringLiteral("RA: ") + ToQString(astro::FormatRAShort(st_.RA * kDeg, marks())) +
-               QStringLiteral("  Dec: ") + ToQString(astro::FormatDecShort(st_.Dec * kDeg)) + kCrLf;
+        text = tr("RA: ") + ToQString(astro::FormatRAShort(st_.RA * kDeg, marks())) +
+               tr("  Dec: ") + ToQString(astro::FormatDecShort(st_.Dec * kDeg)) + kCrLf;
         if (st_.SelectedObject >= 1) {
-            text += QStringLiteral("Distance: ") + num(st_.Dist, 1, 5) + QStringLiteral(" AU") +
-                    QStringLiteral("  Size: ") + num(st_.Diameter, 1, 1) + QStringLiteral("\"") + kCrLf;
+            text += tr("Distance: ") + num(st_.Dist, 1, 5) + tr(" AU") +
+                    tr("  Size: ") + num(st_.Diameter, 1, 1) + QStringLiteral("\"") + kCrLf;
             cmdNOX->setText(field + grouped(FovDeg * st_.Dist / astro::kDegPerRad * astro::kKmPerAu, 4) +
                             QStringLiteral(" km"));
         } else {
-            text += QStringLiteral("Distance: ") + grouped(st_.Dist, 6) + QStringLiteral(" km") +
-                    QStringLiteral("  Size: ") + num(st_.Diameter / 60, 1, 1) + QStringLiteral("'") + kCrLf;
+            text += tr("Distance: ") + grouped(st_.Dist, 6) + QStringLiteral(" km") +
+                    tr("  Size: ") + num(st_.Diameter / 60, 1, 1) + QStringLiteral("'") + kCrLf;
             cmdNOX->setText(field + grouped(FovDeg * st_.Dist / kDeg, 4) + QStringLiteral(" km"));
         }
-        text += QStringLiteral("Phase: ") + num(st_.PhaseAngle * kDeg, 1, 1) + kDegreeSign +
-                QStringLiteral("  Magnitude: ") + num(st_.Magnitude, 1, 1) + kCrLf;
-        text += QStringLiteral("Light time: ") + ToQString(astro::FormatDuration(st_.LightTime * 24, marks()));
+        text += tr("Phase: ") + num(st_.PhaseAngle * kDeg, 1, 1) + kDegreeSign +
+                tr("  Magnitude: ") + num(st_.Magnitude, 1, 1) + kCrLf;
+        text += tr("Light time: ") + ToQString(astro::FormatDuration(st_.LightTime * 24, marks()));
     }
     LabEphem->setText(text);
     showSunWarning();
@@ -965,11 +968,11 @@ void frmMain::cmdRealTime_Click() {
     DatePK->setEnabled(was);
     if (st_.RealTime) {
         Timer1->start();
-        cmdRealTime->setText(QStringLiteral("Realtime"));
+        cmdRealTime->setText(tr("Realtime"));
         st_.CurDate = now();
     } else {
         Timer1->stop();
-        cmdRealTime->setText(QStringLiteral("Selected Date"));
+        cmdRealTime->setText(tr("Selected Date"));
         // The date picked last (in this run or stored), else the present the picker shows.
         if (pickedDate_) setDatePK(*pickedDate_);
         st_.CurDate = datePKSerial();
@@ -1013,7 +1016,7 @@ double frmMain::datePKSerial() const { return gui::Session::FromDateTime(DatePK-
 
 void frmMain::DatePK_Change() {
     if (!InPickerYears(datePKSerial())) {
-        gui::Warn(this, QStringLiteral("For best accuracy please select a year between 1900 and 2100."));
+        gui::Warn(this, tr("For best accuracy please select a year between 1900 and 2100."));
         setDatePK(st_.CurDate);  // the refused date is not kept
         return;
     }
@@ -1129,12 +1132,12 @@ void frmMain::cmdMenu_Click() {
 void frmMain::labSRS_Click() {
     astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
     astro::SunPosition(st_);
-    QString text = QStringLiteral("Sun Ephemerides") + kCrLf;
-    text += QStringLiteral("RA: ") + ToQString(astro::FormatRA(st_.RA * kDeg)) + QStringLiteral("  Dec: ") +
+    QString text = tr("Sun Ephemerides") + kCrLf;
+    text += tr("RA: ") + ToQString(astro::FormatRA(st_.RA * kDeg)) + tr("  Dec: ") +
             ToQString(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
-    text += QStringLiteral("Distance: ") + num(st_.Dist, 1, 5) + QStringLiteral("AU") + QStringLiteral("  Size: ") +
+    text += tr("Distance: ") + num(st_.Dist, 1, 5) + tr("AU") + tr("  Size: ") +
             num(st_.Diameter / 60, 1, 1) + QStringLiteral("'") + kCrLf;
-    text += QStringLiteral("Azimuth: ") + num(st_.Azm * kDeg, 1, 1) + kDegreeSign + QStringLiteral("  Altitude: ") +
+    text += tr("Azimuth: ") + num(st_.Azm * kDeg, 1, 1) + kDegreeSign + tr("  Altitude: ") +
             num(st_.Alt * kDeg, 1, 1) + kDegreeSign + kCrLf;
     gui::Inform(this, gui::kProgramTitle, text);
 }
@@ -1149,12 +1152,12 @@ void frmMain::RiseSetTable(bool moon) {
             moon ? astro::MoonRiseSet(st_, -1) : astro::SunRiseSet(st_, -1, astro::kSunriseDepression);
         const std::string set =
             moon ? astro::MoonRiseSet(st_, 1) : astro::SunRiseSet(st_, 1, astro::kSunriseDepression);
-        line += QStringLiteral("  Rise: ") + ToQString(rise) + QStringLiteral("  Set: ") + ToQString(set) +
+        line += tr("  Rise: ") + ToQString(rise) + tr("  Set: ") + ToQString(set) +
                 QStringLiteral("  ") + kCrLf;
         text += line;
     }
     st_.DayOffset = 0;
-    gui::Inform(this, moon ? QStringLiteral("Moon Rise and Set Times") : QStringLiteral("Sun Rise and Set Times"),
+    gui::Inform(this, moon ? tr("Moon Rise and Set Times") : tr("Sun Rise and Set Times"),
                 text);
 }
 
@@ -1176,7 +1179,7 @@ void frmMain::DrawSkyChart() {
     } else {
         b.Circle(ra, dec, 1, kObject);
         b.SetForeColor(kObject);
-        b.Print(ra + 5, dec + 5, ToQString(st_.PlanetName[st_.SelectedObject]));
+        b.Print(ra + 5, dec + 5, gui::Name(st_.PlanetName[st_.SelectedObject]));
     }
     b.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     CentreChartOn(ra);
@@ -1204,14 +1207,14 @@ void frmMain::picB_MouseDown(Qt::MouseButton button) {
 void frmMain::picB_MouseMove(double x, double y) {
     if (Frame3->isHidden()) return;
     astro::EquToHor(st_, x / kDeg, y / kDeg);
-    QString text = QStringLiteral("RA: ") + ToQString(astro::FormatRAShort(x, marks())) + QStringLiteral("   Dec: ") +
-                   ToQString(astro::FormatDecShort(y)) + QStringLiteral("      ") + QStringLiteral("Azimuth: ") +
-                   num(st_.Azm * kDeg, 1, 1) + kDegreeSign + QStringLiteral("   Altitude: ") +
+    QString text = tr("RA: ") + ToQString(astro::FormatRAShort(x, marks())) + tr("   Dec: ") +
+                   ToQString(astro::FormatDecShort(y)) + QStringLiteral("      ") + tr("Azimuth: ") +
+                   num(st_.Azm * kDeg, 1, 1) + kDegreeSign + tr("   Altitude: ") +
                    num(st_.Alt * kDeg, 1, 1) + kDegreeSign;
     text += kCrLf;
     astro::EquToEcl(st_, x / kDeg, y / kDeg);
-    text += QStringLiteral("Ecliptical Longitude: ") + num(st_.EclLon * kDeg, 1, 1) + kDegreeSign +
-            QStringLiteral("   Latitude: ") + num(st_.EclLat * kDeg, 1, 1) + kDegreeSign;
+    text += tr("Ecliptical Longitude: ") + num(st_.EclLon * kDeg, 1, 1) + kDegreeSign +
+            tr("   Latitude: ") + num(st_.EclLat * kDeg, 1, 1) + kDegreeSign;
     labRAZ->setText(text);
 }
 
@@ -1227,12 +1230,16 @@ void frmMain::DrawHorizon() {
     h.Circle(astro::Rev360(objectAzm_ * kDeg + st_.ViewRotation), objectAlt_ * kDeg, st_.SelectedObject == 0 ? 2 : 1,
              kObject);
     h.SetFillStyle(gui::DrawSurface::Fill::Transparent);
-    labElev->setText(objectAlt_ >= 0 ? QStringLiteral("above horizon") : QStringLiteral("below horizon"));
-    static const char* const kNorth[] = {"E", "SE", "S", "SW", "W"};
-    static const char* const kSouth[] = {"W", "NW", "N", "NE", "E"};
+    labElev->setText(objectAlt_ >= 0 ? tr("above horizon") : tr("below horizon"));
+    static const char* const kNorth[] = {QT_TRANSLATE_NOOP("Compass", "E"), QT_TRANSLATE_NOOP("Compass", "SE"),
+                                         QT_TRANSLATE_NOOP("Compass", "S"), QT_TRANSLATE_NOOP("Compass", "SW"),
+                                         QT_TRANSLATE_NOOP("Compass", "W")};
+    static const char* const kSouth[] = {QT_TRANSLATE_NOOP("Compass", "W"), QT_TRANSLATE_NOOP("Compass", "NW"),
+                                         QT_TRANSLATE_NOOP("Compass", "N"), QT_TRANSLATE_NOOP("Compass", "NE"),
+                                         QT_TRANSLATE_NOOP("Compass", "E")};
     h.SetForeColor(Qt::white);
     for (int i = 0; i < 5; ++i)
-        h.Print(90 + 45 * i, 90, QString::fromLatin1(st_.ViewRotation == 0 ? kNorth[i] : kSouth[i]));
+        h.Print(90 + 45 * i, 90, QCoreApplication::translate("Compass", st_.ViewRotation == 0 ? kNorth[i] : kSouth[i]));
 }
 
 void frmMain::DrawEarthMap() {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "accessory/register.h"
 #include "gui/endsignals.h"
 #include "gui/handover.h"
+#include "gui/language.h"
 #include "gui/message.h"
 #include "gui/programfolder.h"
 #include "gui/session.h"
@@ -99,6 +101,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(NOX_VERSION_TEXT));
     // The desktop entry and AppStream metadata are io.github.noxsky.nox.
     QApplication::setDesktopFileName(QStringLiteral("io.github.noxsky.nox"));
+    // The windows speak --language, else the user's locale; English needs no translator.
+    const QString language = cl.language.isEmpty() ? gui::LanguageFor(QLocale::system().uiLanguages()) : cl.language;
+    if (!gui::InstallLanguage(language))
+        std::fprintf(stderr, "nox: the %s translation cannot be loaded; the windows speak English\n",
+                     qPrintable(language));
     gui::Session session(gui::ProgramFolder());
     RegisterAll(session.windows());
     session.start = cl.start;

@@ -26,6 +26,7 @@
 #include "astro/time.h"
 #include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
+#include "gui/names.h"
 #include "gui/message.h"
 #include "gui/place.h"
 #include "gui/session.h"
@@ -40,8 +41,9 @@ using gui::ToQString;
 
 namespace {
 
-const QString kSimulationHelp = QStringLiteral("Simulates the moon phases in daily intervals at 00:00 local time.   ");
-const QString kCalendarHelp = QStringLiteral(
+const char* const kSimulationHelp =
+    QT_TRANSLATE_NOOP("moonwin::frmMoonData", "Simulates the moon phases in daily intervals at 00:00 local time.   ");
+const char* const kCalendarHelp = QT_TRANSLATE_NOOP("moonwin::frmMoonData",
     "Go to a previous [Prev] or following [Next] month. Tap on [This] to reset to the present month. The value at "
     "the bottom left of each field denotes the moon age, the value at the bottom right the disk diameter of the moon "
     "in minutes of arc. At the top right is the altitude of the moon in degrees. All values are for 00:00 midnight "
@@ -65,10 +67,10 @@ void frmMoonData::buildUi() {
     labH->setCursor(Qt::WhatsThisCursor);
     connect(labH, &gui::ClickLabel::clicked, this, &frmMoonData::labH_Click);
 
-    cmdSIM = gui::Place<QPushButton>(this, "cmdSIM", {309, 0, 78, 18}, QStringLiteral("Simulation"));
-    cmdPrev = gui::Place<QPushButton>(this, "cmdPrev", {387, 0, 52, 18}, QStringLiteral("Prev"));
-    cmdThis = gui::Place<QPushButton>(this, "cmdThis", {439, 0, 52, 18}, QStringLiteral("This"));
-    cmdNext = gui::Place<QPushButton>(this, "cmdNext", {491, 0, 52, 18}, QStringLiteral("Next"));
+    cmdSIM = gui::Place<QPushButton>(this, "cmdSIM", {309, 0, 78, 18}, tr("Simulation"));
+    cmdPrev = gui::Place<QPushButton>(this, "cmdPrev", {387, 0, 52, 18}, tr("Prev"));
+    cmdThis = gui::Place<QPushButton>(this, "cmdThis", {439, 0, 52, 18}, tr("This"));
+    cmdNext = gui::Place<QPushButton>(this, "cmdNext", {491, 0, 52, 18}, tr("Next"));
     connect(cmdSIM, &QPushButton::clicked, this, &frmMoonData::cmdSIM_Click);
     connect(cmdPrev, &QPushButton::clicked, this, &frmMoonData::cmdPrev_Click);
     connect(cmdThis, &QPushButton::clicked, this, &frmMoonData::cmdThis_Click);
@@ -85,9 +87,9 @@ void frmMoonData::buildUi() {
     connect(picM, &QWidget::customContextMenuRequested, this, &frmMoonData::printMenu);
 
     FrameControls = gui::Place<QGroupBox>(picM, "FrameControls", {(543 - 219) / 2, 500 - 52 - 8, 219, 52},
-                                          QStringLiteral(" Simulation Control "));
+                                          tr(" Simulation Control "));
     cmdPast = gui::Place<QPushButton>(FrameControls, "cmdPast", {8, 20, 48, 24}, QStringLiteral("<<"));
-    cmdStop = gui::Place<QPushButton>(FrameControls, "cmdStop", {59, 20, 48, 24}, QStringLiteral("Reset"));
+    cmdStop = gui::Place<QPushButton>(FrameControls, "cmdStop", {59, 20, 48, 24}, tr("Reset"));
     cmdPause = gui::Place<QPushButton>(FrameControls, "cmdPause", {110, 20, 48, 24}, QStringLiteral("||"));
     cmdFuture = gui::Place<QPushButton>(FrameControls, "cmdFuture", {161, 20, 48, 24}, QStringLiteral(">>"));
     for (QPushButton* b : {cmdSIM, cmdPrev, cmdThis, cmdNext, cmdPast, cmdStop, cmdPause, cmdFuture})
@@ -135,8 +137,8 @@ void frmMoonData::cmdSIM_Click() {
     if (sim) {
         CenterX = picM->ScaleWidth() / 2;
         CenterY = picM->ScaleHeight() / 2 - 30;
-        labH->setText(QStringLiteral("Moon Phases Simulation"));
-        cmdSIM->setText(QStringLiteral("Calendar"));
+        labH->setText(tr("Moon Phases Simulation"));
+        cmdSIM->setText(tr("Calendar"));
         picM->SetFillStyle(gui::DrawSurface::Fill::Solid);
         SimStep = 1;
         // The main window's day: today in real-time mode, else its chosen date.
@@ -145,7 +147,7 @@ void frmMoonData::cmdSIM_Click() {
         astro::SunAndMoon(st());
         DrawSimulation();
     } else {
-        cmdSIM->setText(QStringLiteral("Simulation"));
+        cmdSIM->setText(tr("Simulation"));
         TimerMoon->stop();
         picM->SetFillStyle(gui::DrawSurface::Fill::Transparent);
         // The main window's month; "This" returns to the present one.
@@ -222,13 +224,13 @@ void frmMoonData::DrawSimulation() {
 
     const gui::NumberTexts& t = session().texts();
     const QStringList lines{
-        QStringLiteral("Moon Age: ") + t.num(s.MoonAge, 1, 1),
-        t.date(SimDate) + QStringLiteral(" - 00:00 LT"),
-        QStringLiteral("Distance: ") + t.num(s.Dist, 1, 0) + QStringLiteral("km"),
-        QStringLiteral("Phase: ") + t.num(s.PhaseAngle * astro::kDegPerRad, 1, 2) + kDegree,
-        QStringLiteral("Diameter: ") + t.num(s.Diameter / 60, 1, 2) + QStringLiteral("'"),
-        QStringLiteral("Magnitude: ") + t.num(s.Magnitude, 1, 1),
-        QStringLiteral("Longitude: ") + t.num(s.MoonLon * astro::kDegPerRad, 1, 1) + kDegree,
+        tr("Moon Age: ") + t.num(s.MoonAge, 1, 1),
+        t.date(SimDate) + tr(" - 00:00 LT"),
+        tr("Distance: ") + t.num(s.Dist, 1, 0) + QStringLiteral("km"),
+        tr("Phase: ") + t.num(s.PhaseAngle * astro::kDegPerRad, 1, 2) + kDegree,
+        tr("Diameter: ") + t.num(s.Diameter / 60, 1, 2) + QStringLiteral("'"),
+        tr("Magnitude: ") + t.num(s.Magnitude, 1, 1),
+        tr("Longitude: ") + t.num(s.MoonLon * astro::kDegPerRad, 1, 1) + kDegree,
     };
     labM->setText(lines.join(kCrLf));
 }
@@ -267,18 +269,20 @@ void frmMoonData::DrawCalendar() {
     cellTexts_.clear();
     cells_.clear();
     const astro::CivilTime m = astro::FromSerial(MonthStart);
-    labH->setText(ToQString(s.MonthName[m.month]) + QLatin1Char(' ') + QString::number(m.year));
+    labH->setText(tr("%1 %2", "month and year").arg(gui::Name(s.MonthName[m.month])).arg(m.year));
     gui::KeepDst keep(session());  // each day at the daylight saving of its own midnight
     for (const astro::CalendarCell& c : astro::CalendarLayout(MonthStart)) {
         keep.follow(c.day);
         const astro::MoonAtMidnight moon = astro::MoonOfDay(s, c.day);
         const int day = astro::FromSerial(c.day).day;
-        const QStringList texts{ToQString(s.DayName[c.column]).left(3) + QLatin1Char(' ') + QString::number(day),
-                                t.num(moon.altitudeDeg, 1, 1) + kDegree, t.num(moon.age, 1, 2) + QStringLiteral("d"),
+        const QStringList texts{gui::ShortDayName(c.column) + QLatin1Char(' ') + QString::number(day),
+                                t.num(moon.altitudeDeg, 1, 1) + kDegree, t.num(moon.age, 1, 2) + tr("d", "days of the Moon's age"),
                                 t.num(moon.diameterArcmin, 1, 2) + QStringLiteral("'")};
         cells_.push_back({QPointF(c.x, c.y), phasePicture(moon.age, true),
-                          ToQString(s.DayName[c.column]) + QLatin1Char(' ') + QString::number(day) + ", altitude " + texts[1] +
-                              ", age " + t.num(moon.age, 1, 2) + " days, diameter " + texts[3]});
+                          tr("%1 %2, altitude %3, age %4 days, diameter %5")
+                              .arg(gui::Name(s.DayName[c.column]))
+                              .arg(day)
+                              .arg(texts[1], t.num(moon.age, 1, 2), texts[3])});
         cellTexts_ << texts;
     }
     picM->setFont(cellFont());
@@ -344,7 +348,7 @@ bool frmMoonData::SaveCalendarPdf(const QString& path) {
 QString frmMoonData::DefaultPdfPath() const {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Moon calendar ") + labH->text() + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(tr("Moon calendar ") + labH->text() + QStringLiteral(".pdf"));
 }
 
 void frmMoonData::printMenu(const QPoint& at) {
@@ -368,15 +372,15 @@ void frmMoonData::printMenu(const QPoint& at) {
 
 void frmMoonData::labH_Click() {
     if (st().MoonSimMode) {
-        gui::Notify(this, kSimulationHelp);
+        gui::Notify(this, tr(kSimulationHelp));
         return;
     }
     const gui::NumberTexts& t = session().texts();
-    const QString days = QStringLiteral(" days");
-    const QString text = kCalendarHelp + kCrLf + kCrLf + QStringLiteral("New Moon: ") +
-                         t.num(astro::kSynodicMonth, 1, 4) + days + kCrLf + QStringLiteral("First Quarter: ") +
-                         t.num(astro::kSynodicMonth / 4, 1, 4) + days + kCrLf + QStringLiteral("Full Moon: ") +
-                         t.num(astro::kSynodicMonth / 2, 1, 4) + days + kCrLf + QStringLiteral("Last Quarter: ") +
+    const QString days = tr(" days");
+    const QString text = tr(kCalendarHelp) + kCrLf + kCrLf + tr("New Moon: ") +
+                         t.num(astro::kSynodicMonth, 1, 4) + days + kCrLf + tr("First Quarter: ") +
+                         t.num(astro::kSynodicMonth / 4, 1, 4) + days + kCrLf + tr("Full Moon: ") +
+                         t.num(astro::kSynodicMonth / 2, 1, 4) + days + kCrLf + tr("Last Quarter: ") +
                          t.num(3 * astro::kSynodicMonth / 4, 1, 4) + days;
     gui::Notify(this, text);
 }

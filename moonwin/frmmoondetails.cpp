@@ -43,19 +43,19 @@ frmMoonDetails::frmMoonDetails(gui::Session& s, QWidget* parent) : gui::ToolWind
 }
 
 void frmMoonDetails::buildUi() {
-    Label1 = gui::Heading(this, "Label1", QStringLiteral("Moon Details"), {0, 0, 500, 20}, 13);
+    Label1 = gui::Heading(this, "Label1", tr("Moon Details"), {0, 0, 500, 20}, 13);
 
     Frame2 = gui::Place<QGroupBox>(this, "Frame2", {10, 25, 110, 129});
     picMoon = gui::Place<gui::DrawSurface>(Frame2, "picMoon", {5, 22, 100, 100});
     picMoon->Scale(0, 0, 100, 100, QSize(100, 100));
 
     Frame1 = gui::Place<QGroupBox>(this, "Frame1", {10, 161, 109, 128});
-    auto* apogee = gui::Place<QLabel>(Frame1, "Label2(0)", {2, 18, 105, 14}, QStringLiteral("APOGEE"));
+    auto* apogee = gui::Place<QLabel>(Frame1, "Label2(0)", {2, 18, 105, 14}, tr("APOGEE"));
     apogee->setAlignment(Qt::AlignCenter);
     picMeter = gui::Place<gui::DrawSurface>(Frame1, "picMeter", {2, 33, 105, 68});
     picMeter->SetBackColor(Qt::black);
     picMeter->SetFillStyle(gui::DrawSurface::Fill::Solid);
-    auto* perigee = gui::Place<QLabel>(Frame1, "Label2(1)", {2, 103, 105, 14}, QStringLiteral("PERIGEE"));
+    auto* perigee = gui::Place<QLabel>(Frame1, "Label2(1)", {2, 103, 105, 14}, tr("PERIGEE"));
     perigee->setAlignment(Qt::AlignCenter);
 
     picDAY = gui::Place<gui::DrawSurface>(this, "picDAY", {129, 33, 360, 120});
@@ -89,7 +89,7 @@ void frmMoonDetails::buildUi() {
     labRS = gui::Place<QLabel>(this, "labRS", {192, 295, 178, 47});
     labRS->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdNewFull = gui::Place<QPushButton>(this, "cmdNewFull", {431, 297, 60, 25}, QStringLiteral("New/Full"));
+    cmdNewFull = gui::Place<QPushButton>(this, "cmdNewFull", {431, 297, 60, 25}, tr("New/Full"));
     connect(cmdNewFull, &QPushButton::clicked, this, &frmMoonDetails::cmdNewFull_Click);
 }
 
@@ -100,9 +100,8 @@ void frmMoonDetails::TimerTide_Timer() {
     astro::SunPosition(s);
     astro::MoonPosition(s);
 
-    Frame1->setTitle(QStringLiteral(" Dist: ") + t.num(s.Dist, 1, 0) + QStringLiteral("km "));
-    Frame2->setTitle(QStringLiteral(" Phase: ") + t.num(s.PhaseAngle * astro::kDegPerRad, 1, 2) + kDegree +
-                     QStringLiteral(" "));
+    Frame1->setTitle(tr(" Dist: ") + t.num(s.Dist, 1, 0) + QStringLiteral("km "));
+    Frame2->setTitle(tr(" Phase: ") + t.num(s.PhaseAngle * astro::kDegPerRad, 1, 2) + kDegree + QStringLiteral(" "));
     picMoon->SetPicture(PhasePicture(session(), s.MoonAge, s.ViewRotation, false));
     DrawMeter(s.Dist);
     drawDiagram();
@@ -110,13 +109,13 @@ void frmMoonDetails::TimerTide_Timer() {
     const astro::NextPhases next = astro::NextPhaseDays(s.MoonAge);
     NextFullDays = next.fullDays;
     NextNewDays = next.newDays;
-    const QString days = QStringLiteral(" days");
+    const QString days = tr(" days");
     if (next.fullFirst)
-        labNext->setText(QStringLiteral("Next Full Moon in  ") + t.num(NextFullDays, 1, 2) + days + kCrLf +
-                         QStringLiteral("Next New Moon in ") + t.num(NextNewDays, 1, 1) + days);
+        labNext->setText(tr("Next Full Moon in  ") + t.num(NextFullDays, 1, 2) + days + kCrLf +
+                         tr("Next New Moon in ") + t.num(NextNewDays, 1, 1) + days);
     else
-        labNext->setText(QStringLiteral("Next New Moon in ") + t.num(NextNewDays, 1, 2) + days + kCrLf +
-                         QStringLiteral("Next Full Moon in ") + t.num(NextFullDays, 1, 1) + days);
+        labNext->setText(tr("Next New Moon in ") + t.num(NextNewDays, 1, 2) + days + kCrLf + tr("Next Full Moon in ") +
+                         t.num(NextFullDays, 1, 1) + days);
 
     drawDayStrip();
 }
@@ -161,11 +160,11 @@ void frmMoonDetails::drawDayStrip() {
         picDAY->Box(night.from * 15, 0, night.to * 15, 120, Qt::black, true);
 
     picDAY->SetFillColor(Qt::white);
-    QString text = QStringLiteral("Moon rise: ") + ToQString(astro::MoonRiseSet(s, -1)) + kCrLf;
+    QString text = tr("Moon rise: ") + ToQString(astro::MoonRiseSet(s, -1)) + kCrLf;
     const double rise = s.MoonRise * 15;
     picDAY->Line(rise, 120, rise, 60, Qt::white);
     picDAY->Circle(rise, 60, 5, Qt::white);
-    text += QStringLiteral("Moon set:  ") + ToQString(astro::MoonRiseSet(s, 1));
+    text += tr("Moon set:  ") + ToQString(astro::MoonRiseSet(s, 1));
     const double set = s.MoonSet * 15;
     const double riseNow = s.MoonRise * 15;  // 0 when the set search found none
     picDAY->Line(set, 0, set, 60, Qt::white);
@@ -184,20 +183,20 @@ void frmMoonDetails::cmdNewFull_Click() {
     astro::State& s = st();
     const astro::CivilTime d = astro::FromSerial(s.CurDate);
     gui::KeepDst keep(session());  // each phase at its own date's daylight saving
-    QString text = QStringLiteral("New Moon: ") + kCrLf;
+    QString text = tr("New Moon: ") + kCrLf;
     auto list = [&](auto phaseJD) {
         for (std::int16_t offset = 0; offset <= 5; ++offset) {
             const double jd = phaseJD(std::int16_t(d.year), std::int16_t(d.month), 15, offset);
             keep.follow(jd - astro::kJDOfSerialZero + s.ZoneHours / 24.0);
             astro::JDToDateText(s, jd + (s.ZoneHours + s.DSTHours) / 24.0);
             text +=
-                ToQString(s.DateText) + QStringLiteral(" - ") + ToQString(s.TimeText) + QStringLiteral(" LT") + kCrLf;
+                ToQString(s.DateText) + QStringLiteral(" - ") + ToQString(s.TimeText) + tr(" LT") + kCrLf;
         }
     };
     list(astro::NewMoonJD);
-    text += kCrLf + QStringLiteral("Full Moon: ") + kCrLf;
+    text += kCrLf + tr("Full Moon: ") + kCrLf;
     list(astro::FullMoonJD);
-    gui::Inform(this, QStringLiteral(" New and Full Moons"), text);
+    gui::Inform(this, tr(" New and Full Moons"), text);
 }
 
 }  // namespace moonwin

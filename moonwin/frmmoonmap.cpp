@@ -12,7 +12,7 @@ namespace moonwin {
 
 frmMoonMap::frmMoonMap(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {
     setObjectName(QStringLiteral("frmMoonMap"));
-    Label1 = gui::Heading(this, "Label1", QStringLiteral("Map of the Moon"), {0, 0, 500, 28}, 14);
+    Label1 = gui::Heading(this, "Label1", tr("Map of the Moon"), {0, 0, 500, 28}, 14);
 
     Picture1 = gui::Place<gui::DrawSurface>(this, "Picture1", {0, 28, 500, 500});
     Picture1->Scale(0, 0, 500, 500, QSize(500, 500));

@@ -1,5 +1,6 @@
 #include "moonwin/frmsmclock.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "astro/time.h"
 #include "gui/clockhost.h"
 #include "gui/drawsurface.h"
+#include "gui/names.h"
 #include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
@@ -38,6 +40,17 @@ const QColor kYellow(255, 255, 0);
 const QString kDialPicture = QStringLiteral("images/moon/sunmoondial.png");
 
 QString Clock(double hours) { return ToQString(astro::FormatClock(hours)); }
+QString Tr(const char* text) { return QCoreApplication::translate("moonwin::frmSMClock", text); }
+
+struct Twilight {
+    const char *begin, *end;
+};
+constexpr Twilight kTwilights[] = {{QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Civil Twilight Begin: "),
+                                    QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Civil Twilight End: ")},
+                                   {QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Nautical Twilight Begin: "),
+                                    QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Nautical Twilight End: ")},
+                                   {QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Astronomical Twilight Begin: "),
+                                    QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Astronomical Twilight End: ")}};
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(QRgb(rgb)); }
 
 // The dial's events for screen readers, in clock order, each at its tick, with
@@ -54,26 +67,29 @@ void DescribeDial(gui::DrawSurface& dial, const astro::State& s, double cx, doub
         if (hours != 0) events.push_back({hours, r1, r2, text});
     };
     if (s.SunRise != 0 && s.SunSet != 0) {
-        add(s.SunRise, 181, 235, QStringLiteral("Sunrise: ") + Clock(astro::Rev24(s.SunRise)));
-        add(s.SunSet, 181, 235, QStringLiteral("Sunset: ") + Clock(astro::Rev24(s.SunSet)));
+        add(s.SunRise, 181, 235,
+            Tr(QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Sunrise: ")) + Clock(astro::Rev24(s.SunRise)));
+        add(s.SunSet, 181, 235,
+            Tr(QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Sunset: ")) + Clock(astro::Rev24(s.SunSet)));
     } else {
-        const QString text = sunAlwaysUp ? QStringLiteral("Sun above the horizon all day")
-                                         : QStringLiteral("Sun below the horizon all day");
+        const QString text = sunAlwaysUp
+                                 ? Tr(QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Sun above the horizon all day"))
+                                 : Tr(QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Sun below the horizon all day"));
         dial.AddAccessibleText(cx - 208, cy - 208, cx + 208, cy + 208, text);
     }
-    const std::pair<const char*, std::pair<double, double>> twilights[] = {
-        {"Civil", {s.CivilDawn, s.CivilDusk}},
-        {"Nautical", {s.NauticalDawn, s.NauticalDusk}},
-        {"Astronomical", {s.AstroDawn, s.AstroDusk}}};
-    for (const auto& [name, times] : twilights) {
-        add(times.first, 181, 208,
-            QString::fromLatin1(name) + QStringLiteral(" Twilight Begin: ") + Clock(times.first));
-        add(times.second, 181, 208,
-            QString::fromLatin1(name) + QStringLiteral(" Twilight End: ") + Clock(times.second));
+    const std::pair<const Twilight*, std::pair<double, double>> twilights[] = {
+        {&kTwilights[0], {s.CivilDawn, s.CivilDusk}},
+        {&kTwilights[1], {s.NauticalDawn, s.NauticalDusk}},
+        {&kTwilights[2], {s.AstroDawn, s.AstroDusk}}};
+    for (const auto& [names, times] : twilights) {
+        add(times.first, 181, 208, Tr(names->begin) + Clock(times.first));
+        add(times.second, 181, 208, Tr(names->end) + Clock(times.second));
     }
     if (s.MoonRise != 0 && s.MoonSet != 0) {
-        add(s.MoonRise, 155, 182, QStringLiteral("Moonrise: ") + Clock(astro::Rev24(s.MoonRise)) + riseSuffix);
-        add(s.MoonSet, 155, 182, QStringLiteral("Moonset: ") + Clock(astro::Rev24(s.MoonSet)) + setSuffix);
+        add(s.MoonRise, 155, 182,
+            Tr(QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Moonrise: ")) + Clock(astro::Rev24(s.MoonRise)) + riseSuffix);
+        add(s.MoonSet, 155, 182,
+            Tr(QT_TRANSLATE_NOOP("moonwin::frmSMClock", "Moonset: ")) + Clock(astro::Rev24(s.MoonSet)) + setSuffix);
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const Event& a, const Event& b) { return astro::Rev24(a.hours) < astro::Rev24(b.hours); });
@@ -103,7 +119,7 @@ frmSMClock::frmSMClock(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, pa
 }
 
 void frmSMClock::buildUi() {
-    Label1 = gui::Heading(this, "Label1", QStringLiteral("Sun - Moon Clock"), {0, 0, 775, 19}, 13);
+    Label1 = gui::Heading(this, "Label1", tr("Sun - Moon Clock"), {0, 0, 775, 19}, 13);
 
     picC = gui::Place<gui::DrawSurface>(this, "picC", {2, 26, 480, 480});
     picC->Scale(0, 0, 480, 480, QSize(480, 480));
@@ -150,11 +166,10 @@ void frmSMClock::buildUi() {
         frame->lower();
     }
 
-    const char* captions[] = {"<<", "Today", ">>"};
+    const QString captions[] = {QStringLiteral("<<"), tr("Today"), QStringLiteral(">>")};
     for (int i = 0; i < 3; ++i) {
         const char* names[] = {"cmdOffset(0)", "cmdOffset(1)", "cmdOffset(2)"};
-        cmdOffset[i] =
-            gui::Place<QPushButton>(this, names[i], {-2 + 95 * i, 520, 95, 25}, QString::fromLatin1(captions[i]));
+        cmdOffset[i] = gui::Place<QPushButton>(this, names[i], {-2 + 95 * i, 520, 95, 25}, captions[i]);
         connect(cmdOffset[i], &QPushButton::clicked, this, [this, i] { cmdOffset_Click(i); });
     }
     cmdDate = gui::Place<QPushButton>(this, "cmdDate", {282, 520, 775 - 282, 25});  // to the window's right edge
@@ -162,7 +177,8 @@ void frmSMClock::buildUi() {
 }
 
 QString frmSMClock::dateText(double serial) const {
-    return QLocale().toString(gui::Session::ToDateTime(serial).date(), QStringLiteral("MMMM dd, yyyy (dddd)"));
+    return QLocale().toString(gui::Session::ToDateTime(serial).date(),
+                              tr("MMMM dd, yyyy (dddd)", "date format of the date button"));
 }
 
 void frmSMClock::cmdOffset_Click(int index) {
@@ -203,16 +219,15 @@ void frmSMClock::Refresh() {
 
 void frmSMClock::ShowDayNight() {
     const astro::State& s = st();
-    QString text = QStringLiteral("Sunrise:     ") + Clock(astro::Rev24(s.SunRise)) + kCrLf +
-                   QStringLiteral("Sunset:      ") + Clock(astro::Rev24(s.SunSet)) + kCrLf;
+    QString text = tr("Sunrise:     ") + Clock(astro::Rev24(s.SunRise)) + kCrLf + tr("Sunset:      ") +
+                   Clock(astro::Rev24(s.SunSet)) + kCrLf;
     const astro::DayNight d = astro::DayNightHours(s.Dec, s.ObsLat);
     if (d.kind > 0)
-        text += QStringLiteral("Day hours:   24") + kCrLf + QStringLiteral("Night hours: 0");
+        text += tr("Day hours:   ") + QStringLiteral("24") + kCrLf + tr("Night hours: ") + QStringLiteral("0");
     else if (d.kind < 0)
-        text += QStringLiteral("Day hours:   0") + kCrLf + QStringLiteral("Night hours: 24");
+        text += tr("Day hours:   ") + QStringLiteral("0") + kCrLf + tr("Night hours: ") + QStringLiteral("24");
     else
-        text +=
-            QStringLiteral("Day hours:   ") + Clock(d.day) + kCrLf + QStringLiteral("Night hours: ") + Clock(d.night);
+        text += tr("Day hours:   ") + Clock(d.day) + kCrLf + tr("Night hours: ") + Clock(d.night);
     labDNT->setText(text);
 }
 
@@ -232,16 +247,17 @@ void frmSMClock::DrawClock(double now) {
     const astro::State& s = st();
     const gui::NumberTexts& t = session().texts();
     picC->Cls();
-    RiseSuffix = ToQString(astro::MoonDaySuffix(s.MoonRise));
-    SetSuffix = ToQString(astro::MoonDaySuffix(s.MoonSet));
+    RiseSuffix = gui::Name(astro::MoonDaySuffix(s.MoonRise));
+    SetSuffix = gui::Name(astro::MoonDaySuffix(s.MoonSet));
 
     QString rs;
     if (s.MoonRise == 0 || s.MoonSet == 0)
-        rs = QStringLiteral("Moonrise:    --:--") + kCrLf + QStringLiteral("Moonset:     --:--") + kCrLf;
+        rs = tr("Moonrise:    ") + QStringLiteral("--:--") + kCrLf + tr("Moonset:     ") + QStringLiteral("--:--") +
+             kCrLf;
     else
-        rs = QStringLiteral("Moonrise:    ") + Clock(astro::Rev24(s.MoonRise)) + RiseSuffix + kCrLf +
-             QStringLiteral("Moonset:     ") + Clock(astro::Rev24(s.MoonSet)) + SetSuffix + kCrLf;
-    rs += QStringLiteral("Moon age:    ") + t.num(s.MoonAge, 2, 2) + kCrLf + QStringLiteral(" Moon phase: ") +
+        rs = tr("Moonrise:    ") + Clock(astro::Rev24(s.MoonRise)) + RiseSuffix + kCrLf + tr("Moonset:     ") +
+             Clock(astro::Rev24(s.MoonSet)) + SetSuffix + kCrLf;
+    rs += tr("Moon age:    ") + t.num(s.MoonAge, 2, 2) + kCrLf + tr(" Moon phase: ") +
           t.num(s.PhaseAngle * astro::kDegPerRad, 3, 2) + kDegree;
     labRS->setText(rs);
 
@@ -273,19 +289,16 @@ void frmSMClock::DrawClock(double now) {
     DrawAltGauge();
     DrawDistGauge();
 
-    auto pair = [&](const char* name, double dawn, double dusk, int breaks) {
-        const QString n = QString::fromLatin1(name);
-        QString out;
-        if (dawn != 0)
-            out = n + QStringLiteral(" Twilight Begin: ") + Clock(dawn) + kCrLf + n +
-                  QStringLiteral(" Twilight End: ") + Clock(dusk);
-        else
-            out = n + QStringLiteral(" Twilight Begin: --:--") + kCrLf + n + QStringLiteral(" Twilight End: --:--");
+    auto pair = [&](const Twilight& names, double dawn, double dusk, int breaks) {
+        const QString none = QStringLiteral("--:--");
+        QString out = Tr(names.begin) + (dawn != 0 ? Clock(dawn) : none) + kCrLf + Tr(names.end) +
+                      (dawn != 0 ? Clock(dusk) : none);
         for (int i = 0; i < (dawn != 0 ? breaks : 2); ++i) out += kCrLf;
         return out;
     };
-    labTW->setText(pair("Civil", s.CivilDawn, s.CivilDusk, 2) + pair("Nautical", s.NauticalDawn, s.NauticalDusk, 2) +
-                   pair("Astronomical", s.AstroDawn, s.AstroDusk, 1));
+    labTW->setText(pair(kTwilights[0], s.CivilDawn, s.CivilDusk, 2) +
+                   pair(kTwilights[1], s.NauticalDawn, s.NauticalDusk, 2) +
+                   pair(kTwilights[2], s.AstroDawn, s.AstroDusk, 1));
 
     cmdDate->setText(dateText(std::floor(now) + dayOffset_));
 }

@@ -18,6 +18,9 @@ packages=(
 # Test-time tools: the packaging test validates the desktop entry and the
 # AppStream metadata of the installed tree with them.
 packages+=(appstream desktop-file-utils)
+# The windows' translations: lupdate/lrelease at build time, Qt's own
+# translations (dialog buttons) at run time.
+packages+=(qt6-l10n-tools qt6-translations-l10n)
 # The accessibility test reads the program through AT-SPI as a screen reader
 # does: a private D-Bus session, the accessibility bus and its client library.
 packages+=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)

@@ -1,5 +1,6 @@
 #include "skywin/frmchart.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "astro/planets.h"
 #include "astro/sun.h"
 #include "astro/time.h"
+#include "gui/names.h"
 #include "gui/drawsurface.h"
 #include "gui/place.h"
 #include "gui/session.h"
@@ -33,10 +35,23 @@ constexpr double kLabelRise = 6;                  // degrees from a body up to i
 // A body for screen readers: its name and place (the body's fields after its
 // position was computed).
 QString SpokenBody(const gui::NumberTexts& t, const astro::State& s, const QString& name) {
-    return name + QStringLiteral(", R.A. ") + t.ra(s.RA * astro::kDegPerRad) + QStringLiteral(", Dec ") +
-           gui::ToQString(astro::FormatDecShort(s.Dec * astro::kDegPerRad)) + QStringLiteral(", altitude ") +
-           t.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + QStringLiteral(", azimuth ") +
-           t.num(s.Azm * astro::kDegPerRad, 1, 1) + gui::kDegree;
+    return QCoreApplication::translate("skywin::frmChart", "%1, R.A. %2, Dec %3, altitude %4, azimuth %5")
+        .arg(name, t.ra(s.RA * astro::kDegPerRad), gui::ToQString(astro::FormatDecShort(s.Dec * astro::kDegPerRad)),
+             t.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree,
+             t.num(s.Azm * astro::kDegPerRad, 1, 1) + gui::kDegree);
+}
+
+// The core's read-out with its words in the windows' language.
+QString ReadoutText(const std::string& text) {
+    static constexpr const char* kWords[] = {QT_TRANSLATE_NOOP("skywin::frmChart", "R.A.: "),
+                                             QT_TRANSLATE_NOOP("skywin::frmChart", "  Dec: "),
+                                             QT_TRANSLATE_NOOP("skywin::frmChart", "Azm: "),
+                                             QT_TRANSLATE_NOOP("skywin::frmChart", "  Alt: "),
+                                             QT_TRANSLATE_NOOP("skywin::frmChart", "Ecl Longitude: "),
+                                             QT_TRANSLATE_NOOP("skywin::frmChart", "   Latitude: ")};
+    QString out = gui::ToQString(text);
+    for (const char* w : kWords) out.replace(QLatin1String(w), QCoreApplication::translate("skywin::frmChart", w));
+    return out;
 }
 
 }  // namespace
@@ -94,15 +109,15 @@ void frmChart::DrawPlanetsChart() {
     astro::SunPosition(s);
     picS->SetFillColor(kYellow);
     picS->Circle(s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2, kWhite);
-    QStringList spoken{SpokenBody(session().texts(), s, QStringLiteral("Sun"))};
-    bodies.push_back({QStringLiteral("Sun"), s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2});
+    QStringList spoken{SpokenBody(session().texts(), s, gui::Name("Sun"))};
+    bodies.push_back({gui::Name("Sun"), s.RA * astro::kDegPerRad, s.Dec * astro::kDegPerRad, 2});
     picS->SetFillColor(kWhite);
     for (std::int16_t i = 0; i <= 5; ++i) {
         astro::BodyPosition(s, i);
         const double ra = s.RA * astro::kDegPerRad, dec = s.Dec * astro::kDegPerRad;
         picS->Circle(ra, dec, i == 0 ? 2 : 1, kWhite);
-        spoken << SpokenBody(session().texts(), s, gui::ToQString(s.PlanetName[i]));
-        bodies.push_back({gui::ToQString(s.PlanetName[i]), ra, dec, i == 0 ? 2.0 : 1.0});
+        spoken << SpokenBody(session().texts(), s, gui::Name(s.PlanetName[i]));
+        bodies.push_back({gui::Name(s.PlanetName[i]), ra, dec, i == 0 ? 2.0 : 1.0});
     }
     PlaceLabels(bodies);
     // Each body reads as one text over its disc and its name.
@@ -163,9 +178,9 @@ void frmChart::picS_MouseMove(double x, double y) {
     // Azimuth and altitude for the sidereal time of the map drawn.
     astro::CalcJD(s, ChartInstant);
     const astro::ChartReadout r = astro::PlanetsChartReadout(s, x, y, session().texts().marks());
-    LabCoo->setText(gui::ToQString(r.coo));
-    LabHor->setText(gui::ToQString(r.hor));
-    LabEcl->setText(gui::ToQString(r.ecl));
+    LabCoo->setText(ReadoutText(r.coo));
+    LabHor->setText(ReadoutText(r.hor));
+    LabEcl->setText(ReadoutText(r.ecl));
 }
 
 void frmChart::picS_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y) {

@@ -16,6 +16,7 @@
 #include "astro/galilean.h"
 #include "astro/sun.h"
 #include "astro/time.h"
+#include "gui/names.h"
 #include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
 #include "gui/place.h"
@@ -78,7 +79,7 @@ frmGalilean::frmGalilean(gui::Session& session, QWidget* parent) : gui::ToolWind
 }
 
 void frmGalilean::buildUi() {
-    Label1 = gui::Place<QLabel>(this, "Label1", {12, 6, 300, 30}, QStringLiteral("The Galilean Moons"));
+    Label1 = gui::Place<QLabel>(this, "Label1", {12, 6, 300, 30}, tr("The Galilean Moons"));
     QFont title = font();
     title.setPixelSize(22);
     title.setBold(true);
@@ -111,23 +112,23 @@ void frmGalilean::buildUi() {
     ct->Scale(0, 0, kCtWidth, kCtHeight, QSize(kCtWidth, kCtHeight));
     ct->SetFillStyle(gui::DrawSurface::Fill::Solid);
 
-    fraView = gui::Place<QGroupBox>(this, "fraView", {415, 156, 337, 129}, QStringLiteral("View"));
+    fraView = gui::Place<QGroupBox>(this, "fraView", {415, 156, 337, 129}, tr("View"));
     using gui::Place;
-    optViewBino = Place<QRadioButton>(fraView, "optViewBino", {10, 22, 104, 20}, QStringLiteral("Binoculars"));
-    optViewRefractor = Place<QRadioButton>(fraView, "optViewRefractor", {10, 46, 104, 20}, QStringLiteral("Starglass"));
-    optViewTele = Place<QRadioButton>(fraView, "optViewTele", {10, 70, 104, 20}, QStringLiteral("Cassegrain"));
-    optViewNewton = Place<QRadioButton>(fraView, "optViewNewton", {10, 94, 104, 20}, QStringLiteral("Newtonian"));
+    optViewBino = Place<QRadioButton>(fraView, "optViewBino", {10, 22, 104, 20}, tr("Binoculars"));
+    optViewRefractor = Place<QRadioButton>(fraView, "optViewRefractor", {10, 46, 104, 20}, tr("Starglass"));
+    optViewTele = Place<QRadioButton>(fraView, "optViewTele", {10, 70, 104, 20}, tr("Cassegrain"));
+    optViewNewton = Place<QRadioButton>(fraView, "optViewNewton", {10, 94, 104, 20}, tr("Newtonian"));
     optViewRefractor->setChecked(true);
-    cmdOrbit = Place<QPushButton>(fraView, "cmdOrbit", {124, 22, 98, 26}, QStringLiteral("Orbit View"));
-    cmdPA = Place<QPushButton>(fraView, "cmdPA", {228, 22, 98, 26}, QStringLiteral("Chart View"));
+    cmdOrbit = Place<QPushButton>(fraView, "cmdOrbit", {124, 22, 98, 26}, tr("Orbit View"));
+    cmdPA = Place<QPushButton>(fraView, "cmdPA", {228, 22, 98, 26}, tr("Chart View"));
     labDir = Place<QLabel>(fraView, "labDir", {124, 60, 202, 26});
     labDir->setAlignment(Qt::AlignCenter);
     labDir->setStyleSheet(kGreenOnDarkGreen);
 
-    fraAnimation = Place<QGroupBox>(this, "fraAnimation", {415, 296, 337, 252}, QStringLiteral("Animation"));
+    fraAnimation = Place<QGroupBox>(this, "fraAnimation", {415, 296, 337, 252}, tr("Animation"));
     cmdPast = Place<QPushButton>(fraAnimation, "cmdPast", {10, 22, 44, 26}, QStringLiteral("<"));
-    cmdStop = Place<QPushButton>(fraAnimation, "cmdStop", {58, 22, 60, 26}, QStringLiteral("Now"));
-    cmdPause = Place<QPushButton>(fraAnimation, "cmdPause", {122, 22, 60, 26}, QStringLiteral("Pause"));
+    cmdStop = Place<QPushButton>(fraAnimation, "cmdStop", {58, 22, 60, 26}, tr("Now"));
+    cmdPause = Place<QPushButton>(fraAnimation, "cmdPause", {122, 22, 60, 26}, tr("Pause"));
     cmdFuture = Place<QPushButton>(fraAnimation, "cmdFuture", {186, 22, 44, 26}, QStringLiteral(">"));
     for (QPushButton* b : {cmdOrbit, cmdPA, cmdPast, cmdStop, cmdPause, cmdFuture}) b->setFocusPolicy(Qt::TabFocus);
     cmbInt = Place<QComboBox>(fraAnimation, "cmbInt", {240, 22, 86, 26});
@@ -174,7 +175,7 @@ void frmGalilean::Activate() {
     astro::FillGalileanTables(s);
     s.OrbitView = true;
     RealView = true;
-    cmdPA->setText(QStringLiteral("Real View"));
+    cmdPA->setText(tr("Real View"));
     ComputeFor(GalInstant);
     cmdOrbit_Click();
 }
@@ -200,13 +201,12 @@ void frmGalilean::DrawGalilean() {
     ct->Cls();
     ct->SetForeColor(kWhite);
 
-    labData->setText(
-        QStringLiteral(" ") + session().texts().date(GalInstant) + QStringLiteral(" - ") +
-        gui::NumberTexts::time(GalInstant) + QStringLiteral(" LT - ") +
-        gui::NumberTexts::time(GalInstant - s.TimeZone) + QStringLiteral(" UT -  ") + QStringLiteral("Altitude: ") +
-        tx.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + gui::kCrLf + QStringLiteral("  Central Meridian: ") +
-        tx.num(s.CentralMeridian * astro::kDegPerRad, 1, 1) + gui::kDegree + QStringLiteral(" ") +
-        QStringLiteral("  Central Latitude: ") + tx.num(s.EarthDec * astro::kDegPerRad, 1, 1) + gui::kDegree);
+    labData->setText(QStringLiteral(" ") + session().texts().date(GalInstant) + QStringLiteral(" - ") +
+                     gui::NumberTexts::time(GalInstant) + tr(" LT - ") +
+                     gui::NumberTexts::time(GalInstant - s.TimeZone) + tr(" UT -  ") + tr("Altitude: ") +
+                     tx.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree + gui::kCrLf + tr("  Central Meridian: ") +
+                     tx.num(s.CentralMeridian * astro::kDegPerRad, 1, 1) + gui::kDegree + QStringLiteral(" ") +
+                     tr("  Central Latitude: ") + tx.num(s.EarthDec * astro::kDegPerRad, 1, 1) + gui::kDegree);
     jupDist_ = s.Dist;
     jupDiameter_ = s.Diameter;
     jupPhase_ = s.PhaseAngle;
@@ -218,7 +218,7 @@ void frmGalilean::DrawGalilean() {
     ct->SetFillColor(kYellow);
 
     if (s.OrbitView) {
-        labDir->setText(QStringLiteral("View onto North"));
+        labDir->setText(tr("View onto North"));
         for (int i = 1; i <= 4; ++i) {
             const astro::MoonPlace p = astro::OrbitPlace(s, i);
             s.MoonScreenPos[i][1] = std::floor(p.x);
@@ -284,13 +284,13 @@ void frmGalilean::cmdOrbit_Click() {
     s.OrbitView = !s.OrbitView;
     for (QWidget* w : std::initializer_list<QWidget*>{optViewBino, optViewRefractor, optViewTele, optViewNewton, cmdPA})
         w->setEnabled(!s.OrbitView);
-    cmdOrbit->setText(s.OrbitView ? QStringLiteral("Orbit View") : QStringLiteral("Edge on"));
+    cmdOrbit->setText(s.OrbitView ? tr("Orbit View") : tr("Edge on"));
     DrawGalilean();
 }
 
 void frmGalilean::cmdPA_Click() {
     RealView = !RealView;
-    cmdPA->setText(RealView ? QStringLiteral("Real View") : QStringLiteral("Chart View"));
+    cmdPA->setText(RealView ? tr("Real View") : tr("Chart View"));
     DrawGalilean();
 }
 
@@ -305,20 +305,20 @@ void frmGalilean::ShowBodyPanel(int body) {
     const QImage& img = session().pictures().get(MoonPicture(body));
     picMoon->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(gui::Fitted(img, QSize(92, 92))));
     QStringList lines;
-    lines << gui::ToQString(s.MoonName[body]);
-    lines << QStringLiteral("Diameter: ") + tx.plain(s.MoonDiamKm[body]) + QStringLiteral(" km");
+    lines << gui::Name(s.MoonName[body]);
+    lines << tr("Diameter: ") + tx.plain(s.MoonDiamKm[body]) + QStringLiteral(" km");
     if (body > 0) {
         s.MoonSizeText = (tx.num(astro::MoonSizeFromJupiter(s, body), 1, 2) + QStringLiteral("'")).toStdString();
         s.JupiterSizeText = (tx.num(astro::JupiterSizeFromMoon(s, body), 1, 2) + gui::kDegree).toStdString();
-        lines << QStringLiteral("Orbit Period: ") + tx.plain(s.MoonPeriod[body]) + QStringLiteral(" d");
-        lines << QStringLiteral("Moon size: ") + gui::ToQString(s.MoonSizeText);
-        lines << QStringLiteral("Jupiter size: ") + gui::ToQString(s.JupiterSizeText);
-        lines << QStringLiteral("Distance: ") + tx.grouped(astro::MoonDistanceKm(s, body), 1) + QStringLiteral(" km");
+        lines << tr("Orbit Period: ") + tx.plain(s.MoonPeriod[body]) + tr(" d");
+        lines << tr("Moon size: ") + gui::ToQString(s.MoonSizeText);
+        lines << tr("Jupiter size: ") + gui::ToQString(s.JupiterSizeText);
+        lines << tr("Distance: ") + tx.grouped(astro::MoonDistanceKm(s, body), 1) + QStringLiteral(" km");
     } else {
-        lines << QStringLiteral("Distance: ") + tx.num(jupDist_, 1, 5) + QStringLiteral(" AU");
-        lines << QStringLiteral("Magnitude: ") + tx.num(jupMagnitude_, 1, 2) + QStringLiteral(" mv");
-        lines << QStringLiteral("Size: ") + tx.num(jupDiameter_, 1, 2) + QStringLiteral("\"");
-        lines << QStringLiteral("Phase: ") + tx.num(jupPhase_ * astro::kDegPerRad, 1, 2) + gui::kDegree;
+        lines << tr("Distance: ") + tx.num(jupDist_, 1, 5) + tr(" AU");
+        lines << tr("Magnitude: ") + tx.num(jupMagnitude_, 1, 2) + QStringLiteral(" mv");
+        lines << tr("Size: ") + tx.num(jupDiameter_, 1, 2) + QStringLiteral("\"");
+        lines << tr("Phase: ") + tx.num(jupPhase_ * astro::kDegPerRad, 1, 2) + gui::kDegree;
     }
     labMoon->setText(lines.join(gui::kCrLf));
     picMoon->show();

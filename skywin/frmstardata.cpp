@@ -20,29 +20,29 @@ namespace skywin {
 
 namespace {
 
-const char* const kCaptions[kStarRows] = {"Designation",
-                                          "HIP Catalog Nr.",
-                                          "Constellation",
-                                          "R.A. 1991.25:",
-                                          "Dec. 1991.25:",
-                                          "Distance:",
-                                          "Vis. magnitude:",
-                                          "Luminosity:",
-                                          "Abs. magnitude:",
-                                          "Sun magnitude:",
-                                          "B-V color index:",
-                                          "Spectral class:",
-                                          "Temperature:",
-                                          "Azimuth:",
-                                          "Altitude:",
-                                          "Rise:",
-                                          "Set:",
-                                          "Transit:",
-                                          "Radial velocity:",
-                                          "PM RA:",
-                                          "PM Dec:"};
+const char* const kCaptions[kStarRows] = {QT_TRANSLATE_NOOP("skywin::frmStarData", "Designation"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "HIP Catalog Nr."),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Constellation"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "R.A. 1991.25:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Dec. 1991.25:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Distance:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Vis. magnitude:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Luminosity:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Abs. magnitude:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Sun magnitude:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "B-V color index:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Spectral class:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Temperature:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Azimuth:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Altitude:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Rise:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Set:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Transit:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "Radial velocity:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "PM RA:"),
+                                          QT_TRANSLATE_NOOP("skywin::frmStarData", "PM Dec:")};
 
-const QString kUnknown = QStringLiteral("unknown");
+const char* const kUnknown = QT_TRANSLATE_NOOP("skywin::frmStarData", "unknown");
 const QColor kWhite(255, 255, 255);
 constexpr int kNarrow = 241, kWide = 671, kHeight = 412;  // pixels
 constexpr int kFirstWideRow = 18;
@@ -73,8 +73,7 @@ void frmStarData::buildUi() {
         const int x = wide ? 498 : 6;
         const QByteArray caption = QStringLiteral("Label2(%1)").arg(i).toLatin1();
         const QByteArray value = QStringLiteral("labS(%1)").arg(i).toLatin1();
-        Label2[i] = gui::Place<QLabel>(this, caption.constData(), {x, y, wide ? 90 : 106, 18},
-                                       QString::fromLatin1(kCaptions[i]));
+        Label2[i] = gui::Place<QLabel>(this, caption.constData(), {x, y, wide ? 90 : 106, 18}, tr(kCaptions[i]));
         Label2[i]->setFont(tahoma);
         labS[i] = gui::Place<QLabel>(this, value.constData(), {wide ? x + 90 : x + 106, y, wide ? 80 : 124, 18});
         labS[i]->setFont(tahoma);
@@ -82,9 +81,9 @@ void frmStarData::buildUi() {
     }
     cmdMore = gui::Place<QPushButton>(this, "cmdMore", {6, 378, 228, 26});
 
-    labHRD = gui::Place<QLabel>(this, "labHRD", {248, 3, 240, 17}, QStringLiteral("Hertzsprung-Russel Diagram"));
-    labSpectra = gui::Place<QLabel>(this, "labSpectra", {498, 3, 168, 17}, QStringLiteral("Spectral Classes"));
-    labMotion = gui::Place<QLabel>(this, "labMotion", {498, 150, 168, 17}, QStringLiteral("Star Proper Motion"));
+    labHRD = gui::Place<QLabel>(this, "labHRD", {248, 3, 240, 17}, tr("Hertzsprung-Russel Diagram"));
+    labSpectra = gui::Place<QLabel>(this, "labSpectra", {498, 3, 168, 17}, tr("Spectral Classes"));
+    labMotion = gui::Place<QLabel>(this, "labMotion", {498, 150, 168, 17}, tr("Star Proper Motion"));
     for (QLabel* l : {labHRD, labSpectra, labMotion})
         l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
 
@@ -103,7 +102,7 @@ void frmStarData::buildUi() {
 
 void frmStarData::SizeStarWindow() {
     setOuterSize(StarExpanded ? kWide : kNarrow, kHeight);
-    cmdMore->setText(StarExpanded ? QStringLiteral("< Less") : QStringLiteral("More >"));
+    cmdMore->setText(StarExpanded ? tr("< Less") : tr("More >"));
 }
 
 bool frmStarData::LoadStar() {
@@ -120,7 +119,7 @@ bool frmStarData::LoadStar() {
     const astro::StarRead read = astro::ReadStarRecord(path.toStdString(), s.SelectedStar, s.StarRec, &why);
     if (read != astro::StarRead::Ok) {
         s.StarRec = {};
-        error_ = QStringLiteral("Star %1 cannot be read from %2%3")
+        error_ = tr("Star %1 cannot be read from %2%3")
                      .arg(s.SelectedStar)
                      .arg(path, why.empty() ? QString() : QStringLiteral(": ") + gui::ToQString(why));
         for (QLabel* l : labS) l->clear();
@@ -134,7 +133,7 @@ bool frmStarData::LoadStar() {
         return astro::HasNumber(v) ? tx.plain(v.number) : QString();
     };
     auto valueWith = [&](int k, const QString& unit) {
-        return astro::HasNumber(rec[std::size_t(k)]) ? value(k) + unit : kUnknown;
+        return astro::HasNumber(rec[std::size_t(k)]) ? value(k) + unit : tr(kUnknown);
     };
 
     setWindowTitle(value(12));
@@ -150,16 +149,15 @@ bool frmStarData::LoadStar() {
     labS[11]->setText(value(5));
 
     figures_ = astro::DeriveStarFigures(rec);
-    labS[5]->setText(figures_.hasDistance ? value(2) + QStringLiteral("ly") : kUnknown);
+    labS[5]->setText(figures_.hasDistance ? value(2) + QStringLiteral("ly") : tr(kUnknown));
     StarAbsMag = figures_.absMag;
     StarLum = figures_.luminosity;
-    labS[7]->setText(figures_.hasAbsMag
-                         ? gui::ToQString(astro::FormatSmall(StarLum, tx.marks())) + QStringLiteral("x Sun")
-                         : kUnknown);
-    labS[8]->setText(figures_.hasAbsMag ? tx.num(StarAbsMag, 1, 1) : kUnknown);
-    labS[9]->setText(figures_.hasDistance ? tx.num(figures_.sunMag, 1, 1) : kUnknown);
+    labS[7]->setText(figures_.hasAbsMag ? gui::ToQString(astro::FormatSmall(StarLum, tx.marks())) + tr("x Sun")
+                                        : tr(kUnknown));
+    labS[8]->setText(figures_.hasAbsMag ? tx.num(StarAbsMag, 1, 1) : tr(kUnknown));
+    labS[9]->setText(figures_.hasDistance ? tx.num(figures_.sunMag, 1, 1) : tr(kUnknown));
     labS[12]->setText(figures_.hasColour ? tx.num(figures_.temperature, 1, 0) + gui::kDegree + QStringLiteral("K")
-                                         : kUnknown);
+                                         : tr(kUnknown));
 
     if (placed) {
         // The star's sky for the window's own instant.
@@ -169,9 +167,7 @@ bool frmStarData::LoadStar() {
         labS[14]->setText(tx.num(s.Alt * astro::kDegPerRad, 1, 1) + gui::kDegree);
         astro::RiseTransitSet(s, ra, dec, 0, 50);
         const bool circumpolar = s.RiseTime == 0 && s.SetTime == 0;
-        auto clock = [&](double h) {
-            return circumpolar ? QStringLiteral("circumpolar") : gui::ToQString(astro::FormatClock(h));
-        };
+        auto clock = [&](double h) { return circumpolar ? tr("circumpolar") : gui::ToQString(astro::FormatClock(h)); };
         labS[15]->setText(clock(s.RiseTime));
         labS[16]->setText(clock(s.SetTime));
         labS[17]->setText(clock(s.TransitTime));

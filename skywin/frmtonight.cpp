@@ -1,5 +1,6 @@
 #include "skywin/frmtonight.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 
 #include "astro/angles.h"
 #include "astro/time.h"
+#include "gui/names.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
 #include "gui/place.h"
@@ -35,7 +37,11 @@ constexpr double kBarSun = 30, kBarMoonTop = 33, kBarMoonBottom = 41, kBarHeight
 const QColor kDay(17, 202, 255), kCivil(33, 122, 155), kNautical(0, 65, 162), kAstronomical(0, 26, 66), kNight(0, 0, 0),
     kMoonUp(198, 198, 198), kTick(255, 123, 0);
 
-const char* const kColumns[] = {"Target", "From", "To", "Best", "Where", "Mag", "Size", "Note"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("skywin::frmTonight", "Target"), QT_TRANSLATE_NOOP("skywin::frmTonight", "From"),
+    QT_TRANSLATE_NOOP("skywin::frmTonight", "To"),     QT_TRANSLATE_NOOP("skywin::frmTonight", "Best"),
+    QT_TRANSLATE_NOOP("skywin::frmTonight", "Where"),  QT_TRANSLATE_NOOP("skywin::frmTonight", "Mag"),
+    QT_TRANSLATE_NOOP("skywin::frmTonight", "Size"),   QT_TRANSLATE_NOOP("skywin::frmTonight", "Note")};
 
 QColor SkyColour(double sunAlt) {
     if (sunAlt > astro::kSunsetAltitude) return kDay;
@@ -53,12 +59,13 @@ QString SizeText(double arcsec) {
 
 // The cells of a target's row.
 QStringList RowTexts(const astro::Night& n, const astro::Target& t) {
-    if (t.tooNearSun) return {ToQString(t.title), {}, {}, {}, {}, {}, {}, ToQString(t.note)};
-    return {ToQString(t.title),
+    if (t.tooNearSun) return {gui::Name(t.title), {}, {}, {}, {}, {}, {}, gui::Name(t.note)};
+    return {gui::Name(t.title),
             ToQString(astro::NightClockText(n, t.from)),
             ToQString(astro::NightClockText(n, t.to)),
             ToQString(astro::NightClockText(n, t.best)),
-            ToQString(t.direction) + QStringLiteral(", ") + QString::number(t.altitude, 'f', 0) + gui::kDegree,
+            QCoreApplication::translate("Compass", t.direction.c_str()) + QStringLiteral(", ") +
+                QString::number(t.altitude, 'f', 0) + gui::kDegree,
             QString::number(t.magnitude, 'f', 1).replace(QStringLiteral("-0.0"), QStringLiteral("0.0")),
             SizeText(t.sizeArcsec),
             ToQString(t.note)};
@@ -69,14 +76,15 @@ QString TimesText(const astro::Night& n) {
     QString dark;
     for (const astro::Interval& iv : n.darkHours)
         dark += (dark.isEmpty() ? QString() : QStringLiteral(", ")) + t(iv.from) + QStringLiteral("-") + t(iv.to);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "skywin::frmTonight",
                "Sunset %1 | civil dusk %2 | nautical dusk %3 | astronomical dusk %4\n"
                "Astronomical dawn %5 | nautical dawn %6 | civil dawn %7 | sunrise %8\n%9\n"
                "Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): "
                "%15 h%16")
         .arg(t(n.SunSet), t(n.CivilDusk), t(n.NauticalDusk), t(n.AstronomicalDusk), t(n.AstronomicalDawn),
              t(n.NauticalDawn), t(n.CivilDawn), t(n.SunRise), ToQString(astro::DarknessText(n)))
-        .arg(t(n.MoonRise), t(n.MoonSet), ToQString(n.moonPhase), QString::number(n.moonFraction * 100, 'f', 0),
+        .arg(t(n.MoonRise), t(n.MoonSet), gui::Name(n.moonPhase), QString::number(n.moonFraction * 100, 'f', 0),
              QString::number(n.moonAge, 'f', 1), QString::number(n.darkHoursTotal, 'f', 1),
              dark.isEmpty() ? QString() : QStringLiteral(": ") + dark);
 }
@@ -126,7 +134,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* why) {
 
 frmTonight::frmTonight(gui::Session& session, QWidget* parent) : gui::ToolWindow(session, parent) {
     setObjectName(QStringLiteral("frmTonight"));
-    setWindowTitle(QStringLiteral("Tonight"));
+    setWindowTitle(tr("Tonight"));
     setOuterSize(kWidth, kHeight);
     buildUi();
     QFile cat(session.filePath(QStringLiteral("noxdata.dat")));
@@ -151,16 +159,14 @@ frmTonight::frmTonight(gui::Session& session, QWidget* parent) : gui::ToolWindow
         if (dialog.exec() == QDialog::Accepted) PrintReport(printer);
     });
     connect(cmdPDF, &QPushButton::clicked, this, [this] {
-        saveAs(QStringLiteral("Save as PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"),
-               &frmTonight::SavePdf);
+        saveAs(tr("Save as PDF"), QStringLiteral(".pdf"), tr("PDF files (*.pdf)"), &frmTonight::SavePdf);
     });
     connect(cmdICS, &QPushButton::clicked, this, [this] {
-        saveAs(QStringLiteral("Save as iCalendar"), QStringLiteral(".ics"), QStringLiteral("iCalendar files (*.ics)"),
+        saveAs(tr("Save as iCalendar"), QStringLiteral(".ics"), tr("iCalendar files (*.ics)"),
                &frmTonight::SaveICalendar);
     });
     connect(cmdCSV, &QPushButton::clicked, this, [this] {
-        saveAs(QStringLiteral("Save as CSV"), QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"),
-               &frmTonight::SaveCsv);
+        saveAs(tr("Save as CSV"), QStringLiteral(".csv"), tr("CSV files (*.csv)"), &frmTonight::SaveCsv);
     });
     setRefreshInterval(60000);
     ShowNight(NightOf(Instant()));
@@ -176,10 +182,10 @@ void frmTonight::buildUi() {
     big.setBold(true);
     labPlace->setFont(big);
     cmdPrev = gui::Place<QPushButton>(this, "cmdPrev", {700, 4, 60, 26}, QStringLiteral("<<"));
-    cmdTonight = gui::Place<QPushButton>(this, "cmdTonight", {764, 4, 120, 26}, QStringLiteral("Tonight"));
+    cmdTonight = gui::Place<QPushButton>(this, "cmdTonight", {764, 4, 120, 26}, tr("Tonight"));
     cmdNext = gui::Place<QPushButton>(this, "cmdNext", {888, 4, 60, 26}, QStringLiteral(">>"));
-    cmdPrev->setToolTip(QStringLiteral("The night before"));
-    cmdNext->setToolTip(QStringLiteral("The night after"));
+    cmdPrev->setToolTip(tr("The night before"));
+    cmdNext->setToolTip(tr("The night after"));
 
     picBar = new gui::DrawSurface(this);
     picBar->setObjectName(QStringLiteral("picBar"));
@@ -195,7 +201,7 @@ void frmTonight::buildUi() {
     tblTargets->setObjectName(QStringLiteral("tblTargets"));
     tblTargets->setGeometry(8, 172, 944, 382);
     QStringList heads;
-    for (const char* c : kColumns) heads << QString::fromLatin1(c);
+    for (const char* c : kColumns) heads << tr(c);
     tblTargets->setHorizontalHeaderLabels(heads);
     tblTargets->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblTargets->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -203,14 +209,14 @@ void frmTonight::buildUi() {
     tblTargets->verticalHeader()->setVisible(false);
     tblTargets->verticalHeader()->setDefaultSectionSize(20);
     tblTargets->horizontalHeader()->setStretchLastSection(true);
-    tblTargets->setToolTip(QStringLiteral("Double-click: show it in the main window at its best time"));
+    tblTargets->setToolTip(tr("Double-click: show it in the main window at its best time"));
     const int widths[] = {200, 80, 80, 80, 70, 50, 50};
     for (int i = 0; i < int(std::size(widths)); ++i) tblTargets->setColumnWidth(i, widths[i]);
 
-    cmdPrint = gui::Place<QPushButton>(this, "cmdPrint", {8, 564, 120, 28}, QStringLiteral("Print"));
-    cmdPDF = gui::Place<QPushButton>(this, "cmdPDF", {134, 564, 140, 28}, QStringLiteral("Save as PDF"));
-    cmdICS = gui::Place<QPushButton>(this, "cmdICS", {280, 564, 160, 28}, QStringLiteral("Save as iCalendar"));
-    cmdCSV = gui::Place<QPushButton>(this, "cmdCSV", {446, 564, 130, 28}, QStringLiteral("Save as CSV"));
+    cmdPrint = gui::Place<QPushButton>(this, "cmdPrint", {8, 564, 120, 28}, tr("Print"));
+    cmdPDF = gui::Place<QPushButton>(this, "cmdPDF", {134, 564, 140, 28}, tr("Save as PDF"));
+    cmdICS = gui::Place<QPushButton>(this, "cmdICS", {280, 564, 160, 28}, tr("Save as iCalendar"));
+    cmdCSV = gui::Place<QPushButton>(this, "cmdCSV", {446, 564, 130, 28}, tr("Save as CSV"));
 }
 
 double frmTonight::NightOf(double instant) { return astro::ComingNight(st(), instant); }
@@ -233,7 +239,7 @@ QString frmTonight::titleText() {
                                                 .arg(p.latDeg < 0 ? 'S' : 'N')
                                                 .arg(std::abs(p.lonDeg), 0, 'f', 2)
                                                 .arg(p.lonDeg < 0 ? 'W' : 'E');
-    return where + QStringLiteral(": the night of ") + ToQString(astro::DayText(night_.date));
+    return where + tr(": the night of ") + ToQString(astro::DayText(night_.date));
 }
 
 void frmTonight::ShowNight(double date) {
@@ -328,7 +334,7 @@ void frmTonight::PrintReport(QPrinter& printer) {
         y += line;
     };
     QStringList heads;
-    for (const char* c : kColumns) heads << QString::fromLatin1(c);
+    for (const char* c : kColumns) heads << tr(c);
     row(heads, true);
     p.drawLine(QPointF(0, y), QPointF(page.width(), y));
     for (const astro::Target& t : night_.targets) {
@@ -354,7 +360,7 @@ bool frmTonight::SavePdf(const QString& path, QString* why) {
         PrintReport(printer);
         if (printer.printerState() == QPrinter::Error) {
             QFile::remove(part);
-            if (why) *why = QStringLiteral("the PDF could not be written");
+            if (why) *why = tr("the PDF could not be written");
             return false;
         }
     }
@@ -398,7 +404,7 @@ void frmTonight::saveAs(const QString& title, const QString& suffix, const QStri
     const QString path = QFileDialog::getSaveFileName(this, title, name, filter);
     if (path.isEmpty()) return;
     QString why;
-    if (!(this->*save)(path, &why)) gui::Warn(this, QStringLiteral("%1 could not be written: %2").arg(path, why));
+    if (!(this->*save)(path, &why)) gui::Warn(this, tr("%1 could not be written: %2").arg(path, why));
 }
 
 }  // namespace skywin

@@ -11,6 +11,7 @@
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "astro/worldmap.h"
+#include "gui/names.h"
 #include "gui/drawsurface.h"
 #include "gui/place.h"
 #include "gui/session.h"
@@ -52,7 +53,7 @@ void frmWorld::buildUi() {
     picW->SetForeColor(kWhite);
     picW->SetFillStyle(gui::DrawSurface::Fill::Solid);
 
-    chkGrid = gui::Place<QCheckBox>(this, "chkGrid", {10, 520, 150, 22}, QStringLiteral("Coordinate Grid"));
+    chkGrid = gui::Place<QCheckBox>(this, "chkGrid", {10, 520, 150, 22}, tr("Coordinate Grid"));
     labCoo = gui::Place<QLabel>(this, "labCoo", {200, 520, 400, 22});
     LabDate = gui::Place<QLabel>(this, "LabDate", {780, 520, 234, 22});
     LabDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,12 +75,12 @@ void frmWorld::DrawWorldMap() {
     LabDate->setText(session().texts().dateTime(WorldInstant));
 
     astro::SunPosition(s);
-    PlotSubPoint(s.SunRA, s.SunDec, 2, kYellow, QStringLiteral("Sun"));
+    PlotSubPoint(s.SunRA, s.SunDec, 2, kYellow, gui::Name("Sun"));
     astro::MoonPosition(s);
-    PlotSubPoint(s.RA, s.Dec, 2, kWhite, QStringLiteral("Moon"));
+    PlotSubPoint(s.RA, s.Dec, 2, kWhite, gui::Name("Moon"));
     for (std::int16_t i = 1; i <= 5; ++i) {
         astro::BodyPosition(s, i);
-        PlotSubPoint(s.RA, s.Dec, 1, kWhite, gui::ToQString(s.PlanetName[i]));
+        PlotSubPoint(s.RA, s.Dec, 1, kWhite, gui::Name(s.PlanetName[i]));
     }
     PlaceLabels();
 }
@@ -153,7 +154,7 @@ void frmWorld::DrawWorldGrid() {
 
 void frmWorld::picW_MouseMove(double x, double y) {
     const gui::NumberTexts& tx = session().texts();
-    labCoo->setText(QStringLiteral("Longitude: ") + tx.num(x, 1, 1) + gui::kDegree + QStringLiteral("  Latitude: ") +
+    labCoo->setText(tr("Longitude: ") + tx.num(x, 1, 1) + gui::kDegree + tr("  Latitude: ") +
                     tx.num(y, 1, 1) + gui::kDegree);
 }
 

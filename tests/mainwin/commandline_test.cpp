@@ -19,7 +19,8 @@ TEST(CommandLine, HelpListsEveryOption) {
     EXPECT_EQ(c.exitCode, 0);
     EXPECT_TRUE(c.output.startsWith("Usage: nox [options]"));
     for (const char* o :
-         {"--city", "--dst", "--date", "--time", "--body", "--star", "--open", "--screenshot", "--camera", "--version"})
+         {"--city", "--dst", "--date", "--time", "--body", "--star", "--open", "--screenshot", "--camera", "--version",
+          "--language"})
         EXPECT_TRUE(c.output.contains(QLatin1String(o))) << o;
     EXPECT_TRUE(c.output.contains("frmMoonData"));
 }
@@ -45,6 +46,16 @@ TEST(CommandLine, DaylightSavingOffOnOrAuto) {
         ASSERT_FALSE(c.done) << value << ": " << c.output.toStdString();
         EXPECT_EQ(c.start.dst, dst) << value;
     }
+}
+
+TEST(CommandLine, LanguageByItsCodeOrTheLocale) {
+    EXPECT_TRUE(Parse({}).language.isEmpty());
+    for (const char* code : {"de", "en", "es", "fr"}) {
+        const mainwin::CommandLine c = Parse({"--language", code});
+        ASSERT_FALSE(c.done) << code << ": " << c.output.toStdString();
+        EXPECT_EQ(c.language, code);
+    }
+    EXPECT_EQ(Parse({"--language", "DE"}).language, "de");
 }
 
 TEST(CommandLine, ACameraByItsNameOrAPartOfIt) {
@@ -73,7 +84,9 @@ TEST(CommandLine, BadArgumentsExitWithTwoAndSayWhy) {
           Case{{"--date", "2101-01-01"}, "between 1900 and 2100"}, Case{{"--time", "21:00"}, "--time needs --date"},
           Case{{"--date", "2024-06-21", "--time", "24:00"}, "is not HH:MM"}, Case{{"--dst", "2"}, "0, 1 or auto"},
           Case{{"--star", "0"}, "from 1 to 2343"}, Case{{"--city", " "}, "empty name"},
-          Case{{"--bogus"}, "Unknown option"}, Case{{"stray"}, "unexpected argument"}}) {
+          Case{{"--bogus"}, "Unknown option"}, Case{{"stray"}, "unexpected argument"},
+          Case{{"--language", "it"}, "no language \"it\"; one of de, en, es, fr"},
+          Case{{"--language", "de_DE"}, "no language \"de_DE\""}}) {
         const mainwin::CommandLine c = Parse(args);
         EXPECT_TRUE(c.done) << args.join(' ').toStdString();
         EXPECT_EQ(c.exitCode, 2) << args.join(' ').toStdString();

@@ -1,0 +1,40 @@
+#include "gui/language.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include "gui/names.h"
+
+namespace {
+
+TEST(Language, TheFirstSpokenLanguageOfTheUsersList) {
+    struct Case {
+        QStringList ui;
+        const char* code;
+    };
+    for (const auto& [ui, code] :
+         {Case{{"de-DE", "en-US"}, "de"}, Case{{"fr_CA"}, "fr"}, Case{{"es-419"}, "es"}, Case{{"en-GB", "de-DE"}, "en"},
+          Case{{"it-IT", "es-ES", "de"}, "es"}, Case{{"C"}, "en"}, Case{{"POSIX"}, "en"}, Case{{"ja-JP"}, "en"},
+          Case{{}, "en"}, Case{{"DE-at"}, "de"}})
+        EXPECT_EQ(gui::LanguageFor(ui), code) << ui.join(',').toStdString();
+}
+
+TEST(Language, EveryTranslationIsInTheProgram) {
+    for (const QString& code : gui::LanguageCodes()) {
+        if (code == QLatin1String("en")) continue;
+        QTranslator t;
+        EXPECT_TRUE(t.load(gui::TranslationFile(code))) << code.toStdString();
+    }
+}
+
+TEST(Language, NamesPassThroughWithoutATranslator) {
+    // English and names from data stay as the core gives them.
+    EXPECT_EQ(gui::Name("Ganymede"), "Ganymede");
+    EXPECT_EQ(gui::Name("Mare Imbrium"), "Mare Imbrium");
+    EXPECT_EQ(gui::ShortDayName(5), "Fri");
+    EXPECT_EQ(gui::ShortDayName(7), "");
+}
+
+}  // namespace
