@@ -111,7 +111,7 @@ bool frmStarData::LoadStar() {
     figures_ = {};
     if (s.SelectedStar < 1) {
         s.StarRec = {};
-        error_ = QStringLiteral("No star is chosen: click a star on the planets chart, or start nox with --star N.");
+        error_ = tr("No star is chosen: click a star on the planets chart, or start nox with --star N.");
         for (QLabel* l : labS) l->clear();
         return false;
     }

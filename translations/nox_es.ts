@@ -230,6 +230,10 @@
         <source> -1 day</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>too near the Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Weekday</name>
@@ -289,6 +293,14 @@
     </message>
     <message>
         <source>JPEG quality of recorded frames (1 to 100):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clip did not close in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stream ended</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1392,6 +1404,10 @@
         <source> Moon phase: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sun - Moon Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>skywin::frmChart</name>
@@ -1663,6 +1679,10 @@
     </message>
     <message>
         <source>circumpolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No star is chosen: click a star on the planets chart, or start nox with --star N.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
