@@ -5,375 +5,376 @@
     <name>Compass</name>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
 </context>
 <context>
     <name>Names</name>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercurio</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Marte</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Júpiter</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturno</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Urano</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptuno</translation>
     </message>
     <message>
         <source>Io</source>
-        <translation type="unfinished"></translation>
+        <translation>Ío</translation>
     </message>
     <message>
         <source>Europa</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Ganymede</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganímedes</translation>
     </message>
     <message>
         <source>Callisto</source>
-        <translation type="unfinished"></translation>
+        <translation>Calisto</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Diciembre</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>luna nueva</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>cuarto creciente</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>luna llena</translation>
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>cuarto menguante</translation>
     </message>
     <message>
         <source>waxing crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>creciente</translation>
     </message>
     <message>
         <source>waxing gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>gibosa creciente</translation>
     </message>
     <message>
         <source>waning gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>gibosa menguante</translation>
     </message>
     <message>
         <source>waning crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>menguante</translation>
     </message>
     <message>
         <source>Binary Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella binaria</translation>
     </message>
     <message>
         <source>Omega Nebula</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebulosa Omega</translation>
     </message>
     <message>
         <source>Trifid Nebula</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebulosa Trífida</translation>
     </message>
     <message>
         <source>Great Orion Nebula</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran Nebulosa de Orión</translation>
     </message>
     <message>
         <source>The Pleiades</source>
-        <translation type="unfinished"></translation>
+        <translation>Las Pléyades</translation>
     </message>
     <message>
         <source> +1 day</source>
-        <translation type="unfinished"></translation>
+        <translation> +1 día</translation>
     </message>
     <message>
         <source> -1 day</source>
-        <translation type="unfinished"></translation>
+        <translation> -1 día</translation>
     </message>
     <message>
         <source>too near the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado cerca del Sol</translation>
     </message>
 </context>
 <context>
     <name>Weekday</name>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>dom</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>lun</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>mié</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>jue</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>vie</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>sáb</translation>
     </message>
 </context>
 <context>
     <name>accessory::CaptureModule</name>
     <message>
         <source>(not available: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no disponible: %1)</translation>
     </message>
 </context>
 <context>
     <name>accessory::GstCapture</name>
     <message>
         <source>Test picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de prueba</translation>
     </message>
     <message>
         <source>Camera Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de cámara</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara:</translation>
     </message>
     <message>
         <source>Video Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de vídeo</translation>
     </message>
     <message>
         <source>JPEG quality of recorded frames (1 to 100):</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad JPEG de los fotogramas grabados (1 a 100):</translation>
     </message>
     <message>
         <source>the clip did not close in time</source>
-        <translation type="unfinished"></translation>
+        <translation>el clip no se cerró a tiempo</translation>
     </message>
     <message>
         <source>the stream ended</source>
-        <translation type="unfinished"></translation>
+        <translation>el flujo de vídeo terminó</translation>
     </message>
 </context>
 <context>
     <name>accessory::frmAbout</name>
     <message>
         <source>December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre de 2026</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>%1 (nox) version %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nox) versión %2, %3</translation>
     </message>
     <message>
         <source>The program is provided as is, without any warranty: do not rely on it where harm can come from an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa se ofrece tal cual, sin ninguna garantía: no confíe en él donde un error pueda causar daños.</translation>
     </message>
     <message>
         <source>Star chart, city panorama and Moon map pictures drawn by noxpics, the program&apos;s picture tool, from the data credited below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes del mapa estelar, del panorama de la ciudad y del mapa de la Luna las dibuja noxpics, la herramienta de imágenes del programa, a partir de los datos citados abajo.</translation>
     </message>
     <message>
         <source>Development:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo:</translation>
     </message>
     <message>
         <source>The nox developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los desarrolladores de nox</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior</translation>
     </message>
     <message>
         <source>The credits file CREDITS.txt is missing from the program folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo de créditos CREDITS.txt en la carpeta del programa.</translation>
     </message>
     <message>
         <source>Data and pictures:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Datos e imágenes:
+</translation>
     </message>
     <message>
         <source>Time zone: GMT+</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria: GMT+</translation>
     </message>
     <message>
         <source>Time zone: GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria: GMT</translation>
     </message>
     <message>
         <source>Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud: </translation>
     </message>
     <message>
         <source>Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud: </translation>
     </message>
     <message>
         <source>Altitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud: </translation>
     </message>
     <message>
         <source>Daylight saving: </source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano: </translation>
     </message>
 </context>
 <context>
@@ -382,1421 +383,1428 @@
         <source>The monthly sky page cannot be shown: the web page component of the program is missing or damaged. Install the program again.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la página del cielo del mes: el componente de páginas web del programa falta o está dañado. Vuelva a instalar el programa.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:sans-serif&quot;&gt;&lt;h2&gt;The monthly sky page is missing&lt;/h2&gt;&lt;p&gt;There is no nitesky.html in the program folder, and the page for this month could not be written to %1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:sans-serif&quot;&gt;&lt;h2&gt;Falta la página del cielo del mes&lt;/h2&gt;&lt;p&gt;No hay ningún nitesky.html en la carpeta del programa y la página de este mes no se pudo escribir en %1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>your place</source>
-        <translation type="unfinished"></translation>
+        <translation>su ubicación</translation>
     </message>
 </context>
 <context>
     <name>accessory::frmVideo</name>
     <message>
         <source>Webcam Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de webcam</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar vídeo</translation>
     </message>
     <message>
         <source>Save a frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar un fotograma</translation>
     </message>
     <message>
         <source>Camera control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de la cámara</translation>
     </message>
     <message>
         <source>FL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Focal = </translation>
     </message>
     <message>
         <source>The clip </source>
-        <translation type="unfinished"></translation>
+        <translation>El clip </translation>
     </message>
     <message>
         <source> could not be completed: </source>
-        <translation type="unfinished"></translation>
+        <translation> no se pudo completar: </translation>
     </message>
     <message>
         <source>Preview OFF  </source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa desactivada  </translation>
     </message>
     <message>
         <source>The video capture device stopped: </source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo de captura de vídeo se detuvo: </translation>
     </message>
     <message>
         <source> was closed with the frames recorded so far.</source>
-        <translation type="unfinished"></translation>
+        <translation> se cerró con los fotogramas grabados hasta ahora.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes</translation>
     </message>
     <message>
         <source>Camera Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de cámara</translation>
     </message>
     <message>
         <source>Video Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de vídeo</translation>
     </message>
     <message>
         <source>Video Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de vídeo</translation>
     </message>
     <message>
         <source>Video Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización de vídeo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Captura</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista</translation>
     </message>
     <message>
         <source>Auto Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado automático</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Estirar</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas por segundo</translation>
     </message>
     <message>
         <source>%1 f/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 f/s</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información</translation>
     </message>
     <message>
         <source>No Video Capture Device found!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encontró ningún dispositivo de captura de vídeo!</translation>
     </message>
     <message>
         <source>The video capture device could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el dispositivo de captura de vídeo.</translation>
     </message>
     <message>
         <source>Preview ON (</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa activa (</translation>
     </message>
     <message>
         <source>Preview (</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa (</translation>
     </message>
     <message>
         <source>fps)  </source>
-        <translation type="unfinished"></translation>
+        <translation>fps)  </translation>
     </message>
     <message>
         <source>FOV: </source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: </translation>
     </message>
     <message>
         <source> arc min  </source>
-        <translation type="unfinished"></translation>
+        <translation> min de arco  </translation>
     </message>
     <message>
         <source>Scale: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala: --</translation>
     </message>
     <message>
         <source>Scale: </source>
-        <translation type="unfinished"></translation>
+        <translation>Escala: </translation>
     </message>
     <message>
         <source>Recording could not start: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la grabación: la carpeta </translation>
     </message>
     <message>
         <source> cannot be used (</source>
-        <translation type="unfinished"></translation>
+        <translation> no se puede usar (</translation>
     </message>
     <message>
         <source>Capturing video to </source>
-        <translation type="unfinished"></translation>
+        <translation>Capturando vídeo en </translation>
     </message>
     <message>
         <source> ...press Esc to stop.  </source>
-        <translation type="unfinished"></translation>
+        <translation> ...pulse Esc para detener.  </translation>
     </message>
     <message>
         <source>Recording to </source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación en </translation>
     </message>
     <message>
         <source> could not start</source>
-        <translation type="unfinished"></translation>
+        <translation> no pudo empezar</translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>: la carpeta </translation>
     </message>
     <message>
         <source>There is no frame to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ningún fotograma que guardar.</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Bitmap files (*.BMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de mapa de bits (*.BMP)</translation>
     </message>
     <message>
         <source>The frame could not be saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el fotograma en </translation>
     </message>
     <message>
         <source>Webcam monitor for Starglass Companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de webcam para Starglass Companion</translation>
     </message>
     <message>
         <source>Written by the nox developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por los desarrolladores de nox</translation>
     </message>
     <message>
         <source>Video capture by </source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de vídeo con </translation>
     </message>
     <message>
         <source>No Video Capture Device!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay ningún dispositivo de captura de vídeo!</translation>
     </message>
     <message>
         <source>Installed Video Capture Devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos de captura de vídeo instalados:</translation>
     </message>
     <message>
         <source>Please stop recording before closing the webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga la grabación antes de cerrar la webcam.</translation>
     </message>
 </context>
 <context>
     <name>gui::ClockHost</name>
     <message>
         <source>Clock control not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de reloj no disponible</translation>
     </message>
 </context>
 <context>
     <name>gui::DrawSurface</name>
     <message>
         <source>picture missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la imagen: %1</translation>
     </message>
 </context>
 <context>
     <name>gui::Module</name>
     <message>
         <source>The module %1 could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el módulo %1: %2</translation>
     </message>
     <message>
         <source>The module %1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el módulo %1 en %2.</translation>
     </message>
     <message>
         <source>(no folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin carpeta)</translation>
     </message>
 </context>
 <context>
     <name>gui::NightSwitch</name>
     <message>
         <source>Night mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo nocturno</translation>
     </message>
 </context>
 <context>
     <name>gui::Settings</name>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MB</translation>
     </message>
     <message>
         <source>Another program kept the file locked; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa mantenía el archivo bloqueado; se dejó como estaba.</translation>
     </message>
     <message>
         <source>The file exists but cannot be read (%1); it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo existe pero no se puede leer (%1); se dejó como estaba.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>mainwin::Startup</name>
     <message>
         <source>An instance is this program is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una copia de este programa en ejecución.</translation>
     </message>
     <message>
         <source>The check for another running copy of this program failed, so it starts without it.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar si hay otra copia de este programa en ejecución; se inicia sin esa comprobación.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
     <name>mainwin::frmEquipment</name>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Telescopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Telescopios</translation>
     </message>
     <message>
         <source>Aperture mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura mm</translation>
     </message>
     <message>
         <source>Focal mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal mm</translation>
     </message>
     <message>
         <source>Eyepieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculares</translation>
     </message>
     <message>
         <source>Field °</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo °</translation>
     </message>
     <message>
         <source>Barlow lenses and reducers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentes Barlow y reductores</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Optical path</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso óptico</translation>
     </message>
     <message>
         <source>Straight through</source>
-        <translation type="unfinished"></translation>
+        <translation>Visión directa</translation>
     </message>
     <message>
         <source>90° mirror diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal de espejo 90°</translation>
     </message>
     <message>
         <source>Erecting prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisma enderezador</translation>
     </message>
     <message>
         <source>Field drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>North up</source>
-        <translation type="unfinished"></translation>
+        <translation>Norte arriba</translation>
     </message>
     <message>
         <source>As seen in the eyepiece</source>
-        <translation type="unfinished"></translation>
+        <translation>Como se ve en el ocular</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento: </translation>
     </message>
     <message>
         <source>True field: </source>
-        <translation type="unfinished"></translation>
+        <translation>Campo real: </translation>
     </message>
     <message>
         <source>Exit pupil: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pupila de salida: </translation>
     </message>
     <message>
         <source>Highest useful magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento máximo útil: </translation>
     </message>
     <message>
         <source>Faintest star: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella más débil: </translation>
     </message>
     <message>
         <source> mag</source>
-        <translation type="unfinished"></translation>
+        <translation> mag</translation>
     </message>
     <message>
         <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución: </translation>
     </message>
 </context>
 <context>
     <name>mainwin::frmMain</name>
     <message>
         <source>Back one day (Ctrl+[); back one sidereal day: Ctrl+Shift+[</source>
-        <translation type="unfinished"></translation>
+        <translation>Un día atrás (Ctrl+[); un día sidéreo atrás: Ctrl+Mayús+[</translation>
     </message>
     <message>
         <source>Back one hour ([)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una hora atrás ([)</translation>
     </message>
     <message>
         <source>Back ten minutes (Shift+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez minutos atrás (Mayús+[)</translation>
     </message>
     <message>
         <source>Back one minute (Alt+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un minuto atrás (Alt+[)</translation>
     </message>
     <message>
         <source>Forward one minute (Alt+])</source>
-        <translation type="unfinished"></translation>
+        <translation>Un minuto adelante (Alt+])</translation>
     </message>
     <message>
         <source>Forward ten minutes (Shift+])</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez minutos adelante (Mayús+])</translation>
     </message>
     <message>
         <source>Forward one hour (])</source>
-        <translation type="unfinished"></translation>
+        <translation>Una hora adelante (])</translation>
     </message>
     <message>
         <source>Forward one day (Ctrl+]); forward one sidereal day: Ctrl+Shift+]</source>
-        <translation type="unfinished"></translation>
+        <translation>Un día adelante (Ctrl+]); un día sidéreo adelante: Ctrl+Mayús+]</translation>
     </message>
     <message>
         <source>Switch between the present and the picked date; Ctrl+Home returns to the present</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna entre el presente y la fecha elegida; Ctrl+Inicio vuelve al presente</translation>
     </message>
     <message>
         <source>For best accuracy please select a year between 1900 and 2100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para la mayor precisión, elija un año entre 1900 y 2100.</translation>
     </message>
     <message>
         <source>Field: </source>
-        <translation type="unfinished"></translation>
+        <translation>Campo: </translation>
     </message>
     <message>
         <source>%1° from the Sun — never aim a telescope near the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1° del Sol: nunca apunte un telescopio cerca del Sol</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Realtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo real</translation>
     </message>
     <message>
         <source>Type to search the city list</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar en la lista de ciudades</translation>
     </message>
     <message>
         <source>NO DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin HV</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>HV</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Moon Phases Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de fases lunares</translation>
     </message>
     <message>
         <source>Moon Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario lunar</translation>
     </message>
     <message>
         <source>Moon Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de la Luna</translation>
     </message>
     <message>
         <source>Galilean Moons</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites galileanos</translation>
     </message>
     <message>
         <source>Moon Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la Luna</translation>
     </message>
     <message>
         <source>Monthly Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo del mes</translation>
     </message>
     <message>
         <source>Planets Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de planetas</translation>
     </message>
     <message>
         <source>Tonight</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta noche</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Starglass View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista Starglass</translation>
     </message>
     <message>
         <source>RISE/SET</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIDA/PUESTA</translation>
     </message>
     <message>
         <source>Rise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida:</translation>
     </message>
     <message>
         <source>Transit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tránsito:</translation>
     </message>
     <message>
         <source>Set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta:</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>Sun rise and set times for 26 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas de salida y puesta del Sol durante 26 días</translation>
     </message>
     <message>
         <source>Moon rise and set times for 26 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas de salida y puesta de la Luna durante 26 días</translation>
     </message>
     <message>
         <source>MAX ELEVATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTURA MÁX.</translation>
     </message>
     <message>
         <source>ALTITUDE</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTURA</translation>
     </message>
     <message>
         <source>AZIMUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ACIMUT</translation>
     </message>
     <message>
         <source>Sun ephemerides</source>
-        <translation type="unfinished"></translation>
+        <translation>Efemérides del Sol</translation>
     </message>
     <message>
         <source>Deep-sky objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos de cielo profundo</translation>
     </message>
     <message>
         <source>Deep sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo profundo</translation>
     </message>
     <message>
         <source>City database corrupt or not found. Can&apos;t start the program without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de ciudades está dañada o no se encuentra. El programa no puede iniciarse sin ella.</translation>
     </message>
     <message>
         <source>Daylight saving as the city&apos;s time zone has it: in effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano (HV) según la zona horaria de la ciudad: en vigor</translation>
     </message>
     <message>
         <source>Daylight saving as the city&apos;s time zone has it: not in effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano (HV) según la zona horaria de la ciudad: no en vigor</translation>
     </message>
     <message>
         <source>Equipment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo...</translation>
     </message>
     <message>
         <source>Sunrise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salida: </translation>
     </message>
     <message>
         <source>Sunset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta: </translation>
     </message>
     <message>
         <source>Azimuth of rise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut de salida: </translation>
     </message>
     <message>
         <source>Azimuth of set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut de puesta: </translation>
     </message>
     <message>
         <source>Moon age: </source>
-        <translation type="unfinished"></translation>
+        <translation>Edad de la Luna: </translation>
     </message>
     <message>
         <source> Days</source>
-        <translation type="unfinished"></translation>
+        <translation> días</translation>
     </message>
     <message>
         <source>RA: </source>
-        <translation type="unfinished"></translation>
+        <translation>AR: </translation>
     </message>
     <message>
         <source>  Dec: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Dec: </translation>
     </message>
     <message>
         <source>Distance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia: </translation>
     </message>
     <message>
         <source> ly</source>
-        <translation type="unfinished"></translation>
+        <translation> a.l.</translation>
     </message>
     <message>
         <source>  Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Tamaño: </translation>
     </message>
     <message>
         <source>Magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud: </translation>
     </message>
     <message>
         <source> AU</source>
-        <translation type="unfinished"></translation>
+        <translation> UA</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: </translation>
     </message>
     <message>
         <source>  Magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Magnitud: </translation>
     </message>
     <message>
         <source>Light time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo luz: </translation>
     </message>
     <message>
         <source>Selected Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha elegida</translation>
     </message>
     <message>
         <source>Sun Ephemerides</source>
-        <translation type="unfinished"></translation>
+        <translation>Efemérides del Sol</translation>
     </message>
     <message>
         <source>AU</source>
-        <translation type="unfinished"></translation>
+        <translation>UA</translation>
     </message>
     <message>
         <source>Azimuth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut: </translation>
     </message>
     <message>
         <source>  Altitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Altura: </translation>
     </message>
     <message>
         <source>  Rise: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Salida: </translation>
     </message>
     <message>
         <source>  Set: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Puesta: </translation>
     </message>
     <message>
         <source>Moon Rise and Set Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas y puestas de la Luna</translation>
     </message>
     <message>
         <source>Sun Rise and Set Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas y puestas del Sol</translation>
     </message>
     <message>
         <source>   Dec: </source>
-        <translation type="unfinished"></translation>
+        <translation>   Dec: </translation>
     </message>
     <message>
         <source>   Altitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>   Altura: </translation>
     </message>
     <message>
         <source>Ecliptical Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud eclíptica: </translation>
     </message>
     <message>
         <source>   Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>   Latitud: </translation>
     </message>
     <message>
         <source>above horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>sobre el horizonte</translation>
     </message>
     <message>
         <source>below horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo el horizonte</translation>
     </message>
 </context>
 <context>
     <name>moonwin::frmMoonData</name>
     <message>
         <source>Simulates the moon phases in daily intervals at 00:00 local time.   </source>
-        <translation type="unfinished"></translation>
+        <translation>Simula las fases de la Luna día a día a las 00:00 hora local.   </translation>
     </message>
     <message>
         <source>Go to a previous [Prev] or following [Next] month. Tap on [This] to reset to the present month. The value at the bottom left of each field denotes the moon age, the value at the bottom right the disk diameter of the moon in minutes of arc. At the top right is the altitude of the moon in degrees. All values are for 00:00 midnight local time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaya al mes anterior [Ant.] o al siguiente [Sig.]. Pulse [Hoy] para volver al mes actual. El valor de abajo a la izquierda de cada casilla es la edad de la Luna; el de abajo a la derecha, el diámetro del disco lunar en minutos de arco. Arriba a la derecha está la altura de la Luna en grados. Todos los valores son para las 00:00 (medianoche) hora local.</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Ant.</translation>
     </message>
     <message>
         <source>This</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sig.</translation>
     </message>
     <message>
         <source> Simulation Control </source>
-        <translation type="unfinished"></translation>
+        <translation> Control de la simulación </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Moon Phases Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de fases lunares</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Moon Age: </source>
-        <translation type="unfinished"></translation>
+        <translation>Edad lunar: </translation>
     </message>
     <message>
         <source> - 00:00 LT</source>
-        <translation type="unfinished"></translation>
+        <translation> - 00:00 HL</translation>
     </message>
     <message>
         <source>Distance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia: </translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: </translation>
     </message>
     <message>
         <source>Diameter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro: </translation>
     </message>
     <message>
         <source>Magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud: </translation>
     </message>
     <message>
         <source>Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud: </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>month and year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>d</source>
         <comment>days of the Moon&apos;s age</comment>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>%1 %2, altitude %3, age %4 days, diameter %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, altura %3, edad %4 días, diámetro %5</translation>
     </message>
     <message>
         <source>Moon calendar </source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario lunar </translation>
     </message>
     <message>
         <source>Print calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir calendario...</translation>
     </message>
     <message>
         <source>Save calendar as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar calendario como PDF...</translation>
     </message>
     <message>
         <source>Save calendar as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar calendario como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The calendar could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el calendario.</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> días</translation>
     </message>
     <message>
         <source>New Moon: </source>
-        <translation type="unfinished"></translation>
+        <translation>Luna nueva: </translation>
     </message>
     <message>
         <source>First Quarter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto creciente: </translation>
     </message>
     <message>
         <source>Full Moon: </source>
-        <translation type="unfinished"></translation>
+        <translation>Luna llena: </translation>
     </message>
     <message>
         <source>Last Quarter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto menguante: </translation>
     </message>
 </context>
 <context>
     <name>moonwin::frmMoonDetails</name>
     <message>
         <source>Moon Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la Luna</translation>
     </message>
     <message>
         <source>APOGEE</source>
-        <translation type="unfinished"></translation>
+        <translation>APOGEO</translation>
     </message>
     <message>
         <source>PERIGEE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIGEO</translation>
     </message>
     <message>
         <source>New/Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases</translation>
     </message>
     <message>
         <source> Dist: </source>
-        <translation type="unfinished"></translation>
+        <translation> Dist.: </translation>
     </message>
     <message>
         <source> Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation> Fase: </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> días</translation>
     </message>
     <message>
         <source>Next Full Moon in  </source>
-        <translation type="unfinished"></translation>
+        <translation>Luna llena en </translation>
     </message>
     <message>
         <source>Next New Moon in </source>
-        <translation type="unfinished"></translation>
+        <translation>Luna nueva en </translation>
     </message>
     <message>
         <source>Next Full Moon in </source>
-        <translation type="unfinished"></translation>
+        <translation>Luna llena en </translation>
     </message>
     <message>
         <source>Moon rise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salida Luna: </translation>
     </message>
     <message>
         <source>Moon set:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta Luna: </translation>
     </message>
     <message>
         <source>New Moon: </source>
-        <translation type="unfinished"></translation>
+        <translation>Luna nueva: </translation>
     </message>
     <message>
         <source> LT</source>
-        <translation type="unfinished"></translation>
+        <translation> HL</translation>
     </message>
     <message>
         <source>Full Moon: </source>
-        <translation type="unfinished"></translation>
+        <translation>Luna llena: </translation>
     </message>
     <message>
         <source> New and Full Moons</source>
-        <translation type="unfinished"></translation>
+        <translation> Lunas nuevas y llenas</translation>
     </message>
 </context>
 <context>
     <name>moonwin::frmMoonMap</name>
     <message>
         <source>Map of the Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de la Luna</translation>
     </message>
 </context>
 <context>
     <name>moonwin::frmSMClock</name>
     <message>
         <source>Civil Twilight Begin: </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del crepúsculo civil: </translation>
     </message>
     <message>
         <source>Civil Twilight End: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del crepúsculo civil: </translation>
     </message>
     <message>
         <source>Nautical Twilight Begin: </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del crepúsculo náutico: </translation>
     </message>
     <message>
         <source>Nautical Twilight End: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del crepúsculo náutico: </translation>
     </message>
     <message>
         <source>Astronomical Twilight Begin: </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del crepúsculo astronómico: </translation>
     </message>
     <message>
         <source>Astronomical Twilight End: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del crepúsculo astronómico: </translation>
     </message>
     <message>
         <source>Sunrise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del Sol: </translation>
     </message>
     <message>
         <source>Sunset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta del Sol: </translation>
     </message>
     <message>
         <source>Sun above the horizon all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol sobre el horizonte todo el día</translation>
     </message>
     <message>
         <source>Sun below the horizon all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol bajo el horizonte todo el día</translation>
     </message>
     <message>
         <source>Moonrise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de la Luna: </translation>
     </message>
     <message>
         <source>Moonset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta de la Luna: </translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>MMMM dd, yyyy (dddd)</source>
         <comment>date format of the date button</comment>
-        <translation type="unfinished"></translation>
+        <translation>dd &apos;de&apos; MMMM &apos;de&apos; yyyy (dddd)</translation>
     </message>
     <message>
         <source>Sunrise:     </source>
-        <translation type="unfinished"></translation>
+        <translation>Salida Sol:  </translation>
     </message>
     <message>
         <source>Sunset:      </source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta Sol:  </translation>
     </message>
     <message>
         <source>Day hours:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Horas día:   </translation>
     </message>
     <message>
         <source>Night hours: </source>
-        <translation type="unfinished"></translation>
+        <translation>Horas noche: </translation>
     </message>
     <message>
         <source>Moonrise:    </source>
-        <translation type="unfinished"></translation>
+        <translation>Salida Luna: </translation>
     </message>
     <message>
         <source>Moonset:     </source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta Luna: </translation>
     </message>
     <message>
         <source>Moon age:    </source>
-        <translation type="unfinished"></translation>
+        <translation>Edad Luna:   </translation>
     </message>
     <message>
         <source> Moon phase: </source>
-        <translation type="unfinished"></translation>
+        <translation> Fase Luna:  </translation>
     </message>
     <message>
         <source>Sun - Moon Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj Sol - Luna</translation>
     </message>
 </context>
 <context>
     <name>skywin::frmChart</name>
     <message>
         <source>%1, R.A. %2, Dec %3, altitude %4, azimuth %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, AR %2, Dec %3, altura %4, acimut %5</translation>
     </message>
     <message>
         <source>R.A.: </source>
-        <translation type="unfinished"></translation>
+        <translation>AR: </translation>
     </message>
     <message>
         <source>  Dec: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Dec: </translation>
     </message>
     <message>
         <source>Azm: </source>
-        <translation type="unfinished"></translation>
+        <translation>Acim: </translation>
     </message>
     <message>
         <source>  Alt: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt: </translation>
     </message>
     <message>
         <source>Ecl Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Long. eclíptica: </translation>
     </message>
     <message>
         <source>   Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>   Latitud: </translation>
     </message>
 </context>
 <context>
     <name>skywin::frmGalilean</name>
     <message>
         <source>The Galilean Moons</source>
-        <translation type="unfinished"></translation>
+        <translation>Los satélites galileanos</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Binoculars</source>
-        <translation type="unfinished"></translation>
+        <translation>Prismáticos</translation>
     </message>
     <message>
         <source>Starglass</source>
-        <translation type="unfinished"></translation>
+        <translation>Starglass</translation>
     </message>
     <message>
         <source>Cassegrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassegrain</translation>
     </message>
     <message>
         <source>Newtonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtoniano</translation>
     </message>
     <message>
         <source>Orbit View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista orbital</translation>
     </message>
     <message>
         <source>Chart View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de carta</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Real View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista real</translation>
     </message>
     <message>
         <source> LT - </source>
-        <translation type="unfinished"></translation>
+        <translation> HL - </translation>
     </message>
     <message>
         <source> UT -  </source>
-        <translation type="unfinished"></translation>
+        <translation> TU -  </translation>
     </message>
     <message>
         <source>Altitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Altura: </translation>
     </message>
     <message>
         <source>  Central Meridian: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Meridiano central: </translation>
     </message>
     <message>
         <source>  Central Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Latitud central: </translation>
     </message>
     <message>
         <source>View onto North</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista desde el norte</translation>
     </message>
     <message>
         <source>Edge on</source>
-        <translation type="unfinished"></translation>
+        <translation>De canto</translation>
     </message>
     <message>
         <source>Diameter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro: </translation>
     </message>
     <message>
         <source>Orbit Period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo orbital: </translation>
     </message>
     <message>
         <source> d</source>
-        <translation type="unfinished"></translation>
+        <translation> d</translation>
     </message>
     <message>
         <source>Moon size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño satélite: </translation>
     </message>
     <message>
         <source>Jupiter size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño Júpiter: </translation>
     </message>
     <message>
         <source>Distance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia: </translation>
     </message>
     <message>
         <source> AU</source>
-        <translation type="unfinished"></translation>
+        <translation> UA</translation>
     </message>
     <message>
         <source>Magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud: </translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño: </translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: </translation>
     </message>
 </context>
 <context>
     <name>skywin::frmStarData</name>
     <message>
         <source>Designation</source>
-        <translation type="unfinished"></translation>
+        <translation>Designación</translation>
     </message>
     <message>
         <source>HIP Catalog Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº catálogo HIP</translation>
     </message>
     <message>
         <source>Constellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Constelación</translation>
     </message>
     <message>
         <source>R.A. 1991.25:</source>
-        <translation type="unfinished"></translation>
+        <translation>AR 1991.25:</translation>
     </message>
     <message>
         <source>Dec. 1991.25:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec. 1991.25:</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia:</translation>
     </message>
     <message>
         <source>Vis. magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud vis.:</translation>
     </message>
     <message>
         <source>Luminosity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosidad:</translation>
     </message>
     <message>
         <source>Abs. magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud abs.:</translation>
     </message>
     <message>
         <source>Sun magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag. del Sol:</translation>
     </message>
     <message>
         <source>B-V color index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice B-V:</translation>
     </message>
     <message>
         <source>Spectral class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo espectral:</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>Azimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut:</translation>
     </message>
     <message>
         <source>Altitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>Rise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida:</translation>
     </message>
     <message>
         <source>Set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta:</translation>
     </message>
     <message>
         <source>Transit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tránsito:</translation>
     </message>
     <message>
         <source>Radial velocity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. radial:</translation>
     </message>
     <message>
         <source>PM RA:</source>
-        <translation type="unfinished"></translation>
+        <translation>MP AR:</translation>
     </message>
     <message>
         <source>PM Dec:</source>
-        <translation type="unfinished"></translation>
+        <translation>MP Dec:</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>Hertzsprung-Russel Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de Hertzsprung-Russell</translation>
     </message>
     <message>
         <source>Spectral Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos espectrales</translation>
     </message>
     <message>
         <source>Star Proper Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento propio</translation>
     </message>
     <message>
         <source>&lt; Less</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Menos</translation>
     </message>
     <message>
         <source>More &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Más &gt;</translation>
     </message>
     <message>
         <source>Star %1 cannot be read from %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la estrella %1 de %2%3</translation>
     </message>
     <message>
         <source>x Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>x Sol</translation>
     </message>
     <message>
         <source>circumpolar</source>
-        <translation type="unfinished"></translation>
+        <translation>circumpolar</translation>
     </message>
     <message>
         <source>No star is chosen: click a star on the planets chart, or start nox with --star N.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna estrella elegida: haga clic en una estrella del mapa de planetas o inicie nox con --star N.</translation>
     </message>
 </context>
 <context>
     <name>skywin::frmTonight</name>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde</translation>
     </message>
     <message>
         <source>Mag</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Sunset %1 | civil dusk %2 | nautical dusk %3 | astronomical dusk %4
 Astronomical dawn %5 | nautical dawn %6 | civil dawn %7 | sunrise %8
 %9
 Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): %15 h%16</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta del Sol %1 | anochecer civil %2 | anochecer náutico %3 | anochecer astronómico %4
+Amanecer astronómico %5 | amanecer náutico %6 | amanecer civil %7 | salida del Sol %8
+%9
+Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscuras (sin Sol ni Luna): %15 h%16</translation>
     </message>
     <message>
         <source>Tonight</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta noche</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como iCalendar</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>The night before</source>
-        <translation type="unfinished"></translation>
+        <translation>La noche anterior</translation>
     </message>
     <message>
         <source>The night after</source>
-        <translation type="unfinished"></translation>
+        <translation>La noche siguiente</translation>
     </message>
     <message>
         <source>Double-click: show it in the main window at its best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic: mostrarlo en la ventana principal a su mejor hora</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>: the night of </source>
-        <translation type="unfinished"></translation>
+        <translation>: la noche del </translation>
     </message>
     <message>
         <source>the PDF could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el PDF</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>
     <name>skywin::frmWorld</name>
     <message>
         <source>Coordinate Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de coordenadas</translation>
     </message>
     <message>
         <source>Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud: </translation>
     </message>
     <message>
         <source>  Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Latitud: </translation>
     </message>
 </context>
 </TS>
