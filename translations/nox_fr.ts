@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>   Altitude: </source>
-        <translation>   Hauteur : </translation>
+        <translation>   Haut. : </translation>
     </message>
     <message>
         <source>Ecliptical Longitude: </source>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>above horizon</source>
-        <translation>au-dessus de l&apos;horizon</translation>
+        <translation>sur l&apos;horizon</translation>
     </message>
     <message>
         <source>below horizon</source>
@@ -1147,7 +1147,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Remise</translation>
+        <translation>Réinit.</translation>
     </message>
     <message>
         <source>Moon Phases Simulation</source>
@@ -1276,15 +1276,15 @@
     </message>
     <message>
         <source>Next Full Moon in  </source>
-        <translation>Prochaine pleine lune dans  </translation>
+        <translation>Pleine lune dans  </translation>
     </message>
     <message>
         <source>Next New Moon in </source>
-        <translation>Prochaine nouvelle lune dans </translation>
+        <translation>Nouvelle lune dans </translation>
     </message>
     <message>
         <source>Next Full Moon in </source>
-        <translation>Prochaine pleine lune dans </translation>
+        <translation>Pleine lune dans </translation>
     </message>
     <message>
         <source>Moon rise: </source>
@@ -1322,7 +1322,7 @@
     <name>moonwin::frmSMClock</name>
     <message>
         <source>Civil Twilight Begin: </source>
-        <translation>Début du crépuscule civil : </translation>
+        <translation>Aube civile : </translation>
     </message>
     <message>
         <source>Civil Twilight End: </source>
@@ -1330,7 +1330,7 @@
     </message>
     <message>
         <source>Nautical Twilight Begin: </source>
-        <translation>Début du crépuscule nautique : </translation>
+        <translation>Aube nautique : </translation>
     </message>
     <message>
         <source>Nautical Twilight End: </source>
@@ -1338,11 +1338,11 @@
     </message>
     <message>
         <source>Astronomical Twilight Begin: </source>
-        <translation>Début du crépuscule astronomique : </translation>
+        <translation>Aube astronomique : </translation>
     </message>
     <message>
         <source>Astronomical Twilight End: </source>
-        <translation>Fin du crépuscule astronomique : </translation>
+        <translation>Fin du crépuscule astro. : </translation>
     </message>
     <message>
         <source>Sunrise: </source>
