@@ -1322,27 +1322,27 @@
     <name>moonwin::frmSMClock</name>
     <message>
         <source>Civil Twilight Begin: </source>
-        <translation>Inicio del crepúsculo civil: </translation>
+        <translation>Inicio crepúsculo civil: </translation>
     </message>
     <message>
         <source>Civil Twilight End: </source>
-        <translation>Fin del crepúsculo civil: </translation>
+        <translation>Fin crepúsculo civil: </translation>
     </message>
     <message>
         <source>Nautical Twilight Begin: </source>
-        <translation>Inicio del crepúsculo náutico: </translation>
+        <translation>Inicio crepúsculo náutico: </translation>
     </message>
     <message>
         <source>Nautical Twilight End: </source>
-        <translation>Fin del crepúsculo náutico: </translation>
+        <translation>Fin crepúsculo náutico: </translation>
     </message>
     <message>
         <source>Astronomical Twilight Begin: </source>
-        <translation>Inicio del crepúsculo astronómico: </translation>
+        <translation>Inicio crepúsculo astronómico: </translation>
     </message>
     <message>
         <source>Astronomical Twilight End: </source>
-        <translation>Fin del crepúsculo astronómico: </translation>
+        <translation>Fin crepúsculo astronómico: </translation>
     </message>
     <message>
         <source>Sunrise: </source>
@@ -1796,7 +1796,7 @@ Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscur
     <name>skywin::frmWorld</name>
     <message>
         <source>Coordinate Grid</source>
-        <translation>Cuadrícula de coordenadas</translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Longitude: </source>
