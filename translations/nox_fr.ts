@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Transit:</source>
-        <translation>Culm. :</translation>
+        <translation>Passage :</translation>
     </message>
     <message>
         <source>Set:</source>
@@ -1636,7 +1636,7 @@
     </message>
     <message>
         <source>Transit:</source>
-        <translation>Culmination :</translation>
+        <translation>Passage :</translation>
     </message>
     <message>
         <source>Radial velocity:</source>
