@@ -5,4 +5,8 @@ if(TARGET noxmain)
   add_executable(mainwin_bench mainwin_bench.cpp)
   target_link_libraries(mainwin_bench PRIVATE noxmain Qt6::Test benchmark::benchmark)
   target_compile_definitions(mainwin_bench PRIVATE NOX_PROGRAM_DIR="${NOX_PROGRAM_DIR}")
+  # The windows draw on the pictures of the program folder.
+  if(TARGET pictures)
+    add_dependencies(mainwin_bench pictures)
+  endif()
 endif()

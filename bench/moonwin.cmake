@@ -6,4 +6,9 @@ if(TARGET noxmoonwin)
   add_executable(moonwin_bench moonwin_bench.cpp window_main.cpp)
   target_link_libraries(moonwin_bench PRIVATE noxmoonwin Qt6::Test benchmark::benchmark)
   target_compile_definitions(moonwin_bench PRIVATE NOX_PROGRAM_DIR="${NOX_PROGRAM_DIR}")
+  # The windows draw on the pictures of the program folder (a Sun-Moon clock
+  # without its dial fills the whole face at each sector).
+  if(TARGET pictures)
+    add_dependencies(moonwin_bench pictures)
+  endif()
 endif()

@@ -254,30 +254,50 @@ bool DrawSurface::FloodFill(double x, double y, QColor border) {
     const QPointF start = ToPixel(x, y);
     if (!finite({start.x(), start.y()})) return false;
     ensureLayer();
-    QImage shown = Image().convertToFormat(QImage::Format_RGB32);
+    // On an opaque background every composed pixel is opaque, and the
+    // premultiplied colour is the colour itself.
+    QImage shown = Image();
+    if (back_.alpha() != 255) shown = shown.convertToFormat(QImage::Format_RGB32);
     const double fx = std::floor(start.x()), fy = std::floor(start.y());
     if (fx < 0 || fy < 0 || fx >= shown.width() || fy >= shown.height()) return false;
     const int sx = int(fx), sy = int(fy);
     const QRgb stop = border.rgb() & 0xffffff;
-    auto isBorder = [&](int px, int py) { return (shown.pixel(px, py) & 0xffffff) == stop; };
+    const auto* pixels = reinterpret_cast<const QRgb*>(shown.constBits());
+    const qsizetype stride = shown.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto isBorder = [&](int px, int py) { return (pixels[py * stride + px] & 0xffffff) == stop; };
     if (isBorder(sx, sy)) return false;
 
+    // The 4-connected area around the start that no border pixel bounds, filled
+    // a row span at a time.
     const int w = shown.width(), h = shown.height();
     std::vector<char> seen(size_t(w) * h, 0);
-    std::vector<QPoint> todo{{sx, sy}};
-    seen[size_t(sy) * w + sx] = 1;
+    auto open = [&](int px, int py) { return !seen[size_t(py) * w + px] && !isBorder(px, py); };
     const QRgb fill = fillColor_.rgb() | 0xff000000;
+    std::vector<QPoint> todo{{sx, sy}};
     while (!todo.empty()) {
         const QPoint q = todo.back();
         todo.pop_back();
-        layer_.setPixel(q, fill);
-        const QPoint next[] = {{q.x() + 1, q.y()}, {q.x() - 1, q.y()}, {q.x(), q.y() + 1}, {q.x(), q.y() - 1}};
-        for (const QPoint& n : next) {
-            if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) continue;
-            char& s = seen[size_t(n.y()) * w + n.x()];
-            if (s || isBorder(n.x(), n.y())) continue;
-            s = 1;
-            todo.push_back(n);
+        const int y = q.y();
+        if (!open(q.x(), y)) continue;
+        int x0 = q.x(), x1 = q.x();
+        while (x0 > 0 && open(x0 - 1, y)) --x0;
+        while (x1 + 1 < w && open(x1 + 1, y)) ++x1;
+        std::fill(seen.begin() + std::ptrdiff_t(size_t(y) * w + x0),
+                  seen.begin() + std::ptrdiff_t(size_t(y) * w + x1 + 1), char(1));
+        // The layer is ARGB32_Premultiplied, which stores an opaque colour as
+        // it is (as setPixel does); it may be smaller than the widget.
+        if (y < layer_.height() && x0 < layer_.width()) {
+            auto* line = reinterpret_cast<QRgb*>(layer_.scanLine(y));
+            std::fill(line + x0, line + std::min(x1, layer_.width() - 1) + 1, fill);
+        }
+        for (const int ny : {y - 1, y + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            bool before = false;  // whether the pixel to the left is open
+            for (int x = x0; x <= x1; ++x) {
+                const bool here = open(x, ny);
+                if (here && !before) todo.push_back({x, ny});
+                before = here;
+            }
         }
     }
     update();
@@ -343,7 +363,6 @@ void DrawSurface::keyPressEvent(QKeyEvent* e) {
     }
     QWidget::keyPressEvent(e);
 }
-
 
 void DrawSurface::mousePressEvent(QMouseEvent* e) {
     pressed_ = true;
