@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Great Orion Nebula</source>
-        <translation>Gran Nebulosa de Orión</translation>
+        <translation>Nebulosa de Orión</translation>
     </message>
     <message>
         <source>The Pleiades</source>
