@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QtEndian>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "gui/nightmode.h"
 
 namespace accessory {
 
@@ -51,11 +54,13 @@ void CaptureComponent::paintEvent(QPaintEvent*) {
     if (shown.isNull()) return;
     if (stretchPreview_) {
         p.drawImage(rect(), shown);
-        return;
+    } else {
+        QPoint at(0, 0);
+        if (centerVideo_) at = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+        p.drawImage(at, shown);
     }
-    QPoint at(0, 0);
-    if (centerVideo_) at = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-    p.drawImage(at, shown);
+    // At night the camera's picture is dimmed as every picture is.
+    if (gui::IsNightMode(window())) p.fillRect(rect(), QColor(0, 0, 0, int(std::lround(255 * (1 - gui::kNightPictureShare)))));
 }
 
 QString ClipPath(const QString& folder, int n) {
