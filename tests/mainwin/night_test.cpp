@@ -279,9 +279,11 @@ TEST(NightMode, NoAreaIsBrighterThanTheTexts) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return tool->property("pictureReady").toBool(); }, 20000));
             EXPECT_LE(brightest(tool), text) << name.toStdString();
             // A page of its own colours, white paper with black print.
-            QSignalSpy loaded(page, &QWebEngineView::loadFinished);
+            bool loaded = false;
+            const auto done = QObject::connect(page, &QWebEngineView::loadFinished, [&] { loaded = true; });
             page->setHtml(QStringLiteral("<html><body style=\"background:#fff;color:#000\"><h1>White</h1></body></html>"));
-            ASSERT_TRUE(loaded.wait(20000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20000));
+            QObject::disconnect(done);
             EXPECT_TRUE(QTest::qWaitFor([&] { return brightest(tool) > 100; }, 10000)) << "the white page is shown";
         }
         EXPECT_LE(brightest(tool), text) << name.toStdString();
