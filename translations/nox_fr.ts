@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>FL = </source>
-        <translation>F = </translation>
+        <translation>Focale = </translation>
     </message>
     <message>
         <source>The clip </source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source> ...press Esc to stop.  </source>
-        <translation> ... Échap pour arrêter.  </translation>
+        <translation> ... appuyez sur Échap pour arrêter.  </translation>
     </message>
     <message>
         <source>Recording to </source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation>il dépasse %1 Mo</translation>
+        <translation>il fait plus de %1 Mo</translation>
     </message>
     <message>
         <source>Another program kept the file locked; it was left as it is.</source>
@@ -1707,7 +1707,7 @@
     </message>
     <message>
         <source>Best</source>
-        <translation>Meilleur</translation>
+        <translation>Optimum</translation>
     </message>
     <message>
         <source>Where</source>
