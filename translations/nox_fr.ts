@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Great Orion Nebula</source>
-        <translation>Grande nébuleuse d&apos;Orion</translation>
+        <translation>Nébuleuse d&apos;Orion</translation>
     </message>
     <message>
         <source>The Pleiades</source>
