@@ -12,6 +12,7 @@
 #include "astro/format.h"
 #include "gui/message.h"
 #include "gui/pictures.h"
+#include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
 
@@ -52,41 +53,27 @@ frmAbout::frmAbout(gui::Session& session, QWidget* parent) : gui::ToolWindow(ses
 
 void frmAbout::buildUi() {
     setOuterSize(620, 470);
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(12, 12, 250, 106);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(87, 140, 100, 189);
+    picIcon = gui::Place<QLabel>(this, "picIcon", {12, 12, 250, 106});
+    Image1 = gui::Place<QLabel>(this, "Image1", {87, 140, 100, 189});
 
-    lblVersion = new QLabel(this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(276, 12, 332, 106);
+    lblVersion = gui::Place<QLabel>(this, "lblVersion", {276, 12, 332, 106});
     lblVersion->setWordWrap(true);
     lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     separator(this, 276, 124, 332);
 
-    lblDescription = new QLabel(this);
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setGeometry(276, 132, 332, 100);
+    lblDescription = gui::Place<QLabel>(this, "lblDescription", {276, 132, 332, 100});
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     separator(this, 276, 238, 332);
 
-    lblDeveloper = new QLabel(this);
-    lblDeveloper->setObjectName(QStringLiteral("lblDeveloper"));
-    lblDeveloper->setGeometry(276, 246, 332, 80);
+    lblDeveloper = gui::Place<QLabel>(this, "lblDeveloper", {276, 246, 332, 80});
     lblDeveloper->setWordWrap(true);
     lblDeveloper->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    txtCredits = new QPlainTextEdit(this);
-    txtCredits->setObjectName(QStringLiteral("txtCredits"));
-    txtCredits->setGeometry(12, 340, 596, 88);
+    txtCredits = gui::Place<QPlainTextEdit>(this, "txtCredits", {12, 340, 596, 88});
     txtCredits->setReadOnly(true);
     txtCredits->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(508, 436, 100, 26);
+    cmdOK = gui::Place<QPushButton>(this, "cmdOK", {508, 436, 100, 26}, tr("OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -59,9 +59,7 @@ frmVideo::~frmVideo() = default;
 
 void frmVideo::buildUi() {
     setOuterSize(784, 600);
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    menuBar->setGeometry(0, 0, 784, 22);
+    menuBar = gui::Place<QMenuBar>(this, "menuBar", {0, 0, 784, 22});
     QPalette menuLook = menuBar->palette();
     menuLook.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
     menuBar->setPalette(menuLook);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cmath>
+#include <vector>
 
 #include "gui/equipment.h"
 #include "gui/message.h"
@@ -27,6 +28,17 @@ double parse(const QLineEdit* e) {
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok ? v : std::nan("");
+}
+
+// Puts `x` in place of the chosen entry, or adds it and chooses it.
+template <class T>
+void Keep(std::vector<T>& list, int& chosen, const T& x, bool replace) {
+    if (replace && chosen >= 0) {
+        list[size_t(chosen)] = x;
+    } else {
+        list.push_back(x);
+        chosen = int(list.size()) - 1;
+    }
 }
 
 }  // namespace
@@ -176,34 +188,19 @@ void frmEquipment::addOrSave(Kind k, bool replace) {
     case Telescopes: {
         const astro::Telescope t{name, a, b};
         if (refuse(astro::CheckTelescope(t))) return;
-        if (replace)
-            kit_.telescopes[size_t(kit_.telescope)] = t;
-        else {
-            kit_.telescopes.push_back(t);
-            kit_.telescope = int(kit_.telescopes.size()) - 1;
-        }
+        Keep(kit_.telescopes, kit_.telescope, t, replace);
         break;
     }
     case Eyepieces: {
         const astro::Eyepiece x{name, a, b};
         if (refuse(astro::CheckEyepiece(x))) return;
-        if (replace)
-            kit_.eyepieces[size_t(kit_.eyepiece)] = x;
-        else {
-            kit_.eyepieces.push_back(x);
-            kit_.eyepiece = int(kit_.eyepieces.size()) - 1;
-        }
+        Keep(kit_.eyepieces, kit_.eyepiece, x, replace);
         break;
     }
     case Barlows: {
         const astro::Barlow x{name, a};
         if (refuse(astro::CheckBarlow(x))) return;
-        if (replace && kit_.barlow >= 0)
-            kit_.barlows[size_t(kit_.barlow)] = x;
-        else {
-            kit_.barlows.push_back(x);
-            kit_.barlow = int(kit_.barlows.size()) - 1;
-        }
+        Keep(kit_.barlows, kit_.barlow, x, replace);
         break;
     }
     }

@@ -130,15 +130,11 @@ void frmMain::buildUi() {
     layout->addWidget(scroll_);
 
     // Left column: telescope, mode and date, clock, Sun and Moon lines, city, map, menu.
-    Picture1 = new ClickLabel(canvas_);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(0, 0, 250, 106);
+    Picture1 = Place<ClickLabel>(canvas_, "Picture1", {0, 0, 250, 106});
     Picture1->setAlignment(Qt::AlignCenter);
 
     cmdRealTime = Place<QPushButton>(canvas_, "cmdRealTime", {2, 107, 100, 24}, tr("Realtime"));
-    DatePK = new QDateTimeEdit(canvas_);
-    DatePK->setObjectName(QStringLiteral("DatePK"));
-    DatePK->setGeometry(104, 107, 144, 24);
+    DatePK = Place<QDateTimeEdit>(canvas_, "DatePK", {104, 107, 144, 24});
     DatePK->setTimeSpec(Qt::UTC);  // a local civil reading: no daylight-saving gaps
     DatePK->setCalendarPopup(true);
     QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
@@ -149,9 +145,7 @@ void frmMain::buildUi() {
     DatePK->setEnabled(false);
 
     // The clock control keeps its own size; it is shown scaled to fit the column.
-    auto* clockView = new QGraphicsView(canvas_);
-    clockView->setObjectName(QStringLiteral("MultiClockView"));
-    clockView->setGeometry(0, 132, 250, 250);
+    auto* clockView = Place<QGraphicsView>(canvas_, "MultiClockView", {0, 132, 250, 250});
     clockView->setFrameShape(QFrame::NoFrame);
     clockView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     clockView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -166,9 +160,7 @@ void frmMain::buildUi() {
     clockView->setScene(clockScene);
     clockView->setSceneRect(clockItem->sceneBoundingRect());
 
-    cmbLocation = new QComboBox(canvas_);
-    cmbLocation->setObjectName(QStringLiteral("cmbLocation"));
-    cmbLocation->setGeometry(0, 383, 172, 24);
+    cmbLocation = Place<QComboBox>(canvas_, "cmbLocation", {0, 383, 172, 24});
     cmbLocation->setEditable(true);
     cmbLocation->setInsertPolicy(QComboBox::NoInsert);
     cmbLocation->setToolTip(tr("Type to search the city list"));
@@ -215,16 +207,12 @@ void frmMain::buildUi() {
             cmbLocation->lineEdit()->setCursorPosition(0);
         }
     });
-    cmbDST = new QComboBox(canvas_);
-    cmbDST->setObjectName(QStringLiteral("cmbDST"));
-    cmbDST->setGeometry(174, 383, 76, 24);
+    cmbDST = Place<QComboBox>(canvas_, "cmbDST", {174, 383, 76, 24});
     cmbDST->addItems({tr("NO DST"), tr("DST"), tr("Auto")});
 
     picEarthMap = Place<gui::DrawSurface>(canvas_, "picEarthMap", {0, 408, 250, 125});
 
-    Frame2 = new QGroupBox(canvas_);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(0, 527, 250, 358);
+    Frame2 = Place<QGroupBox>(canvas_, "Frame2", {0, 527, 250, 358});
     Frame2->setAutoFillBackground(true);
     static const char* const kToolCaptions[] = {
         QT_TR_NOOP("Moon Phases Simulation"), QT_TR_NOOP("Moon Calendar"), QT_TR_NOOP("Moon Map"),
@@ -245,20 +233,12 @@ void frmMain::buildUi() {
     cmdMenu->raise();
 
     // Sky chart: the viewport PicA with the chart picB inside, scroll bars and read-out.
-    PicA = new QFrame(canvas_);
-    PicA->setObjectName(QStringLiteral("PicA"));
-    PicA->setGeometry(252, 0, 367, 262);
+    PicA = Place<QFrame>(canvas_, "PicA", {252, 0, 367, 262});
     picB = Place<gui::DrawSurface>(PicA, "picB", {0, 0, 1276, 496});
-    VScroll1 = new QScrollBar(Qt::Vertical, canvas_);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(619, 0, 17, 262);
-    HScroll1 = new QScrollBar(Qt::Horizontal, canvas_);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setGeometry(252, 262, 367, 17);
+    VScroll1 = Place<QScrollBar>(canvas_, "VScroll1", {619, 0, 17, 262}, Qt::Vertical);
+    HScroll1 = Place<QScrollBar>(canvas_, "HScroll1", {252, 262, 367, 17}, Qt::Horizontal);
     cmdcenter = Place<QPushButton>(canvas_, "cmdcenter", {619, 262, 17, 17}, QStringLiteral("+"));
-    Frame3 = new QFrame(canvas_);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(252, 0, 367, 30);
+    Frame3 = Place<QFrame>(canvas_, "Frame3", {252, 0, 367, 30});
     Frame3->setAutoFillBackground(true);
     Frame3->setAttribute(Qt::WA_TransparentForMouseEvents);
     labRAZ = Place<QLabel>(Frame3, "labRAZ", {3, 1, 361, 28});
@@ -277,9 +257,7 @@ void frmMain::buildUi() {
 
     // Bottom panels.
     picSelected = Place<gui::DrawSurface>(canvas_, "picSelected", {252, 464, 105, 105});
-    Frame1 = new QGroupBox(tr("RISE/SET"), canvas_);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(360, 462, 200, 106);
+    Frame1 = Place<QGroupBox>(canvas_, "Frame1", {360, 462, 200, 106}, tr("RISE/SET"));
     Place<QLabel>(Frame1, "Label1(0)", {6, 16, 52, 16}, tr("Rise:"));
     Place<QLabel>(Frame1, "Label1(1)", {6, 34, 52, 16}, tr("Transit:"));
     Place<QLabel>(Frame1, "Label1(2)", {6, 52, 52, 16}, tr("Set:"));
@@ -293,9 +271,7 @@ void frmMain::buildUi() {
     cmdSRS->setToolTip(tr("Sun rise and set times for 26 days"));
     cmdMRS->setToolTip(tr("Moon rise and set times for 26 days"));
 
-    Frame4 = new QGroupBox(tr("MAX ELEVATION"), canvas_);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(563, 462, 100, 106);
+    Frame4 = Place<QGroupBox>(canvas_, "Frame4", {563, 462, 100, 106}, tr("MAX ELEVATION"));
     labMag = Place<QLabel>(Frame4, "labMag", {6, 16, 88, 16});
     Place<QLabel>(Frame4, "Label3(0)", {6, 38, 88, 14}, tr("ALTITUDE"));
     labAlt = Place<QLabel>(Frame4, "labAlt", {6, 52, 88, 16});
@@ -307,9 +283,7 @@ void frmMain::buildUi() {
     LabEphem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabEphem->setStyleSheet(valueStyle);
 
-    labSRS = new ClickLabel(canvas_);
-    labSRS->setObjectName(QStringLiteral("labSRS"));
-    labSRS->setGeometry(667, 530, 236, 17);
+    labSRS = Place<ClickLabel>(canvas_, "labSRS", {667, 530, 236, 17});
     labSRS->setStyleSheet(valueStyle);
     labSRS->setCursor(Qt::PointingHandCursor);
     labSRS->setToolTip(tr("Sun ephemerides"));
@@ -319,9 +293,8 @@ void frmMain::buildUi() {
     // Right column: the bodies and the deep-sky list.
     static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
     for (int k = 0; k < 6; ++k) {
-        auto* b = new QToolButton(canvas_);
-        b->setObjectName(QStringLiteral("cmdObject(%1)").arg(k));
-        b->setGeometry(905, k * 90, 113, 90);
+        const QByteArray name = "cmdObject(" + QByteArray::number(k) + ')';
+        auto* b = Place<QToolButton>(canvas_, name.constData(), {905, k * 90, 113, 90});
         b->setToolTip(gui::Name(kBodies[k]));
         b->setText(gui::Name(kBodies[k]));
         b->setAutoRaise(true);
@@ -332,9 +305,7 @@ void frmMain::buildUi() {
         connect(b, &QToolButton::clicked, this, [this, k] { SelectObject(k); });
         cmdObject[k] = b;
     }
-    cmbDeepSky = new QComboBox(canvas_);
-    cmbDeepSky->setObjectName(QStringLiteral("cmbDeepSky"));
-    cmbDeepSky->setGeometry(905, 542, 113, 24);
+    cmbDeepSky = Place<QComboBox>(canvas_, "cmbDeepSky", {905, 542, 113, 24});
     cmbDeepSky->setToolTip(tr("Deep-sky objects"));
     gui::ReadableList(cmbDeepSky);
 

@@ -174,9 +174,7 @@ frmTonight::frmTonight(gui::Session& session, QWidget* parent) : gui::ToolWindow
 }
 
 void frmTonight::buildUi() {
-    labPlace = new QLabel(this);
-    labPlace->setObjectName(QStringLiteral("labPlace"));
-    labPlace->setGeometry(8, 6, 660, 22);
+    labPlace = gui::Place<QLabel>(this, "labPlace", {8, 6, 660, 22});
     QFont big = labPlace->font();
     big.setPixelSize(15);
     big.setBold(true);
@@ -187,19 +185,13 @@ void frmTonight::buildUi() {
     cmdPrev->setToolTip(tr("The night before"));
     cmdNext->setToolTip(tr("The night after"));
 
-    picBar = new gui::DrawSurface(this);
-    picBar->setObjectName(QStringLiteral("picBar"));
-    picBar->setGeometry(8, 36, 944, int(kBarHeight));
+    picBar = gui::Place<gui::DrawSurface>(this, "picBar", {8, 36, 944, int(kBarHeight)});
 
-    labTimes = new QLabel(this);
-    labTimes->setObjectName(QStringLiteral("labTimes"));
-    labTimes->setGeometry(8, 98, 944, 70);
+    labTimes = gui::Place<QLabel>(this, "labTimes", {8, 98, 944, 70});
     labTimes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labTimes->setWordWrap(true);
 
-    tblTargets = new QTableWidget(0, int(std::size(kColumns)), this);
-    tblTargets->setObjectName(QStringLiteral("tblTargets"));
-    tblTargets->setGeometry(8, 172, 944, 382);
+    tblTargets = gui::Place<QTableWidget>(this, "tblTargets", {8, 172, 944, 382}, 0, int(std::size(kColumns)));
     QStringList heads;
     for (const char* c : kColumns) heads << tr(c);
     tblTargets->setHorizontalHeaderLabels(heads);
