@@ -68,6 +68,27 @@
 namespace mainwin {
 namespace {
 
+// The six bodies of the right column, as the pictures name them.
+const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+
+// A body button's picture carries its English name in the strip under the
+// globe; another language's name is written over it in the same place and look.
+QImage Captioned(const QImage& picture, const char* english) {
+    const QString name = gui::Name(english);
+    if (name == QLatin1String(english) || picture.height() < 90) return picture;
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&out);
+    const QRect strip(0, 76, out.width(), 14);
+    p.fillRect(strip, Qt::black);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(10);
+    p.setFont(f);
+    p.setPen(QColor(200, 200, 200));
+    p.drawText(strip, Qt::AlignCenter, name);
+    return out;
+}
+
 const QSize kWindowSize(1024, 600);   // outer size, frame included
 const QSize kContentSize(1018, 570);  // the controls' area inside it
 
@@ -291,7 +312,6 @@ void frmMain::buildUi() {
     labAge->setStyleSheet(valueStyle);
 
     // Right column: the bodies and the deep-sky list.
-    static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
     for (int k = 0; k < 6; ++k) {
         const QByteArray name = "cmdObject(" + QByteArray::number(k) + ')';
         auto* b = Place<QToolButton>(canvas_, name.constData(), {905, k * 90, 113, 90});
@@ -504,7 +524,7 @@ void frmMain::loadPictures() {
     for (int k = 0; k < 6; ++k) {
         const QImage& button = pics.get(Pictures::button(k));
         if (!button.isNull()) {
-            cmdObject[k]->setIcon(QIcon(QPixmap::fromImage(button)));
+            cmdObject[k]->setIcon(QIcon(QPixmap::fromImage(Captioned(button, kBodies[k]))));
             cmdObject[k]->setIconSize(button.size());
             cmdObject[k]->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }

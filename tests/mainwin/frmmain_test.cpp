@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <cmath>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "astro/angles.h"
@@ -987,6 +988,45 @@ TEST_F(Pixels, FieldEdgeIsDrawnWhole) {
     EXPECT_TRUE(blueIn({w / 2 - 5, h - 3, 10, 3})) << "bottom";
     EXPECT_TRUE(blueIn({0, h / 2 - 5, 3, 10})) << "left";
     EXPECT_TRUE(blueIn({w - 3, h / 2 - 5, 3, 10})) << "right";
+}
+
+TEST_F(Panels, BodyButtonsCarryTheNameInTheWindowsLanguage) {
+    // A language that names the Moon otherwise and Mars alike.
+    struct Lunar : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* text, const char*, int) const override {
+            return QByteArray(context) == "Names" && QByteArray(text) == "Moon" ? QStringLiteral("Lune") : QString();
+        }
+    } lunar;
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.copyFromProgram(gui::Pictures::button(0)));
+    ASSERT_TRUE(folder.copyFromProgram(gui::Pictures::button(3)));
+    QCoreApplication::installTranslator(&lunar);
+    Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+    const bool loaded = win.w.Load();
+    QCoreApplication::removeTranslator(&lunar);
+    ASSERT_TRUE(loaded);
+    auto icon = [&](int k) {
+        return win.find<QToolButton>(QStringLiteral("cmdObject(%1)").arg(k).toLatin1().constData())
+            ->icon().pixmap(QSize(113, 90)).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto picture = [&](int k) { return QImage(folder.filePath(gui::Pictures::button(k))).convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(win.find<QToolButton>("cmdObject(0)")->toolTip(), "Lune");
+    EXPECT_EQ(icon(3), picture(3));  // the same name: the picture as it is
+    const QImage moon = icon(0), english = picture(0);
+    EXPECT_EQ(moon.copy(0, 0, 113, 76), english.copy(0, 0, 113, 76));  // the globe untouched
+    EXPECT_NE(moon.copy(0, 76, 113, 14), english.copy(0, 76, 113, 14));  // another caption
+    QImage lune(113, 14, QImage::Format_RGB32);
+    lune.fill(Qt::black);
+    {
+        QPainter p(&lune);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(10);
+        p.setFont(f);
+        p.setPen(QColor(200, 200, 200));
+        p.drawText(lune.rect(), Qt::AlignCenter, QStringLiteral("Lune"));
+    }
+    EXPECT_EQ(moon.copy(0, 76, 113, 14), lune);
 }
 
 TEST_F(Panels, ChoosingABodyEndsTheDeepSkyChoiceAndMarksItsButton) {
