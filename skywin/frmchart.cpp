@@ -133,7 +133,6 @@ void frmChart::DrawPlanetsChart() {
 // left of one in the right half, above it), then the other side and other
 // heights. Outlined in black over the map's own names.
 void frmChart::PlaceLabels(const std::vector<ChartBody>& bodies) {
-    const double px = std::abs(picS->ScaleWidth()) / kMapWidth;  // degrees per pixel
     labelPlaces_.clear();
     std::vector<QRectF> discs, taken;
     auto pixels = [&](double x, double y, double w, double h) {
@@ -165,10 +164,10 @@ void frmChart::PlaceLabels(const std::vector<ChartBody>& bodies) {
         }
         const QRectF place = pixels(x, y, w, h);
         taken.push_back(place);
-        picS->SetForeColor(Qt::black);
-        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) picS->Print(x - dx * px, y - dy * px, b.name);
+        picS->SetTextOutline(Qt::black);
         picS->SetForeColor(kWhite);
         picS->Print(x, y, b.name);
+        picS->SetTextOutline(QColor());
         labelPlaces_.push_back({b.name, place, discs[k]});
     }
 }

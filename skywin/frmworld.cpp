@@ -133,10 +133,10 @@ void frmWorld::PlaceLabels() {
             }
             if (found) break;
         }
-        picW->SetForeColor(Qt::black);
-        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) picW->Print(x + dx * px, y - dy * px, name);
+        picW->SetTextOutline(Qt::black);
         picW->SetForeColor(kWhite);
         picW->Print(x, y, name);
+        picW->SetTextOutline(QColor());
         labelPlaces_.push_back({name, pixels(x, y), l.marker});
     }
     pending_.clear();

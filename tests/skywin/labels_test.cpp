@@ -1,5 +1,6 @@
 // Names on the planets chart and the world map stand clear of the markers and
 // of each other at 50 random instants; the chart names the Sun too.
+#include <algorithm>
 #include <random>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,29 @@ TEST(Labels, ClearOfTheMarkersAtFiftyInstants) {
                         << a.name.toStdString() << " over " << b.name.toStdString() << " at " << when;
                 }
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each name on the world map is one text for a screen reader, outline and
+// all, at the place it is drawn.
+TEST(Labels, EachNameOnTheWorldMapIsReadOnce) {
+    Sky sky(noxtest::Serial(2024, 6, 21, 23, 30));
+    skywin::frmWorld world(sky.session);
+    auto* surface = world.findChild<gui::DrawSurface*>(QStringLiteral("picW"));
+    ASSERT_NE(surface, nullptr);
+    const auto texts = surface->AccessibleTexts();
+    ASSERT_EQ(world.labelPlaces().size(), 7u);
+    for (const auto& l : world.labelPlaces()) {
+        auto named = [&](const auto& t) { return t.text == l.name; };
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), named), 1) << l.name.toStdString();
+        const auto at = std::find_if(texts.begin(), texts.end(), named);
+        if (at != texts.end()) {
+            EXPECT_LE((at->rect.topLeft() - l.text.topLeft()).manhattanLength(), 1.0) << l.name.toStdString();
         }
     }
 }
