@@ -10,10 +10,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QTableWidget>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include "astro/angles.h"
 #include "astro/time.h"
@@ -57,22 +60,126 @@ QString SizeText(double arcsec) {
     return QString::number(arcsec / 60, 'f', 0) + QStringLiteral("'");
 }
 
+QString Said(const char* text) { return QCoreApplication::translate("skywin::frmTonight", text); }
+
+// The core writes a target's note and the night's texts in English (noxsky
+// prints them as they are); the window says them in its language by their
+// known forms, names through the name tables, and anything else as it is.
+[[maybe_unused]] const char* const kDeepSkyKinds[] = {
+    QT_TRANSLATE_NOOP("DeepSky", "double star"),      QT_TRANSLATE_NOOP("DeepSky", "elliptical galaxy"),
+    QT_TRANSLATE_NOOP("DeepSky", "globular cluster"), QT_TRANSLATE_NOOP("DeepSky", "irregular galaxy"),
+    QT_TRANSLATE_NOOP("DeepSky", "nebula"),           QT_TRANSLATE_NOOP("DeepSky", "open cluster"),
+    QT_TRANSLATE_NOOP("DeepSky", "planetary nebula"), QT_TRANSLATE_NOOP("DeepSky", "reflection nebula"),
+    QT_TRANSLATE_NOOP("DeepSky", "spiral galaxy"),    QT_TRANSLATE_NOOP("DeepSky", "star cloud"),
+    QT_TRANSLATE_NOOP("DeepSky", "supernova remnant")};
+
+QString NoteText(const std::string& note) {
+    enum Arg { Plain, Name, Kind };  // how a captured piece is said
+    struct Form {
+        const char* pattern;
+        const char* text;
+        std::array<Arg, 3> args;
+    };
+    static const Form kForms[] = {
+        {"^age (\\S+) d, (.+), (\\d+)% lit$",
+         QT_TRANSLATE_NOOP("skywin::frmTonight", "age %1 d, %2, %3% lit"),
+         {Plain, Name, Plain}},
+        {"^(\\d+)% lit, disc (\\d+)\"$", QT_TRANSLATE_NOOP("skywin::frmTonight", "%1% lit, disc %2\""), {}},
+        {"^moons: (\\d+) east, (\\d+) west$", QT_TRANSLATE_NOOP("skywin::frmTonight", "moons: %1 east, %2 west"), {}},
+        {"^moons: (\\d+) east, (\\d+) west, (\\d+) at the disc$",
+         QT_TRANSLATE_NOOP("skywin::frmTonight", "moons: %1 east, %2 west, %3 at the disc"),
+         {}},
+        {"^rings open (\\S+)\u00B0$", QT_TRANSLATE_NOOP("skywin::frmTonight", "rings open %1\u00B0"), {}},
+        {"^disc (\\S+)\", a star-like dot$", QT_TRANSLATE_NOOP("skywin::frmTonight", "disc %1\", a star-like dot"), {}},
+        {"^(.+), class (\\S+)$", QT_TRANSLATE_NOOP("skywin::frmTonight", "%1, class %2"), {}},
+        {"^([a-z ]+), (\\S+): larger than the 1.5\u00B0 field$",
+         QT_TRANSLATE_NOOP("skywin::frmTonight", "%1, %2: larger than the 1.5\u00B0 field"),
+         {Kind, Plain}},
+        {"^([a-z ]+), (\\S+): fills the 1.5\u00B0 field$",
+         QT_TRANSLATE_NOOP("skywin::frmTonight", "%1, %2: fills the 1.5\u00B0 field"),
+         {Kind, Plain}},
+        {"^([a-z ]+), (\\S+): 1/(\\d+) of the 1.5\u00B0 field$",
+         QT_TRANSLATE_NOOP("skywin::frmTonight", "%1, %2: 1/%3 of the 1.5\u00B0 field"),
+         {Kind, Plain, Plain}},
+    };
+    const QString text = ToQString(note);
+    for (const Form& f : kForms) {
+        static thread_local std::map<const char*, QRegularExpression> compiled;
+        auto [it, added] = compiled.try_emplace(f.pattern, QString::fromUtf8(f.pattern));
+        const QRegularExpressionMatch m = it->second.match(text);
+        if (!m.hasMatch()) continue;
+        QString out = Said(f.text);
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
+            const QString piece = m.captured(i);
+            const Arg how = f.args[std::size_t(i - 1)];
+            out = out.arg(how == Name   ? gui::Name(piece.toStdString())
+                          : how == Kind ? QCoreApplication::translate("DeepSky", piece.toUtf8().constData())
+                                        : piece);
+        }
+        return out;
+    }
+    return text;
+}
+
+// A clock time of the night; one on the next day carries its weekday.
+QString ClockOfNight(const astro::Night& n, double serial) {
+    const QString text = ToQString(astro::NightClockText(n, serial));
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    if (space < 0) return text;
+    return QCoreApplication::translate("Weekday", text.left(space).toUtf8().constData()) + text.mid(space);
+}
+
+// "Friday 2024-06-21" with the weekday in the window's language.
+QString DayOfNight(double serial) {
+    const QString text = ToQString(astro::DayText(serial));
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    return gui::Name(text.left(space).toStdString()) + text.mid(space);
+}
+
+// How dark the night gets, as the core's DarknessText says it.
+QString DarknessOfNight(const astro::Night& n) {
+    const QString low = QString::number(n.darkestSunAltitude, 'f', 1) + gui::kDegree;
+    const QString when = ClockOfNight(n, n.darkestTime);
+    switch (n.sky) {
+    case astro::NightSky::MidnightSun:
+        return Said(QT_TRANSLATE_NOOP("skywin::frmTonight",
+                                      "Midnight sun: the Sun stays up all night (lowest %1 at %2)"))
+            .arg(low, when);
+    case astro::NightSky::NoDarkness:
+        return Said(QT_TRANSLATE_NOOP("skywin::frmTonight",
+                                      "No astronomical darkness: the Sun goes down to %1 at %2; only the Moon, planets "
+                                      "and bright stars"))
+            .arg(low, when);
+    case astro::NightSky::PolarNight:
+        if (n.darkestSunAltitude > astro::kAstronomicalAltitude)
+            return Said(QT_TRANSLATE_NOOP("skywin::frmTonight",
+                                          "Polar night without astronomical darkness: the Sun goes down to %1 at %2"))
+                .arg(low, when);
+        return Said(QT_TRANSLATE_NOOP("skywin::frmTonight",
+                                      "Polar night: the Sun does not rise; the Sun goes down to %1 at %2"))
+            .arg(low, when);
+    case astro::NightSky::Dark: break;
+    }
+    return Said(QT_TRANSLATE_NOOP("skywin::frmTonight", "Dark from %1 to %2"))
+        .arg(ClockOfNight(n, n.AstronomicalDusk), ClockOfNight(n, n.AstronomicalDawn));
+}
+
 // The cells of a target's row.
 QStringList RowTexts(const astro::Night& n, const astro::Target& t) {
     if (t.tooNearSun) return {gui::Name(t.title), {}, {}, {}, {}, {}, {}, gui::Name(t.note)};
     return {gui::Name(t.title),
-            ToQString(astro::NightClockText(n, t.from)),
-            ToQString(astro::NightClockText(n, t.to)),
-            ToQString(astro::NightClockText(n, t.best)),
+            ClockOfNight(n, t.from),
+            ClockOfNight(n, t.to),
+            ClockOfNight(n, t.best),
             QCoreApplication::translate("Compass", t.direction.c_str()) + QStringLiteral(", ") +
                 QString::number(t.altitude, 'f', 0) + gui::kDegree,
             QString::number(t.magnitude, 'f', 1).replace(QStringLiteral("-0.0"), QStringLiteral("0.0")),
             SizeText(t.sizeArcsec),
-            ToQString(t.note)};
+            NoteText(t.note)};
 }
 
 QString TimesText(const astro::Night& n) {
-    auto t = [&n](double s) { return ToQString(astro::NightClockText(n, s)); };
+    auto t = [&n](double s) { return ClockOfNight(n, s); };
     QString dark;
     for (const astro::Interval& iv : n.darkHours)
         dark += (dark.isEmpty() ? QString() : QStringLiteral(", ")) + t(iv.from) + QStringLiteral("-") + t(iv.to);
@@ -83,7 +190,7 @@ QString TimesText(const astro::Night& n) {
                "Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): "
                "%15 h%16")
         .arg(t(n.SunSet), t(n.CivilDusk), t(n.NauticalDusk), t(n.AstronomicalDusk), t(n.AstronomicalDawn),
-             t(n.NauticalDawn), t(n.CivilDawn), t(n.SunRise), ToQString(astro::DarknessText(n)))
+             t(n.NauticalDawn), t(n.CivilDawn), t(n.SunRise), DarknessOfNight(n))
         .arg(t(n.MoonRise), t(n.MoonSet), gui::Name(n.moonPhase), QString::number(n.moonFraction * 100, 'f', 0),
              QString::number(n.moonAge, 'f', 1), QString::number(n.darkHoursTotal, 'f', 1),
              dark.isEmpty() ? QString() : QStringLiteral(": ") + dark);
@@ -231,7 +338,7 @@ QString frmTonight::titleText() {
                                                 .arg(p.latDeg < 0 ? 'S' : 'N')
                                                 .arg(std::abs(p.lonDeg), 0, 'f', 2)
                                                 .arg(p.lonDeg < 0 ? 'W' : 'E');
-    return where + tr(": the night of ") + ToQString(astro::DayText(night_.date));
+    return where + tr(": the night of ") + DayOfNight(night_.date);
 }
 
 void frmTonight::ShowNight(double date) {

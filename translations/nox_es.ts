@@ -37,6 +37,53 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>double star</source>
+        <translation>estrella doble</translation>
+    </message>
+    <message>
+        <source>elliptical galaxy</source>
+        <translation>galaxia elíptica</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>cúmulo globular</translation>
+    </message>
+    <message>
+        <source>irregular galaxy</source>
+        <translation>galaxia irregular</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>nebulosa</translation>
+    </message>
+    <message>
+        <source>open cluster</source>
+        <translation>cúmulo abierto</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>nebulosa planetaria</translation>
+    </message>
+    <message>
+        <source>reflection nebula</source>
+        <translation>nebulosa de reflexión</translation>
+    </message>
+    <message>
+        <source>spiral galaxy</source>
+        <translation>galaxia espiral</translation>
+    </message>
+    <message>
+        <source>star cloud</source>
+        <translation>nube estelar</translation>
+    </message>
+    <message>
+        <source>supernova remnant</source>
+        <translation>remanente de supernova</translation>
+    </message>
+</context>
+<context>
     <name>Names</name>
     <message>
         <source>Sun</source>
@@ -1790,6 +1837,66 @@ Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscur
     <message>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>age %1 d, %2, %3% lit</source>
+        <translation>edad %1 d, %2, %3% iluminada</translation>
+    </message>
+    <message>
+        <source>%1% lit, disc %2&quot;</source>
+        <translation>%1% iluminado, disco %2&quot;</translation>
+    </message>
+    <message>
+        <source>moons: %1 east, %2 west</source>
+        <translation>lunas: %1 al este, %2 al oeste</translation>
+    </message>
+    <message>
+        <source>moons: %1 east, %2 west, %3 at the disc</source>
+        <translation>lunas: %1 al este, %2 al oeste, %3 ante el disco</translation>
+    </message>
+    <message>
+        <source>rings open %1°</source>
+        <translation>anillos abiertos %1°</translation>
+    </message>
+    <message>
+        <source>disc %1&quot;, a star-like dot</source>
+        <translation>disco %1&quot;, un punto como una estrella</translation>
+    </message>
+    <message>
+        <source>%1, class %2</source>
+        <translation>%1, clase %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: larger than the 1.5° field</source>
+        <translation>%1, %2: mayor que el campo de 1.5°</translation>
+    </message>
+    <message>
+        <source>%1, %2: fills the 1.5° field</source>
+        <translation>%1, %2: llena el campo de 1.5°</translation>
+    </message>
+    <message>
+        <source>%1, %2: 1/%3 of the 1.5° field</source>
+        <translation>%1, %2: 1/%3 del campo de 1.5°</translation>
+    </message>
+    <message>
+        <source>Midnight sun: the Sun stays up all night (lowest %1 at %2)</source>
+        <translation>Sol de medianoche: el Sol no se pone en toda la noche (lo más bajo %1 a las %2)</translation>
+    </message>
+    <message>
+        <source>No astronomical darkness: the Sun goes down to %1 at %2; only the Moon, planets and bright stars</source>
+        <translation>Sin oscuridad astronómica: el Sol baja hasta %1 a las %2; solo la Luna, los planetas y las estrellas brillantes</translation>
+    </message>
+    <message>
+        <source>Polar night without astronomical darkness: the Sun goes down to %1 at %2</source>
+        <translation>Noche polar sin oscuridad astronómica: el Sol baja hasta %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Polar night: the Sun does not rise; the Sun goes down to %1 at %2</source>
+        <translation>Noche polar: el Sol no sale; baja hasta %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Dark from %1 to %2</source>
+        <translation>Oscuro de %1 a %2</translation>
     </message>
 </context>
 <context>

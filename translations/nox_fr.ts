@@ -37,6 +37,53 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>double star</source>
+        <translation>étoile double</translation>
+    </message>
+    <message>
+        <source>elliptical galaxy</source>
+        <translation>galaxie elliptique</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>amas globulaire</translation>
+    </message>
+    <message>
+        <source>irregular galaxy</source>
+        <translation>galaxie irrégulière</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>nébuleuse</translation>
+    </message>
+    <message>
+        <source>open cluster</source>
+        <translation>amas ouvert</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>nébuleuse planétaire</translation>
+    </message>
+    <message>
+        <source>reflection nebula</source>
+        <translation>nébuleuse par réflexion</translation>
+    </message>
+    <message>
+        <source>spiral galaxy</source>
+        <translation>galaxie spirale</translation>
+    </message>
+    <message>
+        <source>star cloud</source>
+        <translation>nuage d&apos;étoiles</translation>
+    </message>
+    <message>
+        <source>supernova remnant</source>
+        <translation>rémanent de supernova</translation>
+    </message>
+</context>
+<context>
     <name>Names</name>
     <message>
         <source>Sun</source>
@@ -1790,6 +1837,66 @@ Lune : lever %10, coucher %11, %12, éclairée à %13 %, âge %14 jours. Heu
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>age %1 d, %2, %3% lit</source>
+        <translation>âge %1 j, %2, éclairée à %3 %</translation>
+    </message>
+    <message>
+        <source>%1% lit, disc %2&quot;</source>
+        <translation>éclairée à %1 %, disque %2&quot;</translation>
+    </message>
+    <message>
+        <source>moons: %1 east, %2 west</source>
+        <translation>lunes : %1 à l&apos;est, %2 à l&apos;ouest</translation>
+    </message>
+    <message>
+        <source>moons: %1 east, %2 west, %3 at the disc</source>
+        <translation>lunes : %1 à l&apos;est, %2 à l&apos;ouest, %3 devant le disque</translation>
+    </message>
+    <message>
+        <source>rings open %1°</source>
+        <translation>anneaux ouverts de %1°</translation>
+    </message>
+    <message>
+        <source>disc %1&quot;, a star-like dot</source>
+        <translation>disque %1&quot;, un point stellaire</translation>
+    </message>
+    <message>
+        <source>%1, class %2</source>
+        <translation>%1, classe %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: larger than the 1.5° field</source>
+        <translation>%1, %2 : plus grand que le champ de 1.5°</translation>
+    </message>
+    <message>
+        <source>%1, %2: fills the 1.5° field</source>
+        <translation>%1, %2 : remplit le champ de 1.5°</translation>
+    </message>
+    <message>
+        <source>%1, %2: 1/%3 of the 1.5° field</source>
+        <translation>%1, %2 : 1/%3 du champ de 1.5°</translation>
+    </message>
+    <message>
+        <source>Midnight sun: the Sun stays up all night (lowest %1 at %2)</source>
+        <translation>Soleil de minuit : le Soleil reste levé toute la nuit (au plus bas %1 à %2)</translation>
+    </message>
+    <message>
+        <source>No astronomical darkness: the Sun goes down to %1 at %2; only the Moon, planets and bright stars</source>
+        <translation>Pas de nuit astronomique : le Soleil descend à %1 à %2 ; seulement la Lune, les planètes et les étoiles brillantes</translation>
+    </message>
+    <message>
+        <source>Polar night without astronomical darkness: the Sun goes down to %1 at %2</source>
+        <translation>Nuit polaire sans nuit astronomique : le Soleil descend à %1 à %2</translation>
+    </message>
+    <message>
+        <source>Polar night: the Sun does not rise; the Sun goes down to %1 at %2</source>
+        <translation>Nuit polaire : le Soleil ne se lève pas ; il descend à %1 à %2</translation>
+    </message>
+    <message>
+        <source>Dark from %1 to %2</source>
+        <translation>Nuit noire de %1 à %2</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -134,6 +137,48 @@ TEST(Tonight, ANightAfterTheEndOfSummerTimeIsPlannedOnWinterTime) {
     frmTonight onWinter(winter->session), onSummer(summer->session);
     EXPECT_EQ(w.labTimes->text(), onWinter.labTimes->text());
     EXPECT_NE(w.labTimes->text(), onSummer.labTimes->text());
+}
+
+TEST(Tonight, EveryTextTheCoreWritesIsSaidInTheWindowsLanguage) {
+    // A language that marks what it translated: «...».
+    struct Marking : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* text, const char*, int) const override {
+            return QStringLiteral("\u00AB") + QString::fromUtf8(text) + QStringLiteral("\u00BB");
+        }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    Rome sky;
+    frmTonight w(sky.session);
+    QStringList notes;
+    const QRegularExpression english(
+        QStringLiteral("\\b(the|of|at|to|lit|disc|moons|rings|class|field|dark|"
+                       "Sun|Moon|night|Mon|Tue|Wed|Thu|Fri|Sat|Sun)\\b"));
+    auto outside = [](QString text) {  // what is left outside the marked pieces (nested ones too)
+        static const QRegularExpression marked(QStringLiteral("\u00AB[^\u00AB\u00BB]*\u00BB"));
+        while (text.contains(marked)) text.remove(marked);
+        return text;
+    };
+    for (int month = 1; month <= 12; ++month) {
+        sky.session.st.CurDate = noxtest::Serial(2024, month, 5, 21, 0);
+        w.cmdTonight->click();
+        for (const QLabel* l : {w.labPlace, w.labTimes})
+            EXPECT_FALSE(outside(l->text()).contains(english)) << l->text().toStdString();
+        for (int r = 0; r < w.tblTargets->rowCount(); ++r)
+            for (int c = 1; c < w.tblTargets->columnCount(); ++c) {
+                const QString cell = w.tblTargets->item(r, c) ? w.tblTargets->item(r, c)->text() : QString();
+                EXPECT_FALSE(outside(cell).contains(english)) << r << "," << c << ": " << cell.toStdString();
+                if (c == w.tblTargets->columnCount() - 1) notes << cell;
+            }
+    }
+    QCoreApplication::removeTranslator(&marking);
+    // The forms a year in Rome brings: the Moon, a planet's phase, Jupiter's
+    // moons, Saturn's rings, a star-like disc, a star's class, a deep-sky object.
+    for (const char* form : {"\u00ABage ", "% lit, disc ", "\u00ABmoons: ", "\u00ABrings open ",
+                             "a star-like dot\u00BB", ", class ", "1.5\u00B0 field\u00BB"})
+        EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const QString& n) {
+            return n.contains(QString::fromUtf8(form));
+        })) << form;
 }
 
 TEST(Tonight, FilesAreWrittenWholeOrNotAtAll) {
