@@ -191,31 +191,31 @@
     </message>
     <message>
         <source>Sunday</source>
-        <translation>Domingo</translation>
+        <translation>domingo</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation>Lunes</translation>
+        <translation>lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation>Martes</translation>
+        <translation>martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation>Miércoles</translation>
+        <translation>miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation>Jueves</translation>
+        <translation>jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation>Viernes</translation>
+        <translation>viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation>Sábado</translation>
+        <translation>sábado</translation>
     </message>
     <message>
         <source>New Moon</source>
@@ -1848,11 +1848,11 @@ Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscur
     </message>
     <message>
         <source>moons: %1 east, %2 west</source>
-        <translation>lunas: %1 al este, %2 al oeste</translation>
+        <translation>satélites: %1 al este, %2 al oeste</translation>
     </message>
     <message>
         <source>moons: %1 east, %2 west, %3 at the disc</source>
-        <translation>lunas: %1 al este, %2 al oeste, %3 ante el disco</translation>
+        <translation>satélites: %1 al este, %2 al oeste, %3 delante del disco</translation>
     </message>
     <message>
         <source>rings open %1°</source>
@@ -1860,7 +1860,7 @@ Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscur
     </message>
     <message>
         <source>disc %1&quot;, a star-like dot</source>
-        <translation>disco %1&quot;, un punto como una estrella</translation>
+        <translation>disco %1&quot;, un punto parecido a una estrella</translation>
     </message>
     <message>
         <source>%1, class %2</source>
@@ -1880,7 +1880,7 @@ Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscur
     </message>
     <message>
         <source>Midnight sun: the Sun stays up all night (lowest %1 at %2)</source>
-        <translation>Sol de medianoche: el Sol no se pone en toda la noche (lo más bajo %1 a las %2)</translation>
+        <translation>Sol de medianoche: el Sol no se pone en toda la noche (altura mínima %1 a las %2)</translation>
     </message>
     <message>
         <source>No astronomical darkness: the Sun goes down to %1 at %2; only the Moon, planets and bright stars</source>
@@ -1896,7 +1896,7 @@ Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscur
     </message>
     <message>
         <source>Dark from %1 to %2</source>
-        <translation>Oscuro de %1 a %2</translation>
+        <translation>Oscuridad de %1 a %2</translation>
     </message>
 </context>
 <context>
