@@ -191,31 +191,31 @@
     </message>
     <message>
         <source>Sunday</source>
-        <translation>Dimanche</translation>
+        <translation>dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation>Lundi</translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation>Mardi</translation>
+        <translation>mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation>Mercredi</translation>
+        <translation>mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation>Jeudi</translation>
+        <translation>jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation>Vendredi</translation>
+        <translation>vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation>Samedi</translation>
+        <translation>samedi</translation>
     </message>
     <message>
         <source>New Moon</source>
@@ -1840,63 +1840,63 @@ Lune : lever %10, coucher %11, %12, éclairée à %13 %, âge %14 jours. Heu
     </message>
     <message>
         <source>age %1 d, %2, %3% lit</source>
-        <translation>âge %1 j, %2, éclairée à %3 %</translation>
+        <translation>âge %1 j, %2, éclairée à %3 %</translation>
     </message>
     <message>
         <source>%1% lit, disc %2&quot;</source>
-        <translation>éclairée à %1 %, disque %2&quot;</translation>
+        <translation>éclairée à %1 %, disque %2&quot;</translation>
     </message>
     <message>
         <source>moons: %1 east, %2 west</source>
-        <translation>lunes : %1 à l&apos;est, %2 à l&apos;ouest</translation>
+        <translation>satellites : %1 à l&apos;est, %2 à l&apos;ouest</translation>
     </message>
     <message>
         <source>moons: %1 east, %2 west, %3 at the disc</source>
-        <translation>lunes : %1 à l&apos;est, %2 à l&apos;ouest, %3 devant le disque</translation>
+        <translation>satellites : %1 à l&apos;est, %2 à l&apos;ouest, %3 devant le disque</translation>
     </message>
     <message>
         <source>rings open %1°</source>
-        <translation>anneaux ouverts de %1°</translation>
+        <translation>anneaux ouverts de %1°</translation>
     </message>
     <message>
         <source>disc %1&quot;, a star-like dot</source>
-        <translation>disque %1&quot;, un point stellaire</translation>
+        <translation>disque %1&quot;, un point stellaire</translation>
     </message>
     <message>
         <source>%1, class %2</source>
-        <translation>%1, classe %2</translation>
+        <translation>%1, type %2</translation>
     </message>
     <message>
         <source>%1, %2: larger than the 1.5° field</source>
-        <translation>%1, %2 : plus grand que le champ de 1.5°</translation>
+        <translation>%1, %2 : plus grand que le champ de 1,5°</translation>
     </message>
     <message>
         <source>%1, %2: fills the 1.5° field</source>
-        <translation>%1, %2 : remplit le champ de 1.5°</translation>
+        <translation>%1, %2 : remplit le champ de 1,5°</translation>
     </message>
     <message>
         <source>%1, %2: 1/%3 of the 1.5° field</source>
-        <translation>%1, %2 : 1/%3 du champ de 1.5°</translation>
+        <translation>%1, %2 : 1/%3 du champ de 1,5°</translation>
     </message>
     <message>
         <source>Midnight sun: the Sun stays up all night (lowest %1 at %2)</source>
-        <translation>Soleil de minuit : le Soleil reste levé toute la nuit (au plus bas %1 à %2)</translation>
+        <translation>Soleil de minuit : le Soleil reste levé toute la nuit (au plus bas %1 à %2)</translation>
     </message>
     <message>
         <source>No astronomical darkness: the Sun goes down to %1 at %2; only the Moon, planets and bright stars</source>
-        <translation>Pas de nuit astronomique : le Soleil descend à %1 à %2 ; seulement la Lune, les planètes et les étoiles brillantes</translation>
+        <translation>Pas de nuit astronomique : le Soleil descend à %1 à %2 ; seulement la Lune, les planètes et les étoiles brillantes</translation>
     </message>
     <message>
         <source>Polar night without astronomical darkness: the Sun goes down to %1 at %2</source>
-        <translation>Nuit polaire sans nuit astronomique : le Soleil descend à %1 à %2</translation>
+        <translation>Nuit polaire sans nuit astronomique : le Soleil descend à %1 à %2</translation>
     </message>
     <message>
         <source>Polar night: the Sun does not rise; the Sun goes down to %1 at %2</source>
-        <translation>Nuit polaire : le Soleil ne se lève pas ; il descend à %1 à %2</translation>
+        <translation>Nuit polaire : le Soleil ne se lève pas ; il descend à %1 à %2</translation>
     </message>
     <message>
         <source>Dark from %1 to %2</source>
-        <translation>Nuit noire de %1 à %2</translation>
+        <translation>Nuit noire de %1 à %2</translation>
     </message>
 </context>
 <context>
