@@ -1,5 +1,6 @@
 #include "accessory/nitesky.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +17,18 @@
 #include "astro/riseset.h"
 #include "astro/sun.h"
 #include "astro/time.h"
+#include "gui/names.h"
 #include "gui/pictures.h"
 #include "gui/texts.h"
 
 namespace accessory {
 
 namespace {
+
+// The page's texts, in the windows' language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(accessory::MonthlySkyPage)
+};
 
 constexpr double kGlareDeg = 12;        // nearer the Sun a planet is not seen
 constexpr double kOppositionDeg = 150;  // farther, it is up all night
@@ -78,13 +85,13 @@ PlanetView ViewPlanet(astro::State& st, int body, double localSerial) {
     v.magnitude = st.Magnitude;
     v.evening = astro::Rev360((st.GeoLon - st.SunLon) * astro::kDegPerRad) < 180;
     if (v.elongation < kGlareDeg)
-        v.visibility = QStringLiteral("Too near the Sun");
+        v.visibility = Text::tr("Too near the Sun");
     else if (v.elongation > kOppositionDeg)
-        v.visibility = QStringLiteral("All night");
+        v.visibility = Text::tr("All night");
     else if (v.elongation > 90)  // up for most of the night
-        v.visibility = v.evening ? QStringLiteral("Evening and night") : QStringLiteral("Night and morning");
+        v.visibility = v.evening ? Text::tr("Evening and night") : Text::tr("Night and morning");
     else
-        v.visibility = v.evening ? QStringLiteral("Evening sky") : QStringLiteral("Morning sky");
+        v.visibility = v.evening ? Text::tr("Evening sky") : Text::tr("Morning sky");
     astro::RiseTransitSet(st, st.RA, st.Dec, 0, st.ObsElev);
     const bool never = st.RiseTime == 0 && st.SetTime == 0 && st.TransitTime == 0;
     v.rise = gui::ClockOrNone(st.RiseTime, never);
@@ -108,25 +115,34 @@ QString PageHead(const QString& title, const QString& place, const astro::State&
                     "data:; style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>\n%2</style></head><body>\n")
                     .arg(esc(title), StyleSheet());
     const double offset = st.ZoneHours + st.DSTHours;
-    h += QStringLiteral("<h1>%1</h1>\n<div class=\"place\">%2 &middot; times are local clock times (%3)</div>\n")
-             .arg(esc(title), esc(place), QStringLiteral("UTC%1%2").arg(offset >= 0 ? "+" : "-").arg(std::abs(offset)));
+    h += QStringLiteral("<h1>%1</h1>\n<div class=\"place\">%2 &middot; %3</div>\n")
+             .arg(esc(title), esc(place),
+                  esc(Text::tr("times are local clock times (%1)")
+                          .arg(QStringLiteral("UTC%1%2").arg(offset >= 0 ? "+" : "-").arg(std::abs(offset)))));
     return h;
 }
 
 QString MoonPhasesSection(astro::State& st, int year, int month) {
-    QString h = QStringLiteral("<h2>New and Full Moon</h2>\n<table>\n");
+    QString h = QStringLiteral("<h2>%1</h2>\n<table>\n").arg(esc(Text::tr("New and Full Moon")));
     for (const SkyEvent& e : MoonPhasesInMonth(st, year, month))
         h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
-                 .arg(e.full ? QStringLiteral("Full Moon") : QStringLiteral("New Moon"), dateText(e.serial),
-                      clockText(e.serial));
+                 .arg(e.full ? gui::Name("Full Moon") : gui::Name("New Moon"), dateText(e.serial), clockText(e.serial));
     return h + QStringLiteral("</table>\n");
 }
 
 // The planets on the 1st and the 15th, at local midnight's date.
 QString PlanetsSection(astro::State& st, double first) {
-    QString h = QStringLiteral(
-        "<h2>The planets</h2>\n<table>\n<tr><th>Planet</th><th>Date</th><th>Where</th><th>Elongation</th>"
-        "<th>Magnitude</th><th>Rises</th><th>Transits</th><th>Sets</th></tr>\n");
+    QString h = QStringLiteral("<h2>%1</h2>\n<table>\n<tr>").arg(esc(Text::tr("The planets")));
+    for (const char* column : {QT_TRANSLATE_NOOP("accessory::MonthlySkyPage", "Planet"),
+                               QT_TRANSLATE_NOOP("accessory::MonthlySkyPage", "Date"),
+                               QT_TRANSLATE_NOOP("accessory::MonthlySkyPage", "Where"),
+                               QT_TRANSLATE_NOOP("accessory::MonthlySkyPage", "Elongation"),
+                               QT_TRANSLATE_NOOP("accessory::MonthlySkyPage", "Magnitude"),
+                               QT_TRANSLATE_NOOP("accessory::MonthlySkyPage", "Rises"),
+                               QT_TRANSLATE_NOOP("accessory::MonthlySkyPage", "Transits"),
+                               QT_TRANSLATE_NOOP("accessory::MonthlySkyPage", "Sets")})
+        h += QStringLiteral("<th>%1</th>").arg(esc(Text::tr(column)));
+    h += QStringLiteral("</tr>\n");
     for (int body = 1; body <= 5; ++body) {
         for (int day : {1, 15}) {
             const double date = first + day - 1;
@@ -134,21 +150,22 @@ QString PlanetsSection(astro::State& st, double first) {
             h += QStringLiteral(
                      "<tr><td>%1</td><td>%2</td><td>%3</td><td>%4&deg; %5</td><td>%6</td><td>%7</td>"
                      "<td>%8</td><td>%9</td></tr>\n")
-                     .arg(day == 1 ? esc(QString::fromStdString(st.PlanetName[body])) : QString(), dateText(date),
-                          v.visibility, QString::number(v.elongation, 'f', 0),
-                          v.evening ? QStringLiteral("E") : QStringLiteral("W"), Magnitude(v.magnitude), v.rise,
-                          v.transit, v.set);
+                     .arg(day == 1 ? esc(gui::Name(st.PlanetName[body])) : QString(), dateText(date), v.visibility,
+                          QString::number(v.elongation, 'f', 0), v.evening ? Text::tr("E") : Text::tr("W"),
+                          Magnitude(v.magnitude), v.rise, v.transit, v.set);
         }
     }
-    return h + QStringLiteral(
-                   "</table>\n<p class=\"note\">Elongation: the angle from the Sun, east (E) or west (W); "
-                   "planets nearer than %1&deg; are lost in twilight.</p>\n")
-                   .arg(kGlareDeg);
+    return h + QStringLiteral("</table>\n<p class=\"note\">%1</p>\n")
+                   .arg(esc(Text::tr("Elongation: the angle from the Sun, east (E) or west (W); planets nearer than "
+                                     "%1\u00B0 are lost in twilight.")
+                                .arg(kGlareDeg)));
 }
 
 // Sunrise and sunset on the first, the 15th and the last day.
 QString SunSection(astro::State& st, double first, int days) {
-    QString h = QStringLiteral("<h2>The Sun</h2>\n<table>\n<tr><th>Date</th><th>Sunrise</th><th>Sunset</th></tr>\n");
+    QString h =
+        QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th>%2</th><th>%3</th><th>%4</th></tr>\n")
+            .arg(esc(Text::tr("The Sun")), esc(Text::tr("Date")), esc(Text::tr("Sunrise")), esc(Text::tr("Sunset")));
     for (int day : {1, 15, days}) {
         st.CurDate = first + day - 1 + 0.5;
         const astro::DayEvents e = astro::ComputeDayEvents(st);
@@ -177,8 +194,10 @@ QString MoonPicture(const astro::State& st, const QDir& dir) {
 
 // A week a row, each day under its weekday.
 QString MoonCalendarSection(astro::State& st, double first, int days, const QString& pictures) {
-    QString h = QStringLiteral("<h2>The Moon each evening at 21:00</h2>\n<table class=\"cal\">\n<tr>");
-    for (const char* d : kWeekdays) h += QStringLiteral("<th>%1</th>").arg(QLatin1String(d));
+    QString h =
+        QStringLiteral("<h2>%1</h2>\n<table class=\"cal\">\n<tr>").arg(esc(Text::tr("The Moon each evening at 21:00")));
+    for (const char* d : kWeekdays)
+        h += QStringLiteral("<th>%1</th>").arg(esc(QCoreApplication::translate("Weekday", d)));
     h += QStringLiteral("</tr>\n<tr>");
     const int lead = astro::Weekday(first);
     for (int i = 0; i < lead; ++i) h += QStringLiteral("<td></td>");
@@ -202,13 +221,13 @@ QString MonthlySkyPage(astro::State st, int year, int month, const QString& plac
     if (st.PlanetName[1].empty()) astro::FillNameTables(st);
     st.RealTime = false;
     st.DayOffset = 0;
-    const QString title = QStringLiteral("The sky in %1 %2").arg(QString::fromStdString(st.MonthName[month])).arg(year);
+    const QString title = Text::tr("The sky in %1 %2").arg(gui::Name(st.MonthName[month])).arg(year);
     const double first = astro::DateSerial(year, month, 1);
     const int days = astro::DaysInMonth(year, month);
     return PageHead(title, place, st) + MoonPhasesSection(st, year, month) + PlanetsSection(st, first) +
            SunSection(st, first, days) + MoonCalendarSection(st, first, days, pictures) +
-           QStringLiteral("<p class=\"note\">Made by Starglass Companion for %1.</p>\n</body></html>\n")
-               .arg(esc(place));
+           QStringLiteral("<p class=\"note\">%1</p>\n</body></html>\n")
+               .arg(esc(Text::tr("Made by Starglass Companion for %1.").arg(place)));
 }
 
 }  // namespace accessory

@@ -352,6 +352,113 @@
     </message>
 </context>
 <context>
+    <name>accessory::MonthlySkyPage</name>
+    <message>
+        <source>Too near the Sun</source>
+        <translation>Demasiado cerca del Sol</translation>
+    </message>
+    <message>
+        <source>All night</source>
+        <translation>Toda la noche</translation>
+    </message>
+    <message>
+        <source>Evening and night</source>
+        <translation>Tarde y noche</translation>
+    </message>
+    <message>
+        <source>Night and morning</source>
+        <translation>Noche y madrugada</translation>
+    </message>
+    <message>
+        <source>Evening sky</source>
+        <translation>Cielo vespertino</translation>
+    </message>
+    <message>
+        <source>Morning sky</source>
+        <translation>Cielo matutino</translation>
+    </message>
+    <message>
+        <source>times are local clock times (%1)</source>
+        <translation>horas locales (%1)</translation>
+    </message>
+    <message>
+        <source>New and Full Moon</source>
+        <translation>Luna nueva y llena</translation>
+    </message>
+    <message>
+        <source>The planets</source>
+        <translation>Los planetas</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planeta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Visibilidad</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Elongación</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Rises</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Tránsito</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Puesta</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Elongation: the angle from the Sun, east (E) or west (W); planets nearer than %1° are lost in twilight.</source>
+        <translation>Elongación: el ángulo desde el Sol, al este (E) o al oeste (O); los planetas a menos de %1° se pierden en el crepúsculo.</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>El Sol</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Puesta</translation>
+    </message>
+    <message>
+        <source>The Moon each evening at 21:00</source>
+        <translation>La Luna cada noche a las 21:00</translation>
+    </message>
+    <message>
+        <source>The sky in %1 %2</source>
+        <translation>El cielo en %1 de %2</translation>
+    </message>
+    <message>
+        <source>Made by Starglass Companion for %1.</source>
+        <translation>Hecho por Starglass Companion para %1.</translation>
+    </message>
+</context>
+<context>
     <name>accessory::frmAbout</name>
     <message>
         <source>December 2026</source>

@@ -352,6 +352,113 @@
     </message>
 </context>
 <context>
+    <name>accessory::MonthlySkyPage</name>
+    <message>
+        <source>Too near the Sun</source>
+        <translation>Trop près du Soleil</translation>
+    </message>
+    <message>
+        <source>All night</source>
+        <translation>Toute la nuit</translation>
+    </message>
+    <message>
+        <source>Evening and night</source>
+        <translation>Soir et nuit</translation>
+    </message>
+    <message>
+        <source>Night and morning</source>
+        <translation>Nuit et matin</translation>
+    </message>
+    <message>
+        <source>Evening sky</source>
+        <translation>Ciel du soir</translation>
+    </message>
+    <message>
+        <source>Morning sky</source>
+        <translation>Ciel du matin</translation>
+    </message>
+    <message>
+        <source>times are local clock times (%1)</source>
+        <translation>heures locales (%1)</translation>
+    </message>
+    <message>
+        <source>New and Full Moon</source>
+        <translation>Nouvelles et pleines lunes</translation>
+    </message>
+    <message>
+        <source>The planets</source>
+        <translation>Les planètes</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planète</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Élongation</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Magnitude</translation>
+    </message>
+    <message>
+        <source>Rises</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Passage</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Coucher</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Elongation: the angle from the Sun, east (E) or west (W); planets nearer than %1° are lost in twilight.</source>
+        <translation>Élongation : l’angle depuis le Soleil, à l’est (E) ou à l’ouest (O) ; les planètes à moins de %1° se perdent dans le crépuscule.</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Le Soleil</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher</translation>
+    </message>
+    <message>
+        <source>The Moon each evening at 21:00</source>
+        <translation>La Lune chaque soir à 21:00</translation>
+    </message>
+    <message>
+        <source>The sky in %1 %2</source>
+        <translation>Le ciel en %1 %2</translation>
+    </message>
+    <message>
+        <source>Made by Starglass Companion for %1.</source>
+        <translation>Réalisé par Starglass Companion pour %1.</translation>
+    </message>
+</context>
+<context>
     <name>accessory::frmAbout</name>
     <message>
         <source>December 2026</source>
