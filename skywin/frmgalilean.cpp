@@ -27,6 +27,10 @@ namespace skywin {
 
 namespace {
 
+// The core's orientation texts, said in the window's language.
+[[maybe_unused]] const char* const kDirections[] = {QT_TRANSLATE_NOOP("skywin::frmGalilean", "North is up"),
+                                                    QT_TRANSLATE_NOOP("skywin::frmGalilean", "South is up")};
+
 const QColor kOrange(255, 128, 0), kYellow(255, 255, 0), kSilver(192, 192, 192), kWhite(255, 255, 255);
 const QString kGreenOnDarkGreen = QStringLiteral("color: rgb(0, 255, 0); background: rgb(0, 64, 0);");
 constexpr int kCtWidth = 400, kCtHeight = 398;  // pixels of the drawing
@@ -232,7 +236,7 @@ void frmGalilean::DrawGalilean() {
         }
     } else {
         const astro::Instrument inst = instrument();
-        labDir->setText(gui::ToQString(astro::InstrumentDirection(inst)));
+        labDir->setText(tr(std::string(astro::InstrumentDirection(inst)).c_str()));
         const double theta = astro::EdgeOnTurn(s, RealView);
         letterPlaces_.clear();
         for (int i = 1; i <= 4; ++i) {

@@ -1717,6 +1717,14 @@
         <source>Phase: </source>
         <translation>Fase: </translation>
     </message>
+    <message>
+        <source>North is up</source>
+        <translation>Norte arriba</translation>
+    </message>
+    <message>
+        <source>South is up</source>
+        <translation>Sur arriba</translation>
+    </message>
 </context>
 <context>
     <name>skywin::frmStarData</name>

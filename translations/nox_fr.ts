@@ -1717,6 +1717,14 @@
         <source>Phase: </source>
         <translation>Phase : </translation>
     </message>
+    <message>
+        <source>North is up</source>
+        <translation>Nord en haut</translation>
+    </message>
+    <message>
+        <source>South is up</source>
+        <translation>Sud en haut</translation>
+    </message>
 </context>
 <context>
     <name>skywin::frmStarData</name>
