@@ -21,19 +21,22 @@ namespace {
 constexpr char kKeyboardFocus[] = "noxKeyboardFocus";  // the focus came by keyboard
 constexpr char kTabPolicy[] = "noxTabPolicy";          // the policy a control had before leaving the chain
 
-// The outline, a child over the whole control. A focus frame, so that
+// The outline, a child over the whole control, or over the part seen of a
+// control larger than its parent (a scrolled picture). A focus frame, so that
 // assistive technology does not list it among the control's children.
 class FocusRing : public QFocusFrame {
 public:
-    explicit FocusRing(QWidget* target) : QFocusFrame(target) {
+    explicit FocusRing(QWidget* target)
+        : QFocusFrame(Inside(target) ? target : target->parentWidget()), target_(target) {
         setObjectName(QStringLiteral("focusRing"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        if (parentWidget() != target) connect(target, &QObject::destroyed, this, &QObject::deleteLater);
         follow();
         show();
     }
     void follow() {
-        setGeometry(parentWidget()->rect());
+        setGeometry(parentWidget() == target_ ? target_->rect() : target_->geometry() & parentWidget()->rect());
         raise();
     }
 
@@ -46,6 +49,13 @@ protected:
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
+
+private:
+    static bool Inside(const QWidget* w) {
+        return !w->parentWidget() || w->parentWidget()->rect().contains(w->geometry());
+    }
+
+    QWidget* target_;
 };
 
 // Follows the focus through the whole application.
@@ -72,6 +82,7 @@ protected:
             if (o == target_) hide();
             break;
         case QEvent::Resize:
+        case QEvent::Move:
             if (o == target_ && ring_) ring_->follow();
             break;
         default:

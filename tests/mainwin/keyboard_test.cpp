@@ -23,6 +23,7 @@
 #include "accessory/register.h"
 #include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
+#include "gui/keyboard.h"
 #include "gui/nightmode.h"
 #include "gui/windowregistry.h"
 #include "mainwin/frmmain.h"
@@ -327,9 +328,11 @@ TEST(Keyboard, FocusReachedByKeyboardShowsAtNight) {
     p.w.nightSwitch()->set(true);
     p.w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
-    // The Realtime button, then the Earth map (a picture with a frame of its own).
-    for (QWidget* target : {static_cast<QWidget*>(p.w.cmdRealTime), static_cast<QWidget*>(p.w.picEarthMap)}) {
-        const QRect r(target->mapTo(&p.w, QPoint(0, 0)), target->size());
+    // The Realtime button, the Earth map (a picture with a frame of its own)
+    // and the sky chart (larger than its viewport: the outline round the part seen).
+    for (QWidget* target : {static_cast<QWidget*>(p.w.cmdRealTime), static_cast<QWidget*>(p.w.picEarthMap),
+                            static_cast<QWidget*>(p.w.picB)}) {
+        const QRect r = gui::PlaceInWindow(target, &p.w);
         const QString name = target->objectName();
         p.w.cmdMenu->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.cmdMenu->hasFocus(); }));
