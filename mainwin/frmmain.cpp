@@ -399,6 +399,7 @@ void frmMain::buildUi() {
     // The tool panel slides over the time steps.
     Frame2->raise();
     cmdMenu->raise();
+    cmdMenu->setToolTip(tr("The tool windows (Escape)"));
     // The scroll area and the clock are no stops of the tab chain.
     scroll_->setFocusPolicy(Qt::NoFocus);
     clockView->setFocusPolicy(Qt::NoFocus);
