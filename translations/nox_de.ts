@@ -790,6 +790,10 @@
 <context>
     <name>mainwin::frmMain</name>
     <message>
+        <source>The tool windows (Escape)</source>
+        <translation>Die Werkzeugfenster (Esc)</translation>
+    </message>
+    <message>
         <source>Back one day (Ctrl+[); back one sidereal day: Ctrl+Shift+[</source>
         <translation type="unfinished"></translation>
     </message>

@@ -949,6 +949,10 @@
 <context>
     <name>mainwin::frmMain</name>
     <message>
+        <source>The tool windows (Escape)</source>
+        <translation>Las ventanas de herramientas (Esc)</translation>
+    </message>
+    <message>
         <source>Back one day (Ctrl+[); back one sidereal day: Ctrl+Shift+[</source>
         <translation>Un día atrás (Ctrl+[); un día sidéreo atrás: Ctrl+Mayús+[</translation>
     </message>

@@ -949,6 +949,10 @@
 <context>
     <name>mainwin::frmMain</name>
     <message>
+        <source>The tool windows (Escape)</source>
+        <translation>Les fenêtres d&apos;outils (Échap)</translation>
+    </message>
+    <message>
         <source>Back one day (Ctrl+[); back one sidereal day: Ctrl+Shift+[</source>
         <translation>Un jour en arrière (Ctrl+[) ; un jour sidéral en arrière : Ctrl+Maj+[</translation>
     </message>
