@@ -5,375 +5,538 @@
     <name>Compass</name>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>NW</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>DeepSky</name>
+    <message>
+        <source>double star</source>
+        <translation>Doppelstern</translation>
+    </message>
+    <message>
+        <source>elliptical galaxy</source>
+        <translation>elliptische Galaxie</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>Kugelsternhaufen</translation>
+    </message>
+    <message>
+        <source>irregular galaxy</source>
+        <translation>irreguläre Galaxie</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>open cluster</source>
+        <translation>offener Sternhaufen</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>planetarischer Nebel</translation>
+    </message>
+    <message>
+        <source>reflection nebula</source>
+        <translation>Reflexionsnebel</translation>
+    </message>
+    <message>
+        <source>spiral galaxy</source>
+        <translation>Spiralgalaxie</translation>
+    </message>
+    <message>
+        <source>star cloud</source>
+        <translation>Sternwolke</translation>
+    </message>
+    <message>
+        <source>supernova remnant</source>
+        <translation>Supernovaüberrest</translation>
     </message>
 </context>
 <context>
     <name>Names</name>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkur</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Erde</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiter</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturn</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uranus</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptun</translation>
     </message>
     <message>
         <source>Io</source>
-        <translation type="unfinished"></translation>
+        <translation>Io</translation>
     </message>
     <message>
         <source>Europa</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Ganymede</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganymed</translation>
     </message>
     <message>
         <source>Callisto</source>
-        <translation type="unfinished"></translation>
+        <translation>Kallisto</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neumond</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Viertel</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollmond</translation>
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Viertel</translation>
     </message>
     <message>
         <source>waxing crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>zunehmende Sichel</translation>
     </message>
     <message>
         <source>waxing gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>zunehmender Mond</translation>
     </message>
     <message>
         <source>waning gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>abnehmender Mond</translation>
     </message>
     <message>
         <source>waning crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>abnehmende Sichel</translation>
     </message>
     <message>
         <source>Binary Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelstern</translation>
     </message>
     <message>
         <source>Omega Nebula</source>
-        <translation type="unfinished"></translation>
+        <translation>Omeganebel</translation>
     </message>
     <message>
         <source>Trifid Nebula</source>
-        <translation type="unfinished"></translation>
+        <translation>Trifidnebel</translation>
     </message>
     <message>
         <source>Great Orion Nebula</source>
-        <translation type="unfinished"></translation>
+        <translation>Großer Orionnebel</translation>
     </message>
     <message>
         <source>The Pleiades</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plejaden</translation>
     </message>
     <message>
         <source> +1 day</source>
-        <translation type="unfinished"></translation>
+        <translation> +1 Tag</translation>
     </message>
     <message>
         <source> -1 day</source>
-        <translation type="unfinished"></translation>
+        <translation> -1 Tag</translation>
     </message>
     <message>
         <source>too near the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>zu nahe an der Sonne</translation>
+    </message>
+    <message>
+        <source>North is up</source>
+        <translation>Norden ist oben</translation>
+    </message>
+    <message>
+        <source>South is up</source>
+        <translation>Süden ist oben</translation>
     </message>
 </context>
 <context>
     <name>Weekday</name>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Di</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Fr</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
 </context>
 <context>
     <name>accessory::CaptureModule</name>
     <message>
         <source>(not available: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht verfügbar: %1)</translation>
     </message>
 </context>
 <context>
     <name>accessory::GstCapture</name>
     <message>
         <source>Test picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbild</translation>
     </message>
     <message>
         <source>Camera Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerasteuerung</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera:</translation>
     </message>
     <message>
         <source>Video Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokompression</translation>
     </message>
     <message>
         <source>JPEG quality of recorded frames (1 to 100):</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Qualität der aufgenommenen Bilder (1 bis 100):</translation>
     </message>
     <message>
         <source>the clip did not close in time</source>
-        <translation type="unfinished"></translation>
+        <translation>der Clip wurde nicht rechtzeitig abgeschlossen</translation>
     </message>
     <message>
         <source>the stream ended</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenstrom endete</translation>
+    </message>
+</context>
+<context>
+    <name>accessory::MonthlySkyPage</name>
+    <message>
+        <source>Too near the Sun</source>
+        <translation>Zu nahe an der Sonne</translation>
+    </message>
+    <message>
+        <source>All night</source>
+        <translation>Die ganze Nacht</translation>
+    </message>
+    <message>
+        <source>Evening and night</source>
+        <translation>Abend und Nacht</translation>
+    </message>
+    <message>
+        <source>Night and morning</source>
+        <translation>Nacht und Morgen</translation>
+    </message>
+    <message>
+        <source>Evening sky</source>
+        <translation>Abendhimmel</translation>
+    </message>
+    <message>
+        <source>Morning sky</source>
+        <translation>Morgenhimmel</translation>
+    </message>
+    <message>
+        <source>times are local clock times (%1)</source>
+        <translation>Zeiten in Ortszeit (%1)</translation>
+    </message>
+    <message>
+        <source>New and Full Moon</source>
+        <translation>Neu- und Vollmond</translation>
+    </message>
+    <message>
+        <source>The planets</source>
+        <translation>Die Planeten</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Elongation</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Rises</source>
+        <translation>Aufgang</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Kulmination</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Untergang</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Elongation: the angle from the Sun, east (E) or west (W); planets nearer than %1° are lost in twilight.</source>
+        <translation>Elongation: der Winkelabstand von der Sonne, östlich (O) oder westlich (W); Planeten näher als %1° gehen in der Dämmerung unter.</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Die Sonne</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>The Moon each evening at 21:00</source>
+        <translation>Der Mond jeden Abend um 21:00</translation>
+    </message>
+    <message>
+        <source>The sky in %1 %2</source>
+        <translation>Der Himmel im %1 %2</translation>
+    </message>
+    <message>
+        <source>Made by Starglass Companion for %1.</source>
+        <translation>Erstellt von Starglass Companion für %1.</translation>
     </message>
 </context>
 <context>
     <name>accessory::frmAbout</name>
     <message>
         <source>December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember 2026</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>%1 (nox) version %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nox) Version %2, %3</translation>
     </message>
     <message>
         <source>The program is provided as is, without any warranty: do not rely on it where harm can come from an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wird ohne jede Gewähr bereitgestellt, wie es ist: Verlassen Sie sich nicht darauf, wo ein Fehler Schaden anrichten kann.</translation>
     </message>
     <message>
         <source>Star chart, city panorama and Moon map pictures drawn by noxpics, the program&apos;s picture tool, from the data credited below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternkarte, Stadtpanorama und Mondkarte gezeichnet von noxpics, dem Bildwerkzeug des Programms, aus den unten genannten Daten.</translation>
     </message>
     <message>
         <source>Development:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklung:</translation>
     </message>
     <message>
         <source>The nox developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nox-Entwickler</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später</translation>
     </message>
     <message>
         <source>The credits file CREDITS.txt is missing from the program folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei CREDITS.txt mit den Quellenangaben fehlt im Programmordner.</translation>
     </message>
     <message>
         <source>Data and pictures:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Bilder:
+</translation>
     </message>
     <message>
         <source>Time zone: GMT+</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone: GMT+</translation>
     </message>
     <message>
         <source>Time zone: GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone: GMT</translation>
     </message>
     <message>
         <source>Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Breite: </translation>
     </message>
     <message>
         <source>Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Länge: </translation>
     </message>
     <message>
         <source>Altitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe: </translation>
     </message>
     <message>
         <source>Daylight saving: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit: </translation>
     </message>
 </context>
 <context>
@@ -382,409 +545,413 @@
         <source>The monthly sky page cannot be shown: the web page component of the program is missing or damaged. Install the program again.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite „Himmel im Monat“ kann nicht angezeigt werden: Die Webseiten-Komponente des Programms fehlt oder ist beschädigt. Installieren Sie das Programm neu.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:sans-serif&quot;&gt;&lt;h2&gt;The monthly sky page is missing&lt;/h2&gt;&lt;p&gt;There is no nitesky.html in the program folder, and the page for this month could not be written to %1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body style="font-family:sans-serif"&gt;&lt;h2&gt;Die Seite „Himmel im Monat“ fehlt&lt;/h2&gt;&lt;p&gt;Im Programmordner gibt es keine nitesky.html, und die Seite für diesen Monat konnte nicht nach %1 geschrieben werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>your place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihren Ort</translation>
     </message>
 </context>
 <context>
     <name>accessory::frmVideo</name>
     <message>
         <source>Webcam Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam-Monitor</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video aufnehmen</translation>
     </message>
     <message>
         <source>Save a frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild speichern</translation>
     </message>
     <message>
         <source>Camera control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerasteuerung</translation>
     </message>
     <message>
         <source>FL = </source>
-        <translation type="unfinished"></translation>
+        <translation>BW = </translation>
     </message>
     <message>
         <source>The clip </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Clip </translation>
     </message>
     <message>
         <source> could not be completed: </source>
-        <translation type="unfinished"></translation>
+        <translation> konnte nicht abgeschlossen werden: </translation>
     </message>
     <message>
         <source>Preview OFF  </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau AUS  </translation>
     </message>
     <message>
         <source>The video capture device stopped: </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Videogerät hat angehalten: </translation>
     </message>
     <message>
         <source> was closed with the frames recorded so far.</source>
-        <translation type="unfinished"></translation>
+        <translation> wurde mit den bisher aufgenommenen Bildern geschlossen.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Camera Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerasteuerung</translation>
     </message>
     <message>
         <source>Video Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoformat</translation>
     </message>
     <message>
         <source>Video Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokompression</translation>
     </message>
     <message>
         <source>Video Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoanzeige</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnahme</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbild</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nzeige</translation>
     </message>
     <message>
         <source>Auto Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch zentrieren</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>%1 f/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B/s</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>No Video Capture Device found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Videogerät gefunden!</translation>
     </message>
     <message>
         <source>The video capture device could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Videogerät konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Preview ON (</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau AN (</translation>
     </message>
     <message>
         <source>Preview (</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau (</translation>
     </message>
     <message>
         <source>fps)  </source>
-        <translation type="unfinished"></translation>
+        <translation>B/s)  </translation>
     </message>
     <message>
         <source>FOV: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfeld: </translation>
     </message>
     <message>
         <source> arc min  </source>
-        <translation type="unfinished"></translation>
+        <translation> Bogenmin.  </translation>
     </message>
     <message>
         <source>Scale: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab: --</translation>
     </message>
     <message>
         <source>Scale: </source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab: </translation>
     </message>
     <message>
         <source>Recording could not start: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme konnte nicht beginnen: Der Ordner </translation>
     </message>
     <message>
         <source> cannot be used (</source>
-        <translation type="unfinished"></translation>
+        <translation> ist nicht nutzbar (</translation>
     </message>
     <message>
         <source>Capturing video to </source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird aufgenommen nach </translation>
     </message>
     <message>
         <source> ...press Esc to stop.  </source>
-        <translation type="unfinished"></translation>
+        <translation> … Esc beendet.  </translation>
     </message>
     <message>
         <source>Recording to </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme nach </translation>
     </message>
     <message>
         <source> could not start</source>
-        <translation type="unfinished"></translation>
+        <translation> konnte nicht beginnen</translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>: Der Ordner </translation>
     </message>
     <message>
         <source>There is no frame to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch kein Bild zum Speichern.</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter …</translation>
     </message>
     <message>
         <source>Bitmap files (*.BMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Dateien (*.BMP)</translation>
     </message>
     <message>
         <source>The frame could not be saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>Webcam monitor for Starglass Companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam-Monitor für Starglass Companion</translation>
     </message>
     <message>
         <source>Written by the nox developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben von den nox-Entwicklern</translation>
     </message>
     <message>
         <source>Video capture by </source>
-        <translation type="unfinished"></translation>
+        <translation>Videoaufnahme mit </translation>
     </message>
     <message>
         <source>No Video Capture Device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Videogerät!</translation>
     </message>
     <message>
         <source>Installed Video Capture Devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Videogeräte:</translation>
     </message>
     <message>
         <source>Please stop recording before closing the webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beenden Sie die Aufnahme, bevor Sie die Webcam schließen.</translation>
     </message>
 </context>
 <context>
     <name>gui::ClockHost</name>
     <message>
         <source>Clock control not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>gui::DrawSurface</name>
     <message>
         <source>picture missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild fehlt: %1</translation>
     </message>
 </context>
 <context>
     <name>gui::Module</name>
     <message>
         <source>The module %1 could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 konnte nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>The module %1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 wurde in %2 nicht gefunden.</translation>
     </message>
     <message>
         <source>(no folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Ordner)</translation>
     </message>
 </context>
 <context>
     <name>gui::NightSwitch</name>
     <message>
         <source>Night mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtmodus</translation>
     </message>
 </context>
 <context>
     <name>gui::Settings</name>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MB</translation>
     </message>
     <message>
         <source>Another program kept the file locked; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hielt die Datei gesperrt; sie blieb unverändert.</translation>
     </message>
     <message>
         <source>The file exists but cannot be read (%1); it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist vorhanden, kann aber nicht gelesen werden (%1); sie blieb unverändert.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>mainwin::Startup</name>
     <message>
         <source>An instance is this program is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm läuft bereits.</translation>
     </message>
     <message>
         <source>The check for another running copy of this program failed, so it starts without it.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung auf eine andere laufende Kopie dieses Programms schlug fehl; es startet ohne sie.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
     <name>mainwin::frmEquipment</name>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrüstung</translation>
     </message>
     <message>
         <source>Telescopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Teleskope</translation>
     </message>
     <message>
         <source>Aperture mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung mm</translation>
     </message>
     <message>
         <source>Focal mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite mm</translation>
     </message>
     <message>
         <source>Eyepieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Okulare</translation>
     </message>
     <message>
         <source>Field °</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld °</translation>
     </message>
     <message>
         <source>Barlow lenses and reducers</source>
-        <translation type="unfinished"></translation>
+        <translation>Barlowlinsen und Reducer</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Optical path</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahlengang</translation>
     </message>
     <message>
         <source>Straight through</source>
-        <translation type="unfinished"></translation>
+        <translation>Geradeaus</translation>
     </message>
     <message>
         <source>90° mirror diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>90°-Zenitspiegel</translation>
     </message>
     <message>
         <source>Erecting prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehrprisma</translation>
     </message>
     <message>
         <source>Field drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldansicht</translation>
     </message>
     <message>
         <source>North up</source>
-        <translation type="unfinished"></translation>
+        <translation>Norden oben</translation>
     </message>
     <message>
         <source>As seen in the eyepiece</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie im Okular</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung: </translation>
     </message>
     <message>
         <source>True field: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wahres Feld: </translation>
     </message>
     <message>
         <source>Exit pupil: </source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittspupille: </translation>
     </message>
     <message>
         <source>Highest useful magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste sinnvolle Vergrößerung: </translation>
     </message>
     <message>
         <source>Faintest star: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächster Stern: </translation>
     </message>
     <message>
         <source> mag</source>
-        <translation type="unfinished"></translation>
+        <translation> mag</translation>
     </message>
     <message>
         <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung: </translation>
     </message>
 </context>
 <context>
@@ -795,1012 +962,1083 @@
     </message>
     <message>
         <source>Back one day (Ctrl+[); back one sidereal day: Ctrl+Shift+[</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tag zurück (Strg+[); einen Sterntag zurück: Strg+Umschalt+[</translation>
     </message>
     <message>
         <source>Back one hour ([)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stunde zurück ([)</translation>
     </message>
     <message>
         <source>Back ten minutes (Shift+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn Minuten zurück (Umschalt+[)</translation>
     </message>
     <message>
         <source>Back one minute (Alt+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute zurück (Alt+[)</translation>
     </message>
     <message>
         <source>Forward one minute (Alt+])</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute vor (Alt+])</translation>
     </message>
     <message>
         <source>Forward ten minutes (Shift+])</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn Minuten vor (Umschalt+])</translation>
     </message>
     <message>
         <source>Forward one hour (])</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stunde vor (])</translation>
     </message>
     <message>
         <source>Forward one day (Ctrl+]); forward one sidereal day: Ctrl+Shift+]</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tag vor (Strg+]); einen Sterntag vor: Strg+Umschalt+]</translation>
     </message>
     <message>
         <source>Switch between the present and the picked date; Ctrl+Home returns to the present</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Gegenwart und gewähltem Datum wechseln; Strg+Pos1 kehrt zur Gegenwart zurück</translation>
     </message>
     <message>
         <source>For best accuracy please select a year between 1900 and 2100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für beste Genauigkeit wählen Sie bitte ein Jahr zwischen 1900 und 2100.</translation>
     </message>
     <message>
         <source>Field: </source>
-        <translation type="unfinished"></translation>
+        <translation>Feld: </translation>
     </message>
     <message>
         <source>%1° from the Sun — never aim a telescope near the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° von der Sonne – nie ein Teleskop in Sonnennähe richten</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Realtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit</translation>
     </message>
     <message>
         <source>Type to search the city list</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen, um in der Städteliste zu suchen</translation>
     </message>
     <message>
         <source>NO DST</source>
-        <translation type="unfinished"></translation>
+        <translation>KEINE SZ</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>SZ</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Moon Phases Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondphasen-Simulation</translation>
     </message>
     <message>
         <source>Moon Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondkalender</translation>
     </message>
     <message>
         <source>Moon Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondkarte</translation>
     </message>
     <message>
         <source>Galilean Moons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galileische Monde</translation>
     </message>
     <message>
         <source>Moon Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Monddetails</translation>
     </message>
     <message>
         <source>Monthly Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel im Monat</translation>
     </message>
     <message>
         <source>Planets Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Planetenkarte</translation>
     </message>
     <message>
         <source>Tonight</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute Nacht</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrüstung</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Starglass View</source>
-        <translation type="unfinished"></translation>
+        <translation>Starglass-Ansicht</translation>
     </message>
     <message>
         <source>RISE/SET</source>
-        <translation type="unfinished"></translation>
+        <translation>AUF-/UNTERGANG</translation>
     </message>
     <message>
         <source>Rise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufg.:</translation>
     </message>
     <message>
         <source>Transit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulm.:</translation>
     </message>
     <message>
         <source>Set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterg.:</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Sun rise and set times for 26 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenauf- und -untergänge für 26 Tage</translation>
     </message>
     <message>
         <source>Moon rise and set times for 26 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondauf- und -untergänge für 26 Tage</translation>
     </message>
     <message>
         <source>MAX ELEVATION</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX. HÖHE</translation>
     </message>
     <message>
         <source>ALTITUDE</source>
-        <translation type="unfinished"></translation>
+        <translation>HÖHE</translation>
     </message>
     <message>
         <source>AZIMUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>AZIMUT</translation>
     </message>
     <message>
         <source>Sun ephemerides</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenephemeriden</translation>
     </message>
     <message>
         <source>Deep-sky objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep-Sky-Objekte</translation>
     </message>
     <message>
         <source>Deep sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep-Sky</translation>
     </message>
     <message>
         <source>City database corrupt or not found. Can&apos;t start the program without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Städtedatenbank beschädigt oder nicht gefunden. Ohne sie kann das Programm nicht starten.</translation>
     </message>
     <message>
         <source>Daylight saving as the city&apos;s time zone has it: in effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit nach der Zeitzone der Stadt: in Kraft</translation>
     </message>
     <message>
         <source>Daylight saving as the city&apos;s time zone has it: not in effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit nach der Zeitzone der Stadt: nicht in Kraft</translation>
     </message>
     <message>
         <source>Equipment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrüstung …</translation>
     </message>
     <message>
         <source>Sunrise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgang: </translation>
     </message>
     <message>
         <source>Sunset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Untergang: </translation>
     </message>
     <message>
         <source>Azimuth of rise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut des Aufgangs: </translation>
     </message>
     <message>
         <source>Azimuth of set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut des Untergangs: </translation>
     </message>
     <message>
         <source>Moon age: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondalter: </translation>
     </message>
     <message>
         <source> Days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <source>RA: </source>
-        <translation type="unfinished"></translation>
+        <translation>RA: </translation>
     </message>
     <message>
         <source>  Dec: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Dekl.: </translation>
     </message>
     <message>
         <source>Distance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung: </translation>
     </message>
     <message>
         <source> ly</source>
-        <translation type="unfinished"></translation>
+        <translation> Lj</translation>
     </message>
     <message>
         <source>  Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Größe: </translation>
     </message>
     <message>
         <source>Magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit: </translation>
     </message>
     <message>
         <source> AU</source>
-        <translation type="unfinished"></translation>
+        <translation> AE</translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: </translation>
     </message>
     <message>
         <source>  Magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Helligkeit: </translation>
     </message>
     <message>
         <source>Light time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtlaufzeit: </translation>
     </message>
     <message>
         <source>Selected Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Datum</translation>
     </message>
     <message>
         <source>Sun Ephemerides</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenephemeriden</translation>
     </message>
     <message>
         <source>AU</source>
-        <translation type="unfinished"></translation>
+        <translation>AE</translation>
     </message>
     <message>
         <source>Azimuth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut: </translation>
     </message>
     <message>
         <source>  Altitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Höhe: </translation>
     </message>
     <message>
         <source>  Rise: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Aufgang: </translation>
     </message>
     <message>
         <source>  Set: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Untergang: </translation>
     </message>
     <message>
         <source>Moon Rise and Set Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondauf- und -untergänge</translation>
     </message>
     <message>
         <source>Sun Rise and Set Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenauf- und -untergänge</translation>
     </message>
     <message>
         <source>   Dec: </source>
-        <translation type="unfinished"></translation>
+        <translation>   Dekl.: </translation>
     </message>
     <message>
         <source>   Altitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>   Höhe: </translation>
     </message>
     <message>
         <source>Ecliptical Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ekliptikale Länge: </translation>
     </message>
     <message>
         <source>   Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>   Breite: </translation>
     </message>
     <message>
         <source>above horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>über dem Horizont</translation>
     </message>
     <message>
         <source>below horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>unter dem Horizont</translation>
     </message>
 </context>
 <context>
     <name>moonwin::frmMoonData</name>
     <message>
         <source>Simulates the moon phases in daily intervals at 00:00 local time.   </source>
-        <translation type="unfinished"></translation>
+        <translation>Simuliert die Mondphasen in Tagesschritten um 00:00 Ortszeit.   </translation>
     </message>
     <message>
         <source>Go to a previous [Prev] or following [Next] month. Tap on [This] to reset to the present month. The value at the bottom left of each field denotes the moon age, the value at the bottom right the disk diameter of the moon in minutes of arc. At the top right is the altitude of the moon in degrees. All values are for 00:00 midnight local time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorigen [Zurück] oder nächsten [Weiter] Monat gehen. [Heute] kehrt zum laufenden Monat zurück. Der Wert unten links in jedem Feld ist das Mondalter, der Wert unten rechts der Scheibendurchmesser des Mondes in Bogenminuten. Oben rechts steht die Höhe des Mondes in Grad. Alle Werte gelten für 00:00 Uhr Ortszeit.</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>This</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source> Simulation Control </source>
-        <translation type="unfinished"></translation>
+        <translation> Simulationssteuerung </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Moon Phases Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondphasen-Simulation</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Moon Age: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondalter: </translation>
     </message>
     <message>
         <source> - 00:00 LT</source>
-        <translation type="unfinished"></translation>
+        <translation> – 00:00 OZ</translation>
     </message>
     <message>
         <source>Distance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung: </translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: </translation>
     </message>
     <message>
         <source>Diameter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser: </translation>
     </message>
     <message>
         <source>Magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit: </translation>
     </message>
     <message>
         <source>Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Länge: </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>month and year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>d</source>
         <comment>days of the Moon&apos;s age</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>%1 %2, altitude %3, age %4 days, diameter %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2., Höhe %3, Alter %4 Tage, Durchmesser %5</translation>
     </message>
     <message>
         <source>Moon calendar </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondkalender </translation>
     </message>
     <message>
         <source>Print calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender drucken …</translation>
     </message>
     <message>
         <source>Save calendar as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender als PDF speichern …</translation>
     </message>
     <message>
         <source>Save calendar as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The calendar could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <source>New Moon: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neumond: </translation>
     </message>
     <message>
         <source>First Quarter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Viertel: </translation>
     </message>
     <message>
         <source>Full Moon: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vollmond: </translation>
     </message>
     <message>
         <source>Last Quarter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Viertel: </translation>
     </message>
 </context>
 <context>
     <name>moonwin::frmMoonDetails</name>
     <message>
         <source>Moon Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Monddetails</translation>
     </message>
     <message>
         <source>APOGEE</source>
-        <translation type="unfinished"></translation>
+        <translation>APOGÄUM</translation>
     </message>
     <message>
         <source>PERIGEE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIGÄUM</translation>
     </message>
     <message>
         <source>New/Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu/Voll</translation>
     </message>
     <message>
         <source> Dist: </source>
-        <translation type="unfinished"></translation>
+        <translation> Entf.: </translation>
     </message>
     <message>
         <source> Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation> Phase: </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <source>Next Full Moon in  </source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Vollmond in  </translation>
     </message>
     <message>
         <source>Next New Moon in </source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Neumond in </translation>
     </message>
     <message>
         <source>Next Full Moon in </source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Vollmond in </translation>
     </message>
     <message>
         <source>Moon rise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondaufgang:   </translation>
     </message>
     <message>
         <source>Moon set:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Monduntergang: </translation>
     </message>
     <message>
         <source>New Moon: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neumond: </translation>
     </message>
     <message>
         <source> LT</source>
-        <translation type="unfinished"></translation>
+        <translation> OZ</translation>
     </message>
     <message>
         <source>Full Moon: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vollmond: </translation>
     </message>
     <message>
         <source> New and Full Moons</source>
-        <translation type="unfinished"></translation>
+        <translation> Neu- und Vollmonde</translation>
     </message>
 </context>
 <context>
     <name>moonwin::frmMoonMap</name>
     <message>
         <source>Map of the Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte des Mondes</translation>
     </message>
 </context>
 <context>
     <name>moonwin::frmSMClock</name>
     <message>
         <source>Civil Twilight Begin: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bürgerl. Dämmerung Beginn: </translation>
     </message>
     <message>
         <source>Civil Twilight End: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bürgerl. Dämmerung Ende: </translation>
     </message>
     <message>
         <source>Nautical Twilight Begin: </source>
-        <translation type="unfinished"></translation>
+        <translation>Naut. Dämmerung Beginn: </translation>
     </message>
     <message>
         <source>Nautical Twilight End: </source>
-        <translation type="unfinished"></translation>
+        <translation>Naut. Dämmerung Ende: </translation>
     </message>
     <message>
         <source>Astronomical Twilight Begin: </source>
-        <translation type="unfinished"></translation>
+        <translation>Astron. Dämmerung Beginn: </translation>
     </message>
     <message>
         <source>Astronomical Twilight End: </source>
-        <translation type="unfinished"></translation>
+        <translation>Astron. Dämmerung Ende: </translation>
     </message>
     <message>
         <source>Sunrise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang: </translation>
     </message>
     <message>
         <source>Sunset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang: </translation>
     </message>
     <message>
         <source>Sun above the horizon all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne den ganzen Tag über dem Horizont</translation>
     </message>
     <message>
         <source>Sun below the horizon all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne den ganzen Tag unter dem Horizont</translation>
     </message>
     <message>
         <source>Moonrise: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondaufgang: </translation>
     </message>
     <message>
         <source>Moonset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Monduntergang: </translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>MMMM dd, yyyy (dddd)</source>
         <comment>date format of the date button</comment>
-        <translation type="unfinished"></translation>
+        <translation>dd. MMMM yyyy (dddd)</translation>
     </message>
     <message>
         <source>Sunrise:     </source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang:   </translation>
     </message>
     <message>
         <source>Sunset:      </source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang: </translation>
     </message>
     <message>
         <source>Day hours:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Tagstunden:      </translation>
     </message>
     <message>
         <source>Night hours: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtstunden:    </translation>
     </message>
     <message>
         <source>Moonrise:    </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondaufgang:   </translation>
     </message>
     <message>
         <source>Moonset:     </source>
-        <translation type="unfinished"></translation>
+        <translation>Monduntergang: </translation>
     </message>
     <message>
         <source>Moon age:    </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondalter:     </translation>
     </message>
     <message>
         <source> Moon phase: </source>
-        <translation type="unfinished"></translation>
+        <translation> Mondphase:    </translation>
     </message>
     <message>
         <source>Sun - Moon Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne-Mond-Uhr</translation>
     </message>
 </context>
 <context>
     <name>skywin::frmChart</name>
     <message>
         <source>%1, R.A. %2, Dec %3, altitude %4, azimuth %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, RA %2, Dekl. %3, Höhe %4, Azimut %5</translation>
     </message>
     <message>
         <source>R.A.: </source>
-        <translation type="unfinished"></translation>
+        <translation>RA: </translation>
     </message>
     <message>
         <source>  Dec: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Dekl.: </translation>
     </message>
     <message>
         <source>Azm: </source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut: </translation>
     </message>
     <message>
         <source>  Alt: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Höhe: </translation>
     </message>
     <message>
         <source>Ecl Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ekl. Länge: </translation>
     </message>
     <message>
         <source>   Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>   Breite: </translation>
     </message>
 </context>
 <context>
     <name>skywin::frmGalilean</name>
     <message>
         <source>The Galilean Moons</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Galileischen Monde</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Binoculars</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernglas</translation>
     </message>
     <message>
         <source>Starglass</source>
-        <translation type="unfinished"></translation>
+        <translation>Starglass</translation>
     </message>
     <message>
         <source>Cassegrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassegrain</translation>
     </message>
     <message>
         <source>Newtonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Newton</translation>
     </message>
     <message>
         <source>Orbit View</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahnansicht</translation>
     </message>
     <message>
         <source>Chart View</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenansicht</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Real View</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Ansicht</translation>
     </message>
     <message>
         <source> LT - </source>
-        <translation type="unfinished"></translation>
+        <translation> OZ – </translation>
     </message>
     <message>
         <source> UT -  </source>
-        <translation type="unfinished"></translation>
+        <translation> UT –  </translation>
     </message>
     <message>
         <source>Altitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe: </translation>
     </message>
     <message>
         <source>  Central Meridian: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Zentralmeridian: </translation>
     </message>
     <message>
         <source>  Central Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Zentralbreite: </translation>
     </message>
     <message>
         <source>View onto North</source>
-        <translation type="unfinished"></translation>
+        <translation>Blick auf den Nordpol</translation>
     </message>
     <message>
         <source>Edge on</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenansicht</translation>
     </message>
     <message>
         <source>Diameter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser: </translation>
     </message>
     <message>
         <source>Orbit Period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Umlaufzeit: </translation>
     </message>
     <message>
         <source> d</source>
-        <translation type="unfinished"></translation>
+        <translation> T</translation>
     </message>
     <message>
         <source>Moon size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondgröße: </translation>
     </message>
     <message>
         <source>Jupiter size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jupitergröße: </translation>
     </message>
     <message>
         <source>Distance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung: </translation>
     </message>
     <message>
         <source> AU</source>
-        <translation type="unfinished"></translation>
+        <translation> AE</translation>
     </message>
     <message>
         <source>Magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit: </translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: </translation>
     </message>
     <message>
         <source>Phase: </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: </translation>
+    </message>
+    <message>
+        <source>North is up</source>
+        <translation>Norden ist oben</translation>
+    </message>
+    <message>
+        <source>South is up</source>
+        <translation>Süden ist oben</translation>
     </message>
 </context>
 <context>
     <name>skywin::frmStarData</name>
     <message>
         <source>Designation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>HIP Catalog Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>HIP-Katalognr.</translation>
     </message>
     <message>
         <source>Constellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternbild</translation>
     </message>
     <message>
         <source>R.A. 1991.25:</source>
-        <translation type="unfinished"></translation>
+        <translation>RA 1991,25:</translation>
     </message>
     <message>
         <source>Dec. 1991.25:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekl. 1991,25:</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung:</translation>
     </message>
     <message>
         <source>Vis. magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheinb. Helligkeit:</translation>
     </message>
     <message>
         <source>Luminosity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtkraft:</translation>
     </message>
     <message>
         <source>Abs. magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs. Helligkeit:</translation>
     </message>
     <message>
         <source>Sun magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenhelligkeit:</translation>
     </message>
     <message>
         <source>B-V color index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbindex B-V:</translation>
     </message>
     <message>
         <source>Spectral class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektralklasse:</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur:</translation>
     </message>
     <message>
         <source>Azimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut:</translation>
     </message>
     <message>
         <source>Altitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Rise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgang:</translation>
     </message>
     <message>
         <source>Set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergang:</translation>
     </message>
     <message>
         <source>Transit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulmination:</translation>
     </message>
     <message>
         <source>Radial velocity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radialgeschw.:</translation>
     </message>
     <message>
         <source>PM RA:</source>
-        <translation type="unfinished"></translation>
+        <translation>EB RA:</translation>
     </message>
     <message>
         <source>PM Dec:</source>
-        <translation type="unfinished"></translation>
+        <translation>EB Dekl.:</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Hertzsprung-Russel Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Hertzsprung-Russell-Diagramm</translation>
     </message>
     <message>
         <source>Spectral Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektralklassen</translation>
     </message>
     <message>
         <source>Star Proper Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenbewegung</translation>
     </message>
     <message>
         <source>&lt; Less</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Weniger</translation>
     </message>
     <message>
         <source>More &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr &gt;</translation>
     </message>
     <message>
         <source>Star %1 cannot be read from %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern %1 kann nicht aus %2 gelesen werden%3</translation>
     </message>
     <message>
         <source>x Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>x Sonne</translation>
     </message>
     <message>
         <source>circumpolar</source>
-        <translation type="unfinished"></translation>
+        <translation>zirkumpolar</translation>
     </message>
     <message>
         <source>No star is chosen: click a star on the planets chart, or start nox with --star N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Stern gewählt: Klicken Sie auf einen Stern in der Planetenkarte, oder starten Sie nox mit --star N.</translation>
     </message>
 </context>
 <context>
     <name>skywin::frmTonight</name>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Am besten</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo</translation>
     </message>
     <message>
         <source>Mag</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Sunset %1 | civil dusk %2 | nautical dusk %3 | astronomical dusk %4
 Astronomical dawn %5 | nautical dawn %6 | civil dawn %7 | sunrise %8
 %9
 Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): %15 h%16</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang %1 | bürgerliche Abenddämmerung %2 | nautische %3 | astronomische %4
+Astronomische Morgendämmerung %5 | nautische %6 | bürgerliche %7 | Sonnenaufgang %8
+%9
+Mond: Aufgang %10, Untergang %11, %12, %13 % beleuchtet, Alter %14 Tage. Dunkle Stunden (ohne Sonne und Mond): %15 h%16</translation>
     </message>
     <message>
         <source>Tonight</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute Nacht</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Save as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Als iCalendar speichern</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>The night before</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nacht davor</translation>
     </message>
     <message>
         <source>The night after</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nacht danach</translation>
     </message>
     <message>
         <source>Double-click: show it in the main window at its best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick: im Hauptfenster zur besten Zeit zeigen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>: the night of </source>
-        <translation type="unfinished"></translation>
+        <translation>: die Nacht vom </translation>
     </message>
     <message>
         <source>the PDF could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>age %1 d, %2, %3% lit</source>
+        <translation>Alter %1 T, %2, %3 % beleuchtet</translation>
+    </message>
+    <message>
+        <source>%1% lit, disc %2&quot;</source>
+        <translation>%1 % beleuchtet, Scheibe %2"</translation>
+    </message>
+    <message>
+        <source>moons: %1 east, %2 west</source>
+        <translation>Monde: %1 östlich, %2 westlich</translation>
+    </message>
+    <message>
+        <source>moons: %1 east, %2 west, %3 at the disc</source>
+        <translation>Monde: %1 östlich, %2 westlich, %3 an der Scheibe</translation>
+    </message>
+    <message>
+        <source>rings open %1°</source>
+        <translation>Ringe %1° geöffnet</translation>
+    </message>
+    <message>
+        <source>disc %1&quot;, a star-like dot</source>
+        <translation>Scheibe %1", ein sternartiger Punkt</translation>
+    </message>
+    <message>
+        <source>%1, class %2</source>
+        <translation>%1, Klasse %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: larger than the 1.5° field</source>
+        <translation>%1, %2: größer als das 1,5°-Feld</translation>
+    </message>
+    <message>
+        <source>%1, %2: fills the 1.5° field</source>
+        <translation>%1, %2: füllt das 1,5°-Feld</translation>
+    </message>
+    <message>
+        <source>%1, %2: 1/%3 of the 1.5° field</source>
+        <translation>%1, %2: 1/%3 des 1,5°-Feldes</translation>
+    </message>
+    <message>
+        <source>Midnight sun: the Sun stays up all night (lowest %1 at %2)</source>
+        <translation>Mitternachtssonne: Die Sonne bleibt die ganze Nacht über dem Horizont (am tiefsten %1 um %2)</translation>
+    </message>
+    <message>
+        <source>No astronomical darkness: the Sun goes down to %1 at %2; only the Moon, planets and bright stars</source>
+        <translation>Keine astronomische Dunkelheit: Die Sonne sinkt bis %1 um %2; nur Mond, Planeten und helle Sterne</translation>
+    </message>
+    <message>
+        <source>Polar night without astronomical darkness: the Sun goes down to %1 at %2</source>
+        <translation>Polarnacht ohne astronomische Dunkelheit: Die Sonne sinkt bis %1 um %2</translation>
+    </message>
+    <message>
+        <source>Polar night: the Sun does not rise; the Sun goes down to %1 at %2</source>
+        <translation>Polarnacht: Die Sonne geht nicht auf; sie sinkt bis %1 um %2</translation>
+    </message>
+    <message>
+        <source>Dark from %1 to %2</source>
+        <translation>Dunkel von %1 bis %2</translation>
     </message>
 </context>
 <context>
     <name>skywin::frmWorld</name>
     <message>
         <source>Coordinate Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatennetz</translation>
     </message>
     <message>
         <source>Longitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Länge: </translation>
     </message>
     <message>
         <source>  Latitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Breite: </translation>
     </message>
 </context>
 </TS>
