@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -309,8 +310,11 @@ void frmTonight::buildUi() {
     tblTargets->verticalHeader()->setDefaultSectionSize(20);
     tblTargets->horizontalHeader()->setStretchLastSection(true);
     tblTargets->setToolTip(tr("Double-click: show it in the main window at its best time"));
+    // Each column at least as wide as its heading in the window's language.
     const int widths[] = {200, 80, 80, 80, 70, 50, 50};
-    for (int i = 0; i < int(std::size(widths)); ++i) tblTargets->setColumnWidth(i, widths[i]);
+    const QFontMetrics heading(tblTargets->horizontalHeader()->font());
+    for (int i = 0; i < int(std::size(widths)); ++i)
+        tblTargets->setColumnWidth(i, std::max(widths[i], heading.horizontalAdvance(heads[i]) + 16));
 
     cmdPrint = gui::Place<QPushButton>(this, "cmdPrint", {8, 564, 120, 28}, tr("Print"));
     cmdPDF = gui::Place<QPushButton>(this, "cmdPDF", {134, 564, 140, 28}, tr("Save as PDF"));
