@@ -143,51 +143,51 @@
     </message>
     <message>
         <source>January</source>
-        <translation>Janvier</translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Février</translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Avril</translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juin</translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juillet</translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Août</translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septembre</translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octobre</translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Décembre</translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Sunday</source>
