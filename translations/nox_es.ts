@@ -143,51 +143,51 @@
     </message>
     <message>
         <source>January</source>
-        <translation>Enero</translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Febrero</translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzo</translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Abril</translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mayo</translation>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Junio</translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Julio</translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septiembre</translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octubre</translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Noviembre</translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Diciembre</translation>
+        <translation>diciembre</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>New Moon</source>
-        <translation>luna nueva</translation>
+        <translation>Luna nueva</translation>
     </message>
     <message>
         <source>First Quarter</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Full Moon</source>
-        <translation>luna llena</translation>
+        <translation>Luna llena</translation>
     </message>
     <message>
         <source>Last Quarter</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>New and Full Moon</source>
-        <translation>Luna nueva y llena</translation>
+        <translation>Lunas nuevas y llenas</translation>
     </message>
     <message>
         <source>The planets</source>
