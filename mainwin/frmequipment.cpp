@@ -62,19 +62,19 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
         Editor& e = editor(g.kind);
         auto name = [&g](const char* prefix) { return QByteArray(prefix) + g.key; };
         auto* box = gui::Place<QGroupBox>(this, name("fra").constData(), {6, y, 360, 128}, tr(g.title));
-        e.list = gui::Place<QListWidget>(box, name("lst").constData(), {8, 18, 190, 102});
+        e.list = gui::Place<QListWidget>(box, name("lst").constData(), {8, 18, 176, 102});
         const char* labels[3] = {QT_TR_NOOP("Name"), g.aLabel, g.bLabel};
         QLineEdit** fields[3] = {&e.name, &e.a, &e.b};
         const char* prefixes[3] = {"txtName", "txtA", "txtB"};
         for (int row = 0; row < 3 && labels[row]; ++row) {
-            gui::Place<QLabel>(box, name("lbl").append(prefixes[row] + 3).constData(), {202, 18 + row * 24, 82, 20},
+            gui::Place<QLabel>(box, name("lbl").append(prefixes[row] + 3).constData(), {188, 18 + row * 24, 96, 20},
                                tr(labels[row]));
             *fields[row] = gui::Place<QLineEdit>(box, name(prefixes[row]).constData(), {284, 18 + row * 24, 68, 20});
         }
-        e.add = gui::Place<QPushButton>(box, name("cmdAdd").constData(), {214, 96, 46, 22}, tr("Add"));
-        e.save = gui::Place<QPushButton>(box, name("cmdSave").constData(), {262, 96, 46, 22}, tr("Save"));
+        e.add = gui::Place<QPushButton>(box, name("cmdAdd").constData(), {196, 96, 52, 22}, tr("Add"));
+        e.save = gui::Place<QPushButton>(box, name("cmdSave").constData(), {250, 96, 52, 22}, tr("Save"));
         e.remove =
-            gui::Place<QPushButton>(box, name("cmdRemove").constData(), {310, 96, 46, 22}, tr("Remove"));
+            gui::Place<QPushButton>(box, name("cmdRemove").constData(), {304, 96, 52, 22}, tr("Remove"));
         const Kind k = g.kind;
         connect(e.list, &QListWidget::currentRowChanged, this, [this, k](int row) { rowChosen(k, row); });
         connect(e.add, &QPushButton::clicked, this, [this, k] { addOrSave(k, false); });

@@ -1438,19 +1438,19 @@
     </message>
     <message>
         <source> days</source>
-        <translation> Tage</translation>
+        <translation> Tagen</translation>
     </message>
     <message>
         <source>Next Full Moon in  </source>
-        <translation>Nächster Vollmond in  </translation>
+        <translation>Vollmond in  </translation>
     </message>
     <message>
         <source>Next New Moon in </source>
-        <translation>Nächster Neumond in </translation>
+        <translation>Neumond in </translation>
     </message>
     <message>
         <source>Next Full Moon in </source>
-        <translation>Nächster Vollmond in </translation>
+        <translation>Vollmond in </translation>
     </message>
     <message>
         <source>Moon rise: </source>

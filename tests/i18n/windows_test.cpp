@@ -33,6 +33,7 @@
 #include "gui/message.h"
 #include "gui/windowregistry.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/register.h"
 #include "moonwin/register.h"
 #include "skywin/register.h"
 #include "tests/common/windowfixture.h"
@@ -67,6 +68,7 @@ struct Program {
         moonwin::RegisterWindows(s.windows());
         skywin::RegisterWindows(s.windows());
         accessory::RegisterWindows(s.windows());
+        mainwin::RegisterWindows(s.windows());
     }
 };
 
@@ -240,7 +242,21 @@ QString Clipped(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->wordWrap()) return {};
         const int room = l->contentsRect().width() - 2 * std::max(0, l->margin()) - std::max(0, l->indent());
-        return wider(l->text(), l->font(), room);
+        const QString c = wider(l->text(), l->font(), room);
+        if (!c.isEmpty()) return c;
+        // Nor may a widget above it in its parent cover its text.
+        const QSize text = QFontMetrics(l->font()).boundingRect(QRect(), Qt::AlignLeft, l->text()).size();
+        const QRect drawn =
+            QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                                text.boundedTo(l->contentsRect().size()), l->contentsRect())
+                .translated(l->pos());
+        const QObjectList& siblings = l->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(l) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<QWidget*>(siblings[i]);
+            if (above && above->isVisible() && !above->isWindow() && above->geometry().intersects(drawn))
+                return QStringLiteral("%1 \"%2\": covered by %3").arg(where, l->text(), above->objectName());
+        }
+        return {};
     }
     if (auto* b = qobject_cast<QCheckBox*>(w)) {
         QStyleOptionButton o;
