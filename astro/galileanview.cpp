@@ -37,14 +37,18 @@ double EdgeOnTurn(const State& s, bool realView) {
 }
 
 MoonPlace EdgeOnPlace(State& s, int i, Instrument instrument, double theta) {
-    RotateProject(s, s.GalScale * s.SatX[i], 0, s.GalScale * s.SatY[i], 0, 0, theta);
-    MoonPlace p;
     switch (instrument) {
-    case Instrument::Binoculars: p = {s.GalCX + s.RotX, s.GalCY - s.RotY, false}; break;
-    case Instrument::Cassegrain: p = {s.GalCX - s.RotX, s.GalCY - s.RotY, false}; break;
+    case Instrument::Binoculars: return EdgeOnPlace(s, i, false, false, theta);
+    case Instrument::Cassegrain: return EdgeOnPlace(s, i, true, false, theta);
     case Instrument::Starglass:
-    case Instrument::Newtonian: p = {s.GalCX - s.RotX, s.GalCY + s.RotY, false}; break;
+    case Instrument::Newtonian: break;
     }
+    return EdgeOnPlace(s, i, true, true, theta);
+}
+
+MoonPlace EdgeOnPlace(State& s, int i, bool mirrorX, bool mirrorY, double theta) {
+    RotateProject(s, s.GalScale * s.SatX[i], 0, s.GalScale * s.SatY[i], 0, 0, theta);
+    MoonPlace p{s.GalCX + (mirrorX ? -s.RotX : s.RotX), s.GalCY + (mirrorY ? s.RotY : -s.RotY), false};
     const double u = Rev2Pi(s.SatU[i]);
     p.hidden = u > 3 && u < 3.3 && p.x > s.GalCX - 4 && p.x < s.GalCX + 4 && p.y > s.GalCY - 4 && p.y < s.GalCY + 4;
     return p;

@@ -47,6 +47,9 @@ double EdgeOnTurn(const State& s, bool realView);
 // Moon i (1..4) in the edge-on view of an instrument, turned by theta; leaves
 // RotX, RotY in the state.
 MoonPlace EdgeOnPlace(State& s, int i, Instrument instrument, double theta);
+// The same, from the binoculars' view (north up and east left before the
+// turn) mirrored left to right and/or top to bottom.
+MoonPlace EdgeOnPlace(State& s, int i, bool mirrorX, bool mirrorY, double theta);
 
 // "North is up" or "South is up" for an instrument.
 std::string_view InstrumentDirection(Instrument instrument);

@@ -124,4 +124,16 @@ FieldOrientation ViewOrientation(OpticalPath path, bool southernObserver) {
     return o;
 }
 
+FieldOrientation NakedEyeOrientation(bool southernObserver) {
+    return ViewOrientation(OpticalPath::ErectingPrism, southernObserver);
+}
+
+ViewFlips FlipsBetween(FieldOrientation drawn, FieldOrientation seen) {
+    return {drawn.eastLeft != seen.eastLeft, drawn.northUp != seen.northUp, seen};
+}
+
+ViewFlips AsSeenFlips(FieldOrientation drawn, OpticalPath path, bool southernObserver) {
+    return FlipsBetween(drawn, ViewOrientation(path, southernObserver));
+}
+
 }  // namespace astro

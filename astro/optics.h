@@ -71,6 +71,8 @@ struct EquipmentKit {
     int eyepiece = 0;    // index into eyepieces
     int barlow = -1;     // index into barlows, -1 none
     bool asSeen = false;  // the field drawn as the optical path shows it
+    bool moonMapAsSeen = false;   // the Moon map drawn so
+    bool galileanAsSeen = false;  // the Galilean moons' chart drawn so
 
     static EquipmentKit Default();
     // Only the Starglass with its two eyepieces and no Barlow or reducer.
@@ -95,5 +97,21 @@ struct FieldOrientation {
     bool eastLeft = true;
 };
 FieldOrientation ViewOrientation(OpticalPath path, bool southernObserver);
+
+// The naked-eye view: north up and east left in the north, turned by 180
+// degrees in the south.
+FieldOrientation NakedEyeOrientation(bool southernObserver);
+
+// How a drawing made in one orientation is mirrored to show another: left to
+// right when east changes sides, top to bottom when north does (both: a turn
+// by 180 degrees). `seen` is the orientation shown.
+struct ViewFlips {
+    bool horizontal = false, vertical = false;
+    FieldOrientation seen;
+    bool any() const { return horizontal || vertical; }
+};
+ViewFlips FlipsBetween(FieldOrientation drawn, FieldOrientation seen);
+// A drawing made in orientation `drawn`, shown as the optical path shows it.
+ViewFlips AsSeenFlips(FieldOrientation drawn, OpticalPath path, bool southernObserver);
 
 }  // namespace astro

@@ -1,7 +1,9 @@
 #include "gui/equipment.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include "gui/drawsurface.h"
 #include "gui/settings.h"
 
 namespace gui {
@@ -74,6 +76,8 @@ astro::EquipmentKit ReadEquipment(const Settings& ini) {
     const int path = ini.getInt(kSection, QStringLiteral("Path"), 0);
     kit.path = path >= 0 && path <= 2 ? astro::OpticalPath(path) : astro::OpticalPath::Straight;
     kit.asSeen = ini.getInt(kSection, QStringLiteral("View"), 0) == 1;
+    kit.moonMapAsSeen = ini.getInt(kSection, QStringLiteral("MoonMapView"), 0) == 1;
+    kit.galileanAsSeen = ini.getInt(kSection, QStringLiteral("GalileanView"), 0) == 1;
     auto choice = [&](const char* name, int count, int def) {
         const int v = ini.getInt(kSection, QLatin1String(name), def + 1) - 1;
         return v >= -1 && v < count ? v : def;
@@ -90,6 +94,15 @@ void WriteEquipmentChoice(Settings& ini, const astro::EquipmentKit& kit) {
     ini.set(kSection, QStringLiteral("Telescope"), QString::number(kit.telescope + 1));
     ini.set(kSection, QStringLiteral("Eyepiece"), QString::number(kit.eyepiece + 1));
     ini.set(kSection, QStringLiteral("Barlow"), QString::number(kit.barlow + 1));
+}
+
+bool SaveWindowView(const QString& settingsPath, const QString& key, bool asSeen, QString* message) {
+    Settings ini(settingsPath);
+    ini.set(kSection, key, asSeen ? QStringLiteral("1") : QStringLiteral("0"));
+    QString error;
+    if (ini.save(&error)) return true;
+    *message = Settings::SaveFailedText(ini.path(), error);
+    return false;
 }
 
 void WriteEquipment(Settings& ini, const astro::EquipmentKit& kit) {
@@ -146,6 +159,17 @@ bool ParseBarlow(const QString& text, astro::Barlow* b, QString* error) {
     *b = {"Barlow " + text.trimmed().toStdString() + "x", f};
     *error = QString::fromStdString(astro::CheckBarlow(*b));
     return error->isEmpty();
+}
+
+void DrawViewArrows(DrawSurface& s, double x, double y, double len, astro::FieldOrientation o, QColor colour) {
+    const double nx = x, ny = y + (o.northUp ? -len : len);
+    const double ex = x + (o.eastLeft ? -len : len), ey = y;
+    s.Line(x, y, nx, ny, colour);
+    s.Line(x, y, ex, ey, colour);
+    s.SetForeColor(colour);
+    s.Print(nx + (o.eastLeft ? len * 0.1 : -len * 0.35), ny - (o.northUp ? len * 0.35 : -len * 0.05),
+            QCoreApplication::translate("Compass", "N"));
+    s.Print(ex + (o.eastLeft ? -len * 0.3 : len * 0.1), ey - len * 0.2, QCoreApplication::translate("Compass", "E"));
 }
 
 }  // namespace gui

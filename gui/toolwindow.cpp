@@ -136,10 +136,20 @@ void ToolWindow::setRefreshInterval(int ms, const char* timerName) {
 }
 
 void ToolWindow::resumeRefresh() {
+    paused_ = false;
     if (refreshTimer_->interval() > 0) refreshTimer_->start();
 }
 
-void ToolWindow::pauseRefresh() { refreshTimer_->stop(); }
+void ToolWindow::pauseRefresh() {
+    paused_ = true;
+    refreshTimer_->stop();
+}
+
+void ToolWindow::instantChanged() {
+    if (!isVisible() || refreshTimer_->interval() <= 0) return;
+    if (!paused_) armRefresh();
+    refresh();
+}
 
 QTimer* ToolWindow::animationTimer(const char* name, int ms, std::function<void()> tick) {
     auto* t = new QTimer(this);
@@ -176,6 +186,7 @@ void ToolWindow::showEvent(QShowEvent* e) {
     SetReadingTabOrder(this);
     if (session_.night) SetNightMode(this, true);
     if (outer_.isValid()) QTimer::singleShot(0, this, [this] { FixOuterSize(this, outer_); });
+    paused_ = false;
     armRefresh();
 }
 

@@ -49,6 +49,11 @@ public:
     // Opens a window without blocking its opener.
     static void OpenModeless(QWidget* window, QWidget* opener);
 
+    // The main window's instant changed (a step, a picked date, a switch of
+    // mode): a shown timed window redraws at once, and its timer runs again
+    // only in real time.
+    void instantChanged();
+
     QTimer* refreshTimer() const { return refreshTimer_; }
     // The outer size set by the window, invalid when it set none.
     QSize outerSize() const { return outer_; }
@@ -93,6 +98,7 @@ private:
     QTimer* refreshTimer_ = nullptr;
     std::vector<QTimer*> animations_;
     QSize outer_;
+    bool paused_ = false;  // stopped by the user until the next start or showing
 };
 
 }  // namespace gui

@@ -15,6 +15,7 @@
 #include "astro/optics.h"
 #include "astro/time.h"
 #include "gui/drawsurface.h"
+#include "gui/equipment.h"
 #include "gui/message.h"
 #include "gui/pictures.h"
 #include "gui/place.h"
@@ -168,6 +169,7 @@ void frmMain::StepTime(double days) {
     if (st_.CurDate != to) {
         st_.CurDate = to;
         SelectObject(st_.SelectedObject);
+        toolWindowsFollow();
     }
 }
 
@@ -206,19 +208,14 @@ void frmMain::showSunWarning() {
     labSunWarning->setVisible(near);
 }
 
-frmMain::FieldFlips frmMain::fieldFlips() const {
-    FieldFlips f;
+astro::ViewFlips frmMain::fieldFlips() const {
+    // The usual drawing is the straight-through view: south up in the north,
+    // north up in the south.
     const bool south = st_.ViewRotation != 0;
-    f.northUp = south;
-    f.eastLeft = south;
+    const astro::FieldOrientation drawn{south, south};
     const astro::EquipmentKit& kit = session_.equipment;
-    if (!kit.asSeen) return f;
-    const astro::FieldOrientation o = astro::ViewOrientation(kit.path, south);
-    f.vertical = o.northUp != south;
-    f.horizontal = o.eastLeft != south;
-    f.northUp = o.northUp;
-    f.eastLeft = o.eastLeft;
-    return f;
+    if (!kit.asSeen) return astro::FlipsBetween(drawn, drawn);
+    return astro::AsSeenFlips(drawn, kit.path, south);
 }
 
 void frmMain::drawDeepSkyAsSeen(int row, const QImage& pic) {
@@ -227,7 +224,7 @@ void frmMain::drawDeepSkyAsSeen(int row, const QImage& pic) {
     gui::DrawSurface& fov = *picFOV;
     fov.SetPicture(QImage());
     fov.Cls();
-    const FieldFlips flip = fieldFlips();
+    const astro::ViewFlips flip = fieldFlips();
     if (!pic.isNull()) {
         QImage seen(pic.size(), QImage::Format_RGB32);
         seen.fill(Qt::black);
@@ -235,28 +232,20 @@ void frmMain::drawDeepSkyAsSeen(int row, const QImage& pic) {
             QPainter p(&seen);
             const double aperture = session_.equipment.chosenTelescope().apertureMm;
             p.setOpacity(std::clamp(0.25 + aperture / 400, 0.3, 1.0));
-            p.drawImage(0, 0, pic.mirrored(!flip.eastLeft, !flip.northUp));
+            p.drawImage(0, 0, pic.mirrored(!flip.seen.eastLeft, !flip.seen.northUp));
         }
         const double side = kDeepSkyPictureDeg[std::clamp(row, 0, 4)] * 3600;
         fov.PaintPicture(seen, FovCentre - side / 2, FovCentre - side / 2, side, side);
     }
     fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     fov.Circle(FovCentre, FovCentre, FovCentre, QColor(0, 0, 255));
-    drawFieldArrows(flip.northUp, flip.eastLeft);
+    drawFieldArrows(flip.seen);
 }
 
-void frmMain::drawFieldArrows(bool northUp, bool eastLeft) {
+void frmMain::drawFieldArrows(astro::FieldOrientation o) {
     // Small N and E arrows in the upper left of the circle.
-    gui::DrawSurface& fov = *picFOV;
-    const double c = FovCentre, len = FovArcsec * 0.12;
-    const double ox = c - FovArcsec * 0.25, oy = c - FovArcsec * 0.25;
-    const double nx = ox, ny = oy + (northUp ? -len : len);
-    const double ex = ox + (eastLeft ? -len : len), ey = oy;
-    fov.Line(ox, oy, nx, ny, kArrow);
-    fov.Line(ox, oy, ex, ey, kArrow);
-    fov.SetForeColor(kArrow);
-    fov.Print(nx + (eastLeft ? len * 0.1 : -len * 0.35), ny - (northUp ? len * 0.35 : -len * 0.05), tr("N"));
-    fov.Print(ex + (eastLeft ? -len * 0.3 : len * 0.1), ey - len * 0.2, tr("E"));
+    const double len = FovArcsec * 0.12, corner = FovCentre - FovArcsec * 0.25;
+    gui::DrawViewArrows(*picFOV, corner, corner, len, o, kArrow);
 }
 
 }  // namespace mainwin

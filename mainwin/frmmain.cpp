@@ -970,6 +970,11 @@ void frmMain::cmdRealTime_Click() {
         st_.CurDate = datePKSerial();
     }
     SelectObject(st_.SelectedObject);
+    toolWindowsFollow();
+}
+
+void frmMain::toolWindowsFollow() {
+    for (gui::ToolWindow* w : findChildren<gui::ToolWindow*>(Qt::FindDirectChildrenOnly)) w->instantChanged();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
@@ -1015,6 +1020,7 @@ void frmMain::DatePK_Change() {
     st_.CurDate = datePKSerial();
     pickedDate_ = st_.CurDate;
     SelectObject(st_.SelectedObject);
+    toolWindowsFollow();
 }
 
 // ---------------------------------------------------------------- selection and field
@@ -1039,7 +1045,7 @@ void frmMain::drawField() {
     fov.SetFillStyle(gui::DrawSurface::Fill::Solid);
     fov.SetFillColor(Qt::white);
     const double c = FovCentre, d = st_.Diameter;
-    const FieldFlips flip = fieldFlips();
+    const astro::ViewFlips flip = fieldFlips();
     const double sx = flip.horizontal ? -1 : 1, sy = flip.vertical ? -1 : 1;
     switch (st_.SelectedObject) {
     case 0: {
@@ -1067,7 +1073,7 @@ void frmMain::drawField() {
     }
     fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     fov.Circle(c, c, c, kFieldEdge);
-    if (session_.equipment.asSeen) drawFieldArrows(flip.northUp, flip.eastLeft);
+    if (session_.equipment.asSeen) drawFieldArrows(flip.seen);
 }
 
 void frmMain::scaleField() {

@@ -14,6 +14,7 @@
 
 #include "astro/citylist.h"
 #include "astro/format.h"
+#include "astro/optics.h"
 #include "astro/state.h"
 #include "mainwin/citysearch.h"
 
@@ -131,15 +132,10 @@ private:
     void drawField();
     void scaleField();
     void buildFieldControls();
-    void drawFieldArrows(bool northUp, bool eastLeft);
+    void drawFieldArrows(astro::FieldOrientation o);
     // How the "as seen" field differs from the drawing that turns the view by
     // 180 degrees north of the equator (north up south of it).
-    struct FieldFlips {
-        bool horizontal = false, vertical = false;
-        bool northUp = true, eastLeft = true;  // the view's directions
-        bool any() const { return horizontal || vertical; }
-    };
-    FieldFlips fieldFlips() const;
+    astro::ViewFlips fieldFlips() const;
     void drawDeepSkyAsSeen(int row, const QImage& pic);
     QString fieldCaption() const;
     void showSunWarning();
@@ -149,6 +145,8 @@ private:
     bool chooseByName(const QString& name);
     void chooseCity(int row);
     void cmdRealTime_Click();
+    // The open tool windows follow a new instant or mode at once.
+    void toolWindowsFollow();
     void DatePK_Change();
     void cmbDeepSky_Click(int row);
     void cmdNOX_Click();

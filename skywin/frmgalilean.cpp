@@ -1,5 +1,6 @@
 #include "skywin/frmgalilean.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -14,11 +15,14 @@
 
 #include "astro/angles.h"
 #include "astro/galilean.h"
+#include "astro/optics.h"
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "gui/names.h"
 #include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
+#include "gui/equipment.h"
+#include "gui/message.h"
 #include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
@@ -75,6 +79,7 @@ frmGalilean::frmGalilean(gui::Session& session, QWidget* parent) : gui::ToolWind
     connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
     connect(cmdOrbit, &QPushButton::clicked, this, [this] { cmdOrbit_Click(); });
     connect(cmdPA, &QPushButton::clicked, this, [this] { cmdPA_Click(); });
+    connect(chkAsSeen, &QCheckBox::clicked, this, [this] { chkAsSeen_Click(); });
     for (QRadioButton* o : {optViewBino, optViewRefractor, optViewTele, optViewNewton})
         connect(o, &QRadioButton::clicked, this, [this] { DrawGalilean(); });
     connect(ct, &gui::DrawSurface::mouseDown, this,
@@ -126,6 +131,9 @@ void frmGalilean::buildUi() {
     cmdOrbit = Place<QPushButton>(fraView, "cmdOrbit", {124, 22, 98, 26}, tr("Orbit View"));
     cmdPA = Place<QPushButton>(fraView, "cmdPA", {228, 22, 98, 26}, tr("Chart View"));
     labDir = Place<QLabel>(fraView, "labDir", {124, 60, 202, 26});
+    chkAsSeen = Place<QCheckBox>(fraView, "chkAsSeen", {124, 94, 202, 22}, tr("As seen in the eyepiece"));
+    chkAsSeen->setToolTip(tr("The chart as the optical path chosen in Equipment shows it"));
+    chkAsSeen->setChecked(session().equipment.galileanAsSeen);
     labDir->setAlignment(Qt::AlignCenter);
     labDir->setStyleSheet(kGreenOnDarkGreen);
 
@@ -236,11 +244,23 @@ void frmGalilean::DrawGalilean() {
         }
     } else {
         const astro::Instrument inst = instrument();
-        labDir->setText(tr(std::string(astro::InstrumentDirection(inst)).c_str()));
         const double theta = astro::EdgeOnTurn(s, RealView);
+        // As seen: the binoculars' view (turned for the south in real view)
+        // mirrored as the optical path shows it.
+        const bool south = s.ViewRotation != 0;
+        const astro::ViewFlips flips =
+            astro::AsSeenFlips(astro::NakedEyeOrientation(south && RealView), session().equipment.path, south);
+        const bool asSeen = chkAsSeen->isChecked();
+        if (!asSeen)
+            labDir->setText(tr(std::string(astro::InstrumentDirection(inst)).c_str()));
+        else if (flips.seen.northUp)
+            labDir->setText(flips.seen.eastLeft ? tr("North up, east left") : tr("North up, east right"));
+        else
+            labDir->setText(flips.seen.eastLeft ? tr("South up, east left") : tr("South up, east right"));
         letterPlaces_.clear();
         for (int i = 1; i <= 4; ++i) {
-            const astro::MoonPlace p = astro::EdgeOnPlace(s, i, inst, theta);
+            const astro::MoonPlace p = asSeen ? astro::EdgeOnPlace(s, i, flips.horizontal, flips.vertical, theta)
+                                              : astro::EdgeOnPlace(s, i, inst, theta);
             s.MoonScreenPos[i][1] = std::floor(p.x);
             s.MoonScreenPos[i][2] = std::floor(p.y);
             ct->PSet(p.x, p.y, p.hidden ? kOrange : kWhite);
@@ -286,9 +306,26 @@ void frmGalilean::cmdStop_Click() {
 void frmGalilean::cmdOrbit_Click() {
     astro::State& s = st();
     s.OrbitView = !s.OrbitView;
-    for (QWidget* w : std::initializer_list<QWidget*>{optViewBino, optViewRefractor, optViewTele, optViewNewton, cmdPA})
-        w->setEnabled(!s.OrbitView);
+    enableViewChoices();
     cmdOrbit->setText(s.OrbitView ? tr("Orbit View") : tr("Edge on"));
+    DrawGalilean();
+}
+
+void frmGalilean::enableViewChoices() {
+    const bool edgeOn = !st().OrbitView;
+    for (QWidget* w : {static_cast<QWidget*>(cmdPA), static_cast<QWidget*>(chkAsSeen)}) w->setEnabled(edgeOn);
+    // As seen, the optical path decides instead of the instrument.
+    for (QWidget* w : {optViewBino, optViewRefractor, optViewTele, optViewNewton})
+        w->setEnabled(edgeOn && !chkAsSeen->isChecked());
+}
+
+void frmGalilean::chkAsSeen_Click() {
+    session().equipment.galileanAsSeen = chkAsSeen->isChecked();
+    QString message;
+    if (!gui::SaveWindowView(session().settingsPath(), QStringLiteral("GalileanView"), chkAsSeen->isChecked(),
+                             &message))
+        gui::Warn(this, message);
+    enableViewChoices();
     DrawGalilean();
 }
 

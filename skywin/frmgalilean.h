@@ -10,6 +10,7 @@
 #include "astro/galileanview.h"
 #include "gui/toolwindow.h"
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -53,6 +54,7 @@ public:
     QGroupBox *fraView = nullptr, *fraAnimation = nullptr;
     QRadioButton *optViewBino = nullptr, *optViewRefractor = nullptr, *optViewTele = nullptr, *optViewNewton = nullptr;
     QPushButton *cmdOrbit = nullptr, *cmdPA = nullptr;
+    QCheckBox* chkAsSeen = nullptr;  // the edge-on chart as the user's optical path shows it
     QLabel* labDir = nullptr;
     QPushButton *cmdPast = nullptr, *cmdStop = nullptr, *cmdPause = nullptr, *cmdFuture = nullptr;
     QComboBox* cmbInt = nullptr;
@@ -73,6 +75,8 @@ private:
     void buildUi();
     void cmdOrbit_Click();
     void cmdPA_Click();
+    void chkAsSeen_Click();
+    void enableViewChoices();
     void cmdStop_Click();
     void ct_MouseDown(double x, double y);
 

@@ -20,6 +20,8 @@
 #include "mainwin/frmequipment.h"
 #include "mainwin/frmmain.h"
 #include "mainwin/register.h"
+#include "skywin/frmworld.h"
+#include "skywin/register.h"
 #include "tests/common/windowfixture.h"
 
 using mainwin::frmMain;
@@ -350,6 +352,44 @@ TEST_F(Steps, KeysStepHourDayAndSiderealDayAndReturnToNow) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
     EXPECT_TRUE(win.st.RealTime);
     win.w.hide();
+}
+
+TEST_F(Steps, AnOpenWorldMapFollowsAStepAtOnce) {
+    noxtest::FixtureFolder folder;
+    Window win(folder.path(), Serial(2024, 3, 20, 12, 0));
+    skywin::RegisterWindows(win.session.windows());
+    ASSERT_TRUE(win.w.Load());
+    // 2024-03-20 12:00 UT: the Sun stands over longitude +1.9, latitude +0.1,
+    // pixel (517, 256) of the world map; an hour later 15 degrees further
+    // west, pixel (475, 256).
+    win.at(Serial(2024, 3, 20, 12, 0));
+    win.at(Serial(2024, 3, 20, 12, 0) + win.st.TimeZone);
+    win.w.OpenWindow(QStringLiteral("frmWorld"));
+    auto* world = win.w.findChild<skywin::frmWorld*>(QStringLiteral("frmWorld"));
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return world->isVisible(); }));
+    auto sunAt = [&](QPoint p) {
+        const QImage img = world->picW->Image();
+        int n = 0;
+        for (int y = p.y() - 3; y <= p.y() + 3; ++y)
+            for (int x = p.x() - 3; x <= p.x() + 3; ++x) n += img.pixelColor(x, y) == QColor(255, 255, 0);
+        return n;
+    };
+    ASSERT_GE(sunAt({517, 256}), 12);
+    const QString before = world->LabDate->text();
+
+    QTest::mouseClick(win.find<QPushButton>("cmdStep(6)"), Qt::LeftButton);  // +1h, no waiting
+    EXPECT_GE(sunAt({475, 256}), 12);
+    EXPECT_EQ(sunAt({517, 256}), 0);
+    EXPECT_NE(world->LabDate->text(), before);
+    EXPECT_EQ(world->LabDate->text(), win.session.texts().dateTime(win.st.CurDate));
+    EXPECT_FALSE(world->refreshTimer()->isActive());  // a picked instant: no refresh every minute
+
+    // Back to the present: the map shows it and refreshes again.
+    QTest::mouseClick(win.find<QPushButton>("cmdRealTime"), Qt::LeftButton);
+    ASSERT_TRUE(win.st.RealTime);
+    EXPECT_TRUE(world->refreshTimer()->isActive());
+    world->close();
 }
 
 TEST_F(Equipment, TheWindowRefusesImpossibleValuesAndKeepsTheKit) {

@@ -1,10 +1,13 @@
 // The Moon map: the 23 names on the photograph and their toggle by a click.
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "astro/observer.h"
 #include "gui/drawsurface.h"
 #include "gui/nightmode.h"
 #include "moonwin/frmmoonmap.h"
@@ -126,6 +129,85 @@ TEST(MoonMap, NamesKeepTheirContrastAtNight) {
     gui::SetNightMode(&window, false);
     const QImage day = picture->Image();
     EXPECT_GT(CountColour(day, QRect(215, 410, 30, 14), QColor(255, 0, 0)), 5);
+}
+
+// As seen in the eyepiece: the photograph mirrored or turned as the optical
+// path shows the Moon, north and south of the equator, the names moved with
+// their features and still upright.
+TEST(MoonMap, AsSeenPutsMareCrisiumWhereTheOpticsShowIt) {
+    noxtest::FixtureFolder folder;
+    // Grey with a blue patch standing for Mare Crisium: north of the centre, right of it.
+    QImage photo(500, 500, QImage::Format_RGB32);
+    photo.fill(QColor(128, 128, 128));
+    const QRect sea(400, 226, 30, 20);
+    for (int y = sea.top(); y <= sea.bottom(); ++y)
+        for (int x = sea.left(); x <= sea.right(); ++x) photo.setPixelColor(x, y, QColor(0, 0, 255));
+    folder.writePicture("images/moon/moonmap.png", photo);
+    noxtest::PinnedSession session(folder.path(), noxtest::Serial(2024, 6, 21, 21));
+
+    // The name as the usual map writes it, upright at (385, 180).
+    QImage usual;
+    QRect label;
+    {
+        moonwin::frmMoonMap window(session);
+        auto* picture = Find<gui::DrawSurface>(window, "Picture1");
+        EXPECT_FALSE(Find<QCheckBox>(window, "chkAsSeen")->isChecked());
+        label = QRect(385, 180, int(std::round(picture->TextWidth("Mare Crisium"))),
+                      int(std::round(picture->TextHeight("Mare Crisium"))));
+        usual = picture->Image();
+        EXPECT_EQ(usual.pixelColor(sea.center()), QColor(0, 0, 255));
+    }
+
+    struct Case {
+        astro::OpticalPath path;
+        bool south;
+        bool right, top;  // where the sea is drawn
+    };
+    using P = astro::OpticalPath;
+    const Case cases[] = {
+        {P::Straight, false, false, false},  // turned by 180 degrees
+        {P::MirrorDiagonal, false, false, true},
+        {P::ErectingPrism, false, true, true},
+        {P::Straight, true, true, true},  // the south's naked eye is turned: the refractor turns it back
+        {P::MirrorDiagonal, true, true, false},
+        {P::ErectingPrism, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "path " << int(c.path) << (c.south ? " south" : " north"));
+        if (c.south)
+            astro::SetObserver(session.st, 151.21, -33.87, 10, 0);
+        else
+            astro::SetObserver(session.st, 12.5, 41.9, 1, 0);
+        session.equipment.path = c.path;
+        session.equipment.moonMapAsSeen = false;
+        moonwin::frmMoonMap window(session);
+        window.show();
+        auto* box = Find<QCheckBox>(window, "chkAsSeen");
+        box->click();
+        ASSERT_TRUE(box->isChecked());
+        const QImage img = Find<gui::DrawSurface>(window, "Picture1")->Image();
+
+        auto place = [&](QRect r, bool right, bool top) {
+            if (!right) r.moveLeft(500 - r.left() - r.width());
+            if (!top) r.moveTop(500 - r.top() - r.height());
+            return r;
+        };
+        for (bool right : {false, true})
+            for (bool top : {false, true}) {
+                const bool here = right == c.right && top == c.top;
+                EXPECT_EQ(img.pixelColor(place(sea, right, top).center()) == QColor(0, 0, 255), here)
+                    << "right " << right << " top " << top;
+            }
+        // The name beside its sea, and upright: the same pixels as the usual map's.
+        const QRect seen = place(label, c.right, c.top);
+        EXPECT_EQ(img.copy(seen), usual.copy(label)) << seen.x() << "," << seen.y();
+        EXPECT_EQ(window.writtenNames().size(), 23);
+    }
+
+    // The choice is kept for the next window.
+    QFile ini(folder.filePath("nox.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("MoonMapView=1"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,8 @@
 
 #include "astro/angles.h"
 #include "astro/galilean.h"
+#include "astro/observer.h"
+#include "astro/optics.h"
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "gui/clicklabel.h"
@@ -118,6 +121,82 @@ TEST(Galilean, ActivationShowsTheEdgeOnChartWithRealView) {
     w.cmdOrbit->click();
     w.cmdPA->click();
     EXPECT_EQ(w.cmdPA->text(), "Chart View");
+}
+
+// As seen in the eyepiece. Chart view (not turned): a moon east of Jupiter
+// (SatX < 0, west positive) lies on the side the optical path and the
+// hemisphere give. Real view: the binoculars' chart (turned for the south)
+// mirrored as the path mirrors it.
+TEST(Galilean, AsSeenDrawsAnEastMoonOnTheSideTheOpticsShow) {
+    using P = astro::OpticalPath;
+    struct Case {
+        P path;
+        bool south;
+        bool eastLeft;          // chart view
+        bool mirrorX, mirrorY;  // real view, from the binoculars' chart
+    };
+    const Case cases[] = {
+        {P::Straight, false, false, true, true},        {P::MirrorDiagonal, false, false, true, false},
+        {P::ErectingPrism, false, true, false, false},  {P::Straight, true, true, true, true},
+        {P::MirrorDiagonal, true, true, true, false},   {P::ErectingPrism, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "path " << int(c.path) << (c.south ? " south" : " north"));
+        Sky sky(noxtest::Serial(2024, 6, 21, 21, 0));
+        astro::State& st = sky.session.st;
+        if (c.south) astro::SetObserver(st, 151.21, -33.87, 10, 0);
+        sky.session.equipment.path = c.path;
+        frmGalilean w(sky.session);
+        w.Activate();
+        ASSERT_TRUE(w.RealView);
+        ASSERT_FALSE(st.OrbitView);
+        auto white = [&](double x, double y) {
+            const QImage img = w.ct->Image();
+            const QPointF p = w.ct->ToPixel(x, y);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (img.pixelColor(int(p.x()) + dx, int(p.y()) + dy) == kWhite) return true;
+            return false;
+        };
+
+        // Real view: the binoculars' places, then the chart as seen.
+        w.optViewBino->click();
+        double bx[5], by[5];
+        for (int i = 1; i <= 4; ++i) {
+            bx[i] = st.MoonScreenPos[i][1];
+            by[i] = st.MoonScreenPos[i][2];
+        }
+        w.chkAsSeen->click();
+        ASSERT_TRUE(w.chkAsSeen->isChecked());
+        EXPECT_FALSE(w.optViewBino->isEnabled());
+        const double cx = st.GalCX, cy = st.GalCY;
+        for (int i = 1; i <= 4; ++i) {
+            const double x = c.mirrorX ? 2 * cx - bx[i] : bx[i], y = c.mirrorY ? 2 * cy - by[i] : by[i];
+            EXPECT_NEAR(st.MoonScreenPos[i][1], x, 1.01) << "moon " << i;
+            EXPECT_NEAR(st.MoonScreenPos[i][2], y, 1.01) << "moon " << i;
+            if (std::hypot(x - cx, y - cy) > 6) {
+                EXPECT_TRUE(white(x + 0.5, y + 0.5)) << "moon " << i;
+            }
+        }
+
+        // Chart view: the moon farthest east.
+        w.cmdPA->click();
+        ASSERT_FALSE(w.RealView);
+        int east = 1;
+        for (int i = 2; i <= 4; ++i)
+            if (st.SatX[i] < st.SatX[east]) east = i;
+        ASSERT_LT(st.SatX[east], -3);
+        const double dx = astro::kGalileanScale * -st.SatX[east];  // pixels east of Jupiter
+        const double x = c.eastLeft ? cx - dx : cx + dx, mirrored = 2 * cx - x;
+        const double y = st.MoonScreenPos[east][2] + 0.5;
+        EXPECT_TRUE(white(x, y));
+        bool other = false;  // another moon at the mirrored place would hide the fault
+        for (int i = 1; i <= 4; ++i) other |= i != east && std::abs(st.MoonScreenPos[i][1] - mirrored) < 3;
+        if (!other) {
+            EXPECT_FALSE(white(mirrored, y));
+        }
+        EXPECT_TRUE(w.labDir->text().endsWith(c.eastLeft ? "east left" : "east right")) << w.labDir->text().toStdString();
+    }
 }
 
 TEST(Galilean, HeaderGivesLocalAndUniversalTime) {
