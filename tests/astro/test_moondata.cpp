@@ -7,6 +7,7 @@
 
 #include "astro/angles.h"
 #include "astro/moondata.h"
+#include "astro/observer.h"
 #include "astro/time.h"
 
 using namespace astro;
@@ -107,6 +108,33 @@ TEST(SunMoonClock, GaugeRows) {
     EXPECT_NEAR(AgeGaugeY(29.5), 198, 1e-9);
     EXPECT_NEAR(DistGaugeY(356375), 285, 1e-9);
     EXPECT_NEAR(DistGaugeY(406720), 198, 1e-9);
+}
+
+// The clock's dusks against almanac times from the NOAA solar calculator's
+// equations, worked out apart from the program's series (the night planner's
+// test has the same cases): civil, nautical and astronomical dusk.
+TEST(SunMoonClock, DusksAgreeWithTheAlmanac) {
+    struct Case {
+        const char* place;
+        double lat, lon, zone, dst;
+        int y, m, d;
+        int dusk[3][2];  // hh, mm
+    };
+    const Case cases[] = {
+        {"Rome", 41.89193, 12.51133, 1, 1, 2024, 6, 21, {{21, 23}, {22, 7}, {23, 1}}},
+        {"Sydney", -33.86785, 151.20732, 10, 0, 2024, 6, 21, {{17, 22}, {17, 53}, {18, 23}}},
+        {"Cape Town", -33.92584, 18.42322, 2, 0, 2024, 12, 21, {{20, 26}, {21, 2}, {21, 42}}},
+    };
+    for (const Case& c : cases) {
+        State s;
+        SetObserver(s, c.lon, c.lat, c.zone, c.dst);
+        s.RealTime = false;
+        s.CurDate = DateSerial(c.y, c.m, c.d) + 0.5;
+        ClockEvents(s);
+        const double got[] = {s.CivilDusk, s.NauticalDusk, s.AstroDusk};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(got[i] * 60, c.dusk[i][0] * 60 + c.dusk[i][1], 2) << c.place << " dusk " << i;
+    }
 }
 
 TEST(SunMoonClock, SunRingFillOrder) {
