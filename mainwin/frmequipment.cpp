@@ -1,5 +1,7 @@
 #include "mainwin/frmequipment.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +22,34 @@ namespace mainwin {
 namespace {
 
 QString number(double v) { return QString::number(v, 'g', 10); }
+
+QString Tr(const char* text) { return QCoreApplication::translate("mainwin::frmEquipment", text); }
+
+// The core's checks and hints in the window's language.
+[[maybe_unused]] constexpr const char* kCoreTexts[] = {
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment", "The telescope needs a name."),
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment", "The eyepiece needs a name."),
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment", "The Barlow lens or reducer needs a name."),
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment", "Aperture"),
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment", "Focal length"),
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment", "Eyepiece focal length"),
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment", "Apparent field"),
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment",
+                      "The exit pupil is wider than the eye's pupil: part of the light is lost and the sky looks "
+                      "brighter. Use a shorter eyepiece."),
+    QT_TRANSLATE_NOOP("mainwin::frmEquipment",
+                      "More magnification than this telescope can use: the view gets larger but not sharper. "
+                      "Use a longer eyepiece.")};
+
+QString CoreText(const std::string& text) {
+    static const QRegularExpression range(QStringLiteral("^(.+) must be between (\\S+) and (\\S+?)( mm|\u00B0)?\\.$"));
+    const QString q = gui::ToQString(text);
+    const QRegularExpressionMatch m = range.match(q);
+    if (m.hasMatch())
+        return Tr(QT_TRANSLATE_NOOP("mainwin::frmEquipment", "%1 must be between %2 and %3%4."))
+            .arg(Tr(m.captured(1).toUtf8().constData()), m.captured(2), m.captured(3), m.captured(4));
+    return Tr(text.c_str());
+}
 
 // A typed number with either decimal mark; NaN when it is none.
 double parse(const QLineEdit* e) {
@@ -73,8 +103,7 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
         }
         e.add = gui::Place<QPushButton>(box, name("cmdAdd").constData(), {196, 96, 52, 22}, tr("Add"));
         e.save = gui::Place<QPushButton>(box, name("cmdSave").constData(), {250, 96, 52, 22}, tr("Save"));
-        e.remove =
-            gui::Place<QPushButton>(box, name("cmdRemove").constData(), {304, 96, 52, 22}, tr("Remove"));
+        e.remove = gui::Place<QPushButton>(box, name("cmdRemove").constData(), {304, 96, 52, 22}, tr("Remove"));
         const Kind k = g.kind;
         connect(e.list, &QListWidget::currentRowChanged, this, [this, k](int row) { rowChosen(k, row); });
         connect(e.add, &QPushButton::clicked, this, [this, k] { addOrSave(k, false); });
@@ -85,8 +114,7 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
 
     gui::Place<QLabel>(this, "lblPath", {376, 12, 90, 20}, tr("Optical path"));
     cmbPath = gui::Place<QComboBox>(this, "cmbPath", {466, 10, 178, 24});
-    cmbPath->addItems({tr("Straight through"), tr("90\u00B0 mirror diagonal"),
-                       tr("Erecting prism")});
+    cmbPath->addItems({tr("Straight through"), tr("90\u00B0 mirror diagonal"), tr("Erecting prism")});
     gui::Place<QLabel>(this, "lblView", {376, 42, 90, 20}, tr("Field drawn"));
     cmbView = gui::Place<QComboBox>(this, "cmbView", {466, 40, 178, 24});
     cmbView->addItems({tr("North up"), tr("As seen in the eyepiece")});
@@ -176,7 +204,7 @@ void frmEquipment::rowChosen(Kind k, int row) {
 }
 
 bool frmEquipment::refuse(const std::string& why) {
-    labError->setText(gui::ToQString(why));
+    labError->setText(CoreText(why));
     return !why.empty();
 }
 
@@ -241,15 +269,13 @@ void frmEquipment::showFigures() {
     text += tr("Magnification: ") + n.num(f.magnification, 1, 0) + x + gui::kCrLf;
     text += tr("True field: ") + n.num(f.trueFieldDeg, 1, 2) + gui::kDegree + gui::kCrLf;
     text += tr("Exit pupil: ") + n.num(f.exitPupilMm, 1, 1) + QStringLiteral(" mm") + gui::kCrLf;
-    text += tr("Highest useful magnification: ") + n.num(f.maxUsefulMagnification, 1, 0) + x +
-            gui::kCrLf;
-    text += tr("Faintest star: ") + n.num(f.limitingMagnitude, 1, 1) + tr(" mag") +
-            gui::kCrLf;
+    text += tr("Highest useful magnification: ") + n.num(f.maxUsefulMagnification, 1, 0) + x + gui::kCrLf;
+    text += tr("Faintest star: ") + n.num(f.limitingMagnitude, 1, 1) + tr(" mag") + gui::kCrLf;
     text += tr("Resolution: ") + n.num(f.dawesArcsec, 1, 2) + QStringLiteral("\" (Dawes), ") +
             n.num(f.rayleighArcsec, 1, 2) + QStringLiteral("\" (Rayleigh)");
     labFigures->setText(text);
     QStringList hints;
-    for (const std::string& h : astro::OpticsHints(f)) hints << gui::ToQString(h);
+    for (const std::string& h : astro::OpticsHints(f)) hints << CoreText(h);
     labHints->setText(hints.join(gui::kCrLf + gui::kCrLf));
 }
 
