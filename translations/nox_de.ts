@@ -953,6 +953,46 @@
         <source>Resolution: </source>
         <translation>Auflösung: </translation>
     </message>
+    <message>
+        <source>The telescope needs a name.</source>
+        <translation>Das Teleskop braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The eyepiece needs a name.</source>
+        <translation>Das Okular braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The Barlow lens or reducer needs a name.</source>
+        <translation>Die Barlowlinse oder der Reducer braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>Öffnung</translation>
+    </message>
+    <message>
+        <source>Focal length</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>Eyepiece focal length</source>
+        <translation>Okularbrennweite</translation>
+    </message>
+    <message>
+        <source>Apparent field</source>
+        <translation>Scheinbares Feld</translation>
+    </message>
+    <message>
+        <source>The exit pupil is wider than the eye&apos;s pupil: part of the light is lost and the sky looks brighter. Use a shorter eyepiece.</source>
+        <translation>Die Austrittspupille ist weiter als die Pupille des Auges: Ein Teil des Lichts geht verloren, und der Himmel wirkt heller. Nehmen Sie ein kürzeres Okular.</translation>
+    </message>
+    <message>
+        <source>More magnification than this telescope can use: the view gets larger but not sharper. Use a longer eyepiece.</source>
+        <translation>Mehr Vergrößerung, als dieses Teleskop nutzen kann: Das Bild wird größer, aber nicht schärfer. Nehmen Sie ein längeres Okular.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3%4.</source>
+        <translation>%1 muss zwischen %2 und %3%4 liegen.</translation>
+    </message>
 </context>
 <context>
     <name>mainwin::frmMain</name>

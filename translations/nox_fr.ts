@@ -945,6 +945,46 @@
         <source>Resolution: </source>
         <translation>Résolution : </translation>
     </message>
+    <message>
+        <source>The telescope needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The eyepiece needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Barlow lens or reducer needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eyepiece focal length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apparent field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exit pupil is wider than the eye&apos;s pupil: part of the light is lost and the sky looks brighter. Use a shorter eyepiece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More magnification than this telescope can use: the view gets larger but not sharper. Use a longer eyepiece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>mainwin::frmMain</name>
