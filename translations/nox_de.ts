@@ -1523,6 +1523,10 @@
         <source>Map of the Moon</source>
         <translation>Karte des Mondes</translation>
     </message>
+    <message>
+        <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
+        <translation>Wie im Okular (der in der Ausrüstung gewählte Strahlengang)</translation>
+    </message>
 </context>
 <context>
     <name>moonwin::frmSMClock</name>
@@ -1776,6 +1780,30 @@
     <message>
         <source>South is up</source>
         <translation>Süden ist oben</translation>
+    </message>
+    <message>
+        <source>As seen in the eyepiece</source>
+        <translation>Wie im Okular</translation>
+    </message>
+    <message>
+        <source>The chart as the optical path chosen in Equipment shows it</source>
+        <translation>Die Karte so, wie sie der in der Ausrüstung gewählte Strahlengang zeigt</translation>
+    </message>
+    <message>
+        <source>North up, east left</source>
+        <translation>Norden oben, Osten links</translation>
+    </message>
+    <message>
+        <source>North up, east right</source>
+        <translation>Norden oben, Osten rechts</translation>
+    </message>
+    <message>
+        <source>South up, east left</source>
+        <translation>Süden oben, Osten links</translation>
+    </message>
+    <message>
+        <source>South up, east right</source>
+        <translation>Süden oben, Osten rechts</translation>
     </message>
 </context>
 <context>

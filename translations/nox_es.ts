@@ -1042,11 +1042,11 @@
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation type="vanished">N</translation>
     </message>
     <message>
         <source>E</source>
-        <translation>E</translation>
+        <translation type="vanished">E</translation>
     </message>
     <message>
         <source>Realtime</source>
@@ -1515,6 +1515,10 @@
         <source>Map of the Moon</source>
         <translation>Mapa de la Luna</translation>
     </message>
+    <message>
+        <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>moonwin::frmSMClock</name>
@@ -1768,6 +1772,30 @@
     <message>
         <source>South is up</source>
         <translation>Sur arriba</translation>
+    </message>
+    <message>
+        <source>As seen in the eyepiece</source>
+        <translation type="unfinished">Como se ve en el ocular</translation>
+    </message>
+    <message>
+        <source>The chart as the optical path chosen in Equipment shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North up, east left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North up, east right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South up, east left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South up, east right</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
