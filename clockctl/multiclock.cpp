@@ -50,6 +50,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         const QRect cr = contentsRect();
+        // A margin or indent moves the text as only QLabel knows how.
+        if (margin() != 0 || indent() > 0) {
+            if (opaque_) QPainter(this).fillRect(rect(), Qt::black);
+            QLabel::paintEvent(event);
+            return;
+        }
+        if (alignment() != laidOutAlignment_) {
+            shown_.clear();
+            laidOutIn_ = QSize();
+        }
         if (!opaque_) {
             if (text() != shown_ || cr.size() != laidOutIn_) layOut(text(), cr.size());
             shown_ = text();
@@ -91,6 +101,7 @@ private:
         ink_.clear();
         digitsShared_ = false;
         laidOutIn_ = size;
+        laidOutAlignment_ = alignment();
         if (text.isEmpty() || text.contains(QLatin1Char('\n')) || wordWrap() || textFormat() == Qt::RichText ||
             (textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
             return;
@@ -192,6 +203,7 @@ private:
 
     bool opaque_;
     QSize laidOutIn_;
+    Qt::Alignment laidOutAlignment_;
     QPixmap picture_;
     QString shown_;
     QGlyphRun glyphs_;
