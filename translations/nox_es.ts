@@ -947,43 +947,43 @@
     </message>
     <message>
         <source>The telescope needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El telescopio necesita un nombre.</translation>
     </message>
     <message>
         <source>The eyepiece needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ocular necesita un nombre.</translation>
     </message>
     <message>
         <source>The Barlow lens or reducer needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lente Barlow o el reductor necesita un nombre.</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal</translation>
     </message>
     <message>
         <source>Eyepiece focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal del ocular</translation>
     </message>
     <message>
         <source>Apparent field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo aparente</translation>
     </message>
     <message>
         <source>The exit pupil is wider than the eye&apos;s pupil: part of the light is lost and the sky looks brighter. Use a shorter eyepiece.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pupila de salida es más ancha que la pupila del ojo: se pierde parte de la luz y el cielo se ve más claro. Use un ocular más corto.</translation>
     </message>
     <message>
         <source>More magnification than this telescope can use: the view gets larger but not sharper. Use a longer eyepiece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más aumento del que este telescopio puede aprovechar: la imagen se ve más grande, pero no más nítida. Use un ocular más largo.</translation>
     </message>
     <message>
         <source>%1 must be between %2 and %3%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe estar entre %2 y %3%4.</translation>
     </message>
 </context>
 <context>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Como se ve en el ocular (el paso óptico elegido en Equipo)</translation>
     </message>
 </context>
 <context>
@@ -1775,27 +1775,27 @@
     </message>
     <message>
         <source>As seen in the eyepiece</source>
-        <translation type="unfinished">Como se ve en el ocular</translation>
+        <translation>Como se ve en el ocular</translation>
     </message>
     <message>
         <source>The chart as the optical path chosen in Equipment shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>El mapa tal como lo muestra el paso óptico elegido en Equipo</translation>
     </message>
     <message>
         <source>North up, east left</source>
-        <translation type="unfinished"></translation>
+        <translation>Norte arriba, este a la izquierda</translation>
     </message>
     <message>
         <source>North up, east right</source>
-        <translation type="unfinished"></translation>
+        <translation>Norte arriba, este a la derecha</translation>
     </message>
     <message>
         <source>South up, east left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur arriba, este a la izquierda</translation>
     </message>
     <message>
         <source>South up, east right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur arriba, este a la derecha</translation>
     </message>
 </context>
 <context>
