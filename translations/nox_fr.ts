@@ -947,43 +947,43 @@
     </message>
     <message>
         <source>The telescope needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument doit avoir un nom.</translation>
     </message>
     <message>
         <source>The eyepiece needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;oculaire doit avoir un nom.</translation>
     </message>
     <message>
         <source>The Barlow lens or reducer needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Barlow ou le réducteur doit avoir un nom.</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale</translation>
     </message>
     <message>
         <source>Eyepiece focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale de l&apos;oculaire</translation>
     </message>
     <message>
         <source>Apparent field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ apparent</translation>
     </message>
     <message>
         <source>The exit pupil is wider than the eye&apos;s pupil: part of the light is lost and the sky looks brighter. Use a shorter eyepiece.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pupille de sortie dépasse celle de l&apos;œil : une partie de la lumière est perdue et le ciel paraît plus clair. Prenez un oculaire plus court.</translation>
     </message>
     <message>
         <source>More magnification than this telescope can use: the view gets larger but not sharper. Use a longer eyepiece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de grossissement que cet instrument ne peut en donner : l&apos;image grandit sans gagner en netteté. Prenez un oculaire plus long.</translation>
     </message>
     <message>
         <source>%1 must be between %2 and %3%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la valeur doit être comprise entre %2 et %3%4.</translation>
     </message>
 </context>
 <context>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme dans l&apos;oculaire (le chemin optique choisi dans Équipement)</translation>
     </message>
 </context>
 <context>
@@ -1775,27 +1775,27 @@
     </message>
     <message>
         <source>As seen in the eyepiece</source>
-        <translation type="unfinished">Comme dans l&apos;oculaire</translation>
+        <translation>Comme dans l&apos;oculaire</translation>
     </message>
     <message>
         <source>The chart as the optical path chosen in Equipment shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte telle que la montre le chemin optique choisi dans Équipement</translation>
     </message>
     <message>
         <source>North up, east left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord en haut, est à gauche</translation>
     </message>
     <message>
         <source>North up, east right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord en haut, est à droite</translation>
     </message>
     <message>
         <source>South up, east left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud en haut, est à gauche</translation>
     </message>
     <message>
         <source>South up, east right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud en haut, est à droite</translation>
     </message>
 </context>
 <context>
