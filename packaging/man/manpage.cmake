@@ -8,9 +8,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${PROGRAM} --help
-                RESULT_VARIABLE rc OUTPUT_VARIABLE help ERROR_QUIET TIMEOUT 60)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE help ERROR_VARIABLE errors TIMEOUT 300)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${PROGRAM} --help failed (${rc})")
+  message(FATAL_ERROR "${PROGRAM} --help failed (${rc}): ${errors}")
 endif()
 
 # CMake lists split at ";" and treat brackets specially: keep them aside.
