@@ -149,7 +149,7 @@ bool frmStarData::LoadStar() {
     labS[11]->setText(value(5));
 
     figures_ = astro::DeriveStarFigures(rec);
-    labS[5]->setText(figures_.hasDistance ? value(2) + QStringLiteral("ly") : tr(kUnknown));
+    labS[5]->setText(figures_.hasDistance ? value(2) + tr("ly", "light years") : tr(kUnknown));
     StarAbsMag = figures_.absMag;
     StarLum = figures_.luminosity;
     labS[7]->setText(figures_.hasAbsMag ? gui::ToQString(astro::FormatSmall(StarLum, tx.marks())) + tr("x Sun")
