@@ -1834,7 +1834,7 @@
     </message>
     <message>
         <source>Vis. magnitude:</source>
-        <translation>Scheinb. Helligkeit:</translation>
+        <translation>Scheinb. Helligk.:</translation>
     </message>
     <message>
         <source>Luminosity:</source>
@@ -1931,6 +1931,11 @@
     <message>
         <source>No star is chosen: click a star on the planets chart, or start nox with --star N.</source>
         <translation>Kein Stern gewählt: Klicken Sie auf einen Stern in der Planetenkarte, oder starten Sie nox mit --star N.</translation>
+    </message>
+    <message>
+        <source>ly</source>
+        <comment>light years</comment>
+        <translation>Lj</translation>
     </message>
 </context>
 <context>

@@ -1924,6 +1924,11 @@
         <source>No star is chosen: click a star on the planets chart, or start nox with --star N.</source>
         <translation>No hay ninguna estrella elegida: haga clic en una estrella del mapa de planetas o inicie nox con --star N.</translation>
     </message>
+    <message>
+        <source>ly</source>
+        <comment>light years</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>skywin::frmTonight</name>
