@@ -1927,7 +1927,7 @@
     <message>
         <source>ly</source>
         <comment>light years</comment>
-        <translation type="unfinished"></translation>
+        <translation> a.l.</translation>
     </message>
 </context>
 <context>
