@@ -135,6 +135,7 @@ void frmGalilean::buildUi() {
     chkAsSeen->setToolTip(tr("The chart as the optical path chosen in Equipment shows it"));
     chkAsSeen->setChecked(session().equipment.galileanAsSeen);
     labDir->setAlignment(Qt::AlignCenter);
+    labDir->setWordWrap(true);
     labDir->setStyleSheet(kGreenOnDarkGreen);
 
     fraAnimation = Place<QGroupBox>(this, "fraAnimation", {415, 296, 337, 252}, tr("Animation"));

@@ -1520,6 +1520,10 @@
 <context>
     <name>moonwin::frmMoonMap</name>
     <message>
+        <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
+        <translation>Wie im Okular (der unter Ausrüstung gewählte Strahlengang)</translation>
+    </message>
+    <message>
         <source>Map of the Moon</source>
         <translation>Karte des Mondes</translation>
     </message>
@@ -1657,6 +1661,30 @@
 </context>
 <context>
     <name>skywin::frmGalilean</name>
+    <message>
+        <source>As seen in the eyepiece</source>
+        <translation>Wie im Okular</translation>
+    </message>
+    <message>
+        <source>The chart as the optical path chosen in Equipment shows it</source>
+        <translation>Die Karte, wie der unter Ausrüstung gewählte Strahlengang sie zeigt</translation>
+    </message>
+    <message>
+        <source>North up, east left</source>
+        <translation>Norden oben, Osten links</translation>
+    </message>
+    <message>
+        <source>North up, east right</source>
+        <translation>Norden oben, Osten rechts</translation>
+    </message>
+    <message>
+        <source>South up, east left</source>
+        <translation>Süden oben, Osten links</translation>
+    </message>
+    <message>
+        <source>South up, east right</source>
+        <translation>Süden oben, Osten rechts</translation>
+    </message>
     <message>
         <source>The Galilean Moons</source>
         <translation>Die Galileischen Monde</translation>

@@ -1512,6 +1512,10 @@
 <context>
     <name>moonwin::frmMoonMap</name>
     <message>
+        <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
+        <translation>Como se ve en el ocular (el paso óptico elegido en Equipo)</translation>
+    </message>
+    <message>
         <source>Map of the Moon</source>
         <translation>Mapa de la Luna</translation>
     </message>
@@ -1649,6 +1653,30 @@
 </context>
 <context>
     <name>skywin::frmGalilean</name>
+    <message>
+        <source>As seen in the eyepiece</source>
+        <translation>Como se ve en el ocular</translation>
+    </message>
+    <message>
+        <source>The chart as the optical path chosen in Equipment shows it</source>
+        <translation>El gráfico como lo muestra el paso óptico elegido en Equipo</translation>
+    </message>
+    <message>
+        <source>North up, east left</source>
+        <translation>Norte arriba, este a la izquierda</translation>
+    </message>
+    <message>
+        <source>North up, east right</source>
+        <translation>Norte arriba, este a la derecha</translation>
+    </message>
+    <message>
+        <source>South up, east left</source>
+        <translation>Sur arriba, este a la izquierda</translation>
+    </message>
+    <message>
+        <source>South up, east right</source>
+        <translation>Sur arriba, este a la derecha</translation>
+    </message>
     <message>
         <source>The Galilean Moons</source>
         <translation>Los satélites galileanos</translation>

@@ -1512,6 +1512,10 @@
 <context>
     <name>moonwin::frmMoonMap</name>
     <message>
+        <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
+        <translation>Comme dans l&apos;oculaire (le chemin optique choisi dans Équipement)</translation>
+    </message>
+    <message>
         <source>Map of the Moon</source>
         <translation>Carte de la Lune</translation>
     </message>
@@ -1649,6 +1653,30 @@
 </context>
 <context>
     <name>skywin::frmGalilean</name>
+    <message>
+        <source>As seen in the eyepiece</source>
+        <translation>Comme dans l&apos;oculaire</translation>
+    </message>
+    <message>
+        <source>The chart as the optical path chosen in Equipment shows it</source>
+        <translation>La carte telle que la montre le chemin optique choisi dans Équipement</translation>
+    </message>
+    <message>
+        <source>North up, east left</source>
+        <translation>Nord en haut, est à gauche</translation>
+    </message>
+    <message>
+        <source>North up, east right</source>
+        <translation>Nord en haut, est à droite</translation>
+    </message>
+    <message>
+        <source>South up, east left</source>
+        <translation>Sud en haut, est à gauche</translation>
+    </message>
+    <message>
+        <source>South up, east right</source>
+        <translation>Sud en haut, est à droite</translation>
+    </message>
     <message>
         <source>The Galilean Moons</source>
         <translation>Les satellites galiléens</translation>
