@@ -1519,10 +1519,6 @@
         <source>Map of the Moon</source>
         <translation>Carte de la Lune</translation>
     </message>
-    <message>
-        <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
-        <translation>Comme dans l&apos;oculaire (le chemin optique choisi dans Équipement)</translation>
-    </message>
 </context>
 <context>
     <name>moonwin::frmSMClock</name>
@@ -1801,30 +1797,6 @@
         <source>South is up</source>
         <translation>Sud en haut</translation>
     </message>
-    <message>
-        <source>As seen in the eyepiece</source>
-        <translation>Comme dans l&apos;oculaire</translation>
-    </message>
-    <message>
-        <source>The chart as the optical path chosen in Equipment shows it</source>
-        <translation>La carte telle que la montre le chemin optique choisi dans Équipement</translation>
-    </message>
-    <message>
-        <source>North up, east left</source>
-        <translation>Nord en haut, est à gauche</translation>
-    </message>
-    <message>
-        <source>North up, east right</source>
-        <translation>Nord en haut, est à droite</translation>
-    </message>
-    <message>
-        <source>South up, east left</source>
-        <translation>Sud en haut, est à gauche</translation>
-    </message>
-    <message>
-        <source>South up, east right</source>
-        <translation>Sud en haut, est à droite</translation>
-    </message>
 </context>
 <context>
     <name>skywin::frmStarData</name>
@@ -1955,7 +1927,7 @@
     <message>
         <source>ly</source>
         <comment>light years</comment>
-        <translation type="unfinished"></translation>
+        <translation> al</translation>
     </message>
 </context>
 <context>
