@@ -30,37 +30,15 @@
 #include "mainwin/register.h"
 #include "moonwin/register.h"
 #include "skywin/register.h"
+#include "tests/common/programfixture.h"
 #include "tests/common/windowfixture.h"
 
 namespace {
 
-// The fixture's city list with the built program's pictures and catalogue.
-struct FullFolder : noxtest::FixtureFolder {
-    FullFolder() {
-        const QDir program(QStringLiteral(NOX_PROGRAM_DIR));
-        for (const char* sub : {"images", "planets"}) {
-            QDirIterator it(program.filePath(QString::fromLatin1(sub)), QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) copyFromProgram(program.relativeFilePath(it.next()));
-        }
-        copyFromProgram(QStringLiteral("noxdata.dat"));
-    }
-};
+using noxtest::FullFolder;
 
-struct Program {
-    noxtest::PinnedSession session;
-    mainwin::frmMain w;
-    explicit Program(const QString& folder)
-        : session(folder, noxtest::Serial(2024, 6, 21, 21, 0)), w((prepare(session), session)) {
-        w.setSaveOnClose(false);
-    }
-    static void prepare(gui::Session& s) {
-        s.systemZoneId = "UTC";
-        s.start.camera = QStringLiteral("test");
-        moonwin::RegisterWindows(s.windows());
-        skywin::RegisterWindows(s.windows());
-        accessory::RegisterWindows(s.windows());
-        mainwin::RegisterWindows(s.windows());
-    }
+struct Program : noxtest::Program {
+    using noxtest::Program::Program;
     bool start() {
         if (!w.Load()) return false;
         w.show();
