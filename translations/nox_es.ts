@@ -1519,10 +1519,6 @@
         <source>Map of the Moon</source>
         <translation>Mapa de la Luna</translation>
     </message>
-    <message>
-        <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
-        <translation>Como se ve en el ocular (el paso óptico elegido en Equipo)</translation>
-    </message>
 </context>
 <context>
     <name>moonwin::frmSMClock</name>
@@ -1659,7 +1655,7 @@
     </message>
     <message>
         <source>The chart as the optical path chosen in Equipment shows it</source>
-        <translation>El gráfico como lo muestra el paso óptico elegido en Equipo</translation>
+        <translation>El mapa tal como lo muestra el paso óptico elegido en Equipo</translation>
     </message>
     <message>
         <source>North up, east left</source>
@@ -1800,30 +1796,6 @@
     <message>
         <source>South is up</source>
         <translation>Sur arriba</translation>
-    </message>
-    <message>
-        <source>As seen in the eyepiece</source>
-        <translation>Como se ve en el ocular</translation>
-    </message>
-    <message>
-        <source>The chart as the optical path chosen in Equipment shows it</source>
-        <translation>El mapa tal como lo muestra el paso óptico elegido en Equipo</translation>
-    </message>
-    <message>
-        <source>North up, east left</source>
-        <translation>Norte arriba, este a la izquierda</translation>
-    </message>
-    <message>
-        <source>North up, east right</source>
-        <translation>Norte arriba, este a la derecha</translation>
-    </message>
-    <message>
-        <source>South up, east left</source>
-        <translation>Sur arriba, este a la izquierda</translation>
-    </message>
-    <message>
-        <source>South up, east right</source>
-        <translation>Sur arriba, este a la derecha</translation>
     </message>
 </context>
 <context>
