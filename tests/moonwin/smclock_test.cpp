@@ -82,6 +82,7 @@ TEST_F(SMClockTest, TheDayAfterTheSwitchToSummerTimeShowsSummerTimes) {
     click(2);  // >>
     ASSERT_EQ(Find<QPushButton>(*window, "cmdDate")->text(), "March 31, 2024 (Sunday)");
     const QString followed = text("labDNT") + text("labRS") + text("labTW");
+    EXPECT_TRUE(followed.startsWith("Sunrise:     06:53\r\n")) << followed.toStdString();  // CEST, as almanacs give it
     EXPECT_FLOAT_EQ(session->st.DSTHours, 0);  // the main window's instant keeps its winter time
     EXPECT_FLOAT_EQ(session->st.TimeZone, 1.0f / 24);
     zoneDst = nullptr;
