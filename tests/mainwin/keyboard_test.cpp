@@ -211,10 +211,13 @@ TEST(Keyboard, EnterAndSpaceWorkThePicturesAsAClickDoes) {
         Qt::Key key;
         const char* opens;
     };
-    for (auto [control, key, opens] : {Picture{p.w.Picture1, Qt::Key_Space, "frmAbout"},
-                                       Picture{p.w.Picture1, Qt::Key_Return, "frmAbout"},
-                                       Picture{p.w.picEarthMap, Qt::Key_Enter, "frmWorld"},
-                                       Picture{p.w.picEarthMap, Qt::Key_Space, "frmWorld"}}) {
+    for (const Picture& picture : {Picture{p.w.Picture1, Qt::Key_Space, "frmAbout"},
+                                   Picture{p.w.Picture1, Qt::Key_Return, "frmAbout"},
+                                   Picture{p.w.picEarthMap, Qt::Key_Enter, "frmWorld"},
+                                   Picture{p.w.picEarthMap, Qt::Key_Space, "frmWorld"}}) {
+        QWidget* control = picture.control;  // a plain local: lambdas below capture it
+        const Qt::Key key = picture.key;
+        const char* opens = picture.opens;
         const QString name = QString::fromLatin1(opens);
         control->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); })) << opens;
