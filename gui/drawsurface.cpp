@@ -340,12 +340,65 @@ QImage DrawSurface::Image() const {
 void DrawSurface::paintEvent(QPaintEvent*) {
     QPainter p(this);
     compose(p, IsNightMode(window()));
-    if (hasFocus() && clickable_) {
+    if (hasFocus() && (clickable_ || pointerOn_)) {
         // Two pixels inside the edge, over whatever the picture shows there.
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        const QColor mark = palette().color(QPalette::Highlight);
+        p.setPen(QPen(mark, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        if (pointerOn_ && pointer_.x() >= 0) {
+            // A cross-hair open in the middle, edged in black to show on any picture.
+            const QPointF c = pointer_ + QPointF(0.5, 0.5);
+            for (const auto& [colour, width] : {std::pair{QColor(Qt::black), 4}, std::pair{mark, 2}}) {
+                p.setPen(QPen(colour, width));
+                for (const QPointF d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+                    p.drawLine(c + 4 * d, c + 14 * d);
+            }
+        }
     }
+}
+
+void DrawSurface::SetKeyboardPointer(bool on) {
+    pointerOn_ = on;
+    if (on && focusPolicy() == Qt::NoFocus) setFocusPolicy(Qt::TabFocus);
+    if (!on && !clickable_) setFocusPolicy(Qt::NoFocus);
+    update();
+}
+
+QRect DrawSurface::pointerArea() const {
+    QRect area = rect();
+    if (userScale_) area &= QRect(QPoint(0, 0), pixels_);
+    const QRect seen = visibleRegion().boundingRect();
+    if (!seen.isEmpty() && !(area & seen).isEmpty()) area &= seen;
+    return area;
+}
+
+void DrawSurface::SetKeyboardPointerAt(QPointF pixel) {
+    const QRect a = pointerArea();
+    pointer_ = QPointF(std::clamp(std::round(pixel.x()), double(a.left()), double(a.right())),
+                       std::clamp(std::round(pixel.y()), double(a.top()), double(a.bottom())));
+    const QPointF u = ToUser(pointer_);
+    emit mouseMove(Qt::NoButton, Qt::NoModifier, u.x(), u.y());
+    update();
+}
+
+void DrawSurface::pressAtPointer(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    const QPointF u = ToUser(pointer_);
+    emit mouseDown(button, keys, u.x(), u.y());
+    emit mouseUp(button, keys, u.x(), u.y());
+    if (button == Qt::LeftButton && clickable_) emit clicked();
+}
+
+void DrawSurface::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    if (!pointerOn_) return;
+    const QRect a = pointerArea();
+    SetKeyboardPointerAt(a.contains(pointer_.toPoint()) && pointer_.x() >= 0 ? pointer_ : QPointF(a.center()));
+}
+
+void DrawSurface::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void DrawSurface::connectNotify(const QMetaMethod& signal) {
@@ -357,6 +410,29 @@ void DrawSurface::connectNotify(const QMetaMethod& signal) {
 
 void DrawSurface::keyPressEvent(QKeyEvent* e) {
     const bool press = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (pointerOn_) {
+        const Qt::KeyboardModifiers keys = e->modifiers() & ~Qt::KeypadModifier;
+        QPointF step;
+        switch (e->key()) {
+        case Qt::Key_Left: step = {-1, 0}; break;
+        case Qt::Key_Right: step = {1, 0}; break;
+        case Qt::Key_Up: step = {0, -1}; break;
+        case Qt::Key_Down: step = {0, 1}; break;
+        default: break;
+        }
+        if (!step.isNull() && (keys == Qt::NoModifier || keys == Qt::ControlModifier || keys == Qt::ShiftModifier)) {
+            SetKeyboardPointerAt(pointer_ + step * (keys == Qt::ControlModifier ? 1 : keys == Qt::ShiftModifier ? 32 : 4));
+            return;
+        }
+        if (press && !e->isAutoRepeat() && (keys == Qt::NoModifier || keys == Qt::ShiftModifier)) {
+            pressAtPointer(Qt::LeftButton, keys);
+            return;
+        }
+        if ((e->key() == Qt::Key_Menu && keys == Qt::NoModifier) || (e->key() == Qt::Key_F10 && keys == Qt::ShiftModifier)) {
+            pressAtPointer(Qt::RightButton, Qt::NoModifier);
+            return;
+        }
+    }
     if (clickable_ && press && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat()) {
         emit clicked();
         return;
@@ -379,6 +455,10 @@ void DrawSurface::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void DrawSurface::mouseMoveEvent(QMouseEvent* e) {
+    if (pointerOn_) {
+        pointer_ = e->position();
+        if (hasFocus()) update();
+    }
     const QPointF u = ToUser(e->position());
     emit mouseMove(e->buttons(), e->modifiers(), u.x(), u.y());
 }

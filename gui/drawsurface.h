@@ -129,6 +129,18 @@ public:
     bool IsClickable() const { return clickable_; }
     void Click() { emit clicked(); }
 
+    // A pointer the keyboard moves, for a surface whose mouse position or
+    // clicks matter: Tab reaches the surface, which then shows a cross-hair
+    // where the pointer is. The arrows move it (4 pixels; Ctrl 1, Shift 32)
+    // within the part of the surface seen and report it as mouseMove; Enter,
+    // Return or Space press and release the left button there (Shift held: a
+    // Shift-click), the menu key or Shift+F10 the right button. The mouse
+    // moves it too. Starts in the middle of the drawing's pixels.
+    void SetKeyboardPointer(bool on);
+    bool HasKeyboardPointer() const { return pointerOn_; }
+    QPointF KeyboardPointer() const { return pointer_; }  // widget pixels
+    void SetKeyboardPointerAt(QPointF pixel);
+
 signals:
     void clicked();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y);
@@ -142,6 +154,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
@@ -153,6 +167,9 @@ private:
     // False, counted, for a call with a non-finite value among `values`.
     static bool finite(std::initializer_list<double> values);
     void textsChanged();
+    // The pixels the keyboard pointer may reach: the drawing's, cut to the part seen.
+    QRect pointerArea() const;
+    void pressAtPointer(Qt::MouseButton button, Qt::KeyboardModifiers keys);
 
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     QSize pixels_;  // pixel size the mapping was fixed for; empty: the widget's
@@ -168,6 +185,8 @@ private:
     double curX_ = 0, curY_ = 0;
     bool pressed_ = false;
     bool clickable_ = false;
+    bool pointerOn_ = false;
+    QPointF pointer_{-1, -1};  // widget pixels; negative: not placed yet
     QList<DrawnText> texts_;
     quint64 textsVersion_ = 0;
     bool textsNoticePending_ = false;

@@ -256,6 +256,7 @@ void frmMain::buildUi() {
     // Sky chart: the viewport PicA with the chart picB inside, scroll bars and read-out.
     PicA = Place<QFrame>(canvas_, "PicA", {252, 0, 367, 262});
     picB = Place<gui::DrawSurface>(PicA, "picB", {0, 0, 1276, 496});
+    picB->SetKeyboardPointer(true);  // the read-out (menu key) by keyboard
     VScroll1 = Place<QScrollBar>(canvas_, "VScroll1", {619, 0, 17, 262}, Qt::Vertical);
     HScroll1 = Place<QScrollBar>(canvas_, "HScroll1", {252, 262, 367, 17}, Qt::Horizontal);
     cmdcenter = Place<QPushButton>(canvas_, "cmdcenter", {619, 262, 17, 17}, QStringLiteral("+"));

@@ -79,6 +79,7 @@ void frmChart::buildUi() {
     picS->Scale(360, kTop, 0, kBottom, QSize(kMapWidth, kMapHeight));
     picS->SetForeColor(kWhite);
     picS->SetFillStyle(gui::DrawSurface::Fill::Solid);
+    picS->SetKeyboardPointer(true);
 
     LabCoo = gui::Place<QLabel>(picS, "LabCoo", {11, 13, 320, 30});
     LabHor = gui::Place<QLabel>(picS, "LabHor", {343, 13, 300, 18});

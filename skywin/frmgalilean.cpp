@@ -120,6 +120,7 @@ void frmGalilean::buildUi() {
     ct->SetBackColor(Qt::black);
     ct->Scale(0, 0, kCtWidth, kCtHeight, QSize(kCtWidth, kCtHeight));
     ct->SetFillStyle(gui::DrawSurface::Fill::Solid);
+    ct->SetKeyboardPointer(true);
 
     fraView = gui::Place<QGroupBox>(this, "fraView", {415, 156, 337, 129}, tr("View"));
     using gui::Place;

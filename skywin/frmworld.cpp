@@ -52,6 +52,7 @@ void frmWorld::buildUi() {
     picW->Scale(-180, 90, 180, -90, QSize(kMapWidth, kMapHeight));
     picW->SetForeColor(kWhite);
     picW->SetFillStyle(gui::DrawSurface::Fill::Solid);
+    picW->SetKeyboardPointer(true);
 
     chkGrid = gui::Place<QCheckBox>(this, "chkGrid", {10, 520, 150, 22}, tr("Coordinate Grid"));
     labCoo = gui::Place<QLabel>(this, "labCoo", {200, 520, 400, 22});

@@ -21,14 +21,19 @@
 #include <gtest/gtest.h>
 
 #include "accessory/register.h"
+#include "astro/galileanview.h"
+#include "astro/planetschart.h"
 #include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
 #include "gui/keyboard.h"
+#include "gui/names.h"
 #include "gui/nightmode.h"
 #include "gui/windowregistry.h"
 #include "mainwin/frmmain.h"
 #include "mainwin/register.h"
 #include "moonwin/register.h"
+#include "skywin/frmchart.h"
+#include "skywin/frmgalilean.h"
 #include "skywin/register.h"
 #include "tests/common/programfixture.h"
 #include "tests/common/windowfixture.h"
@@ -131,7 +136,7 @@ void ExpectReadingChain(QWidget* window, const QString& name) {
     for (QWidget* w : window->findChildren<QWidget*>())
         if (Interactive(w, window)) controls.push_back(w);
     const std::vector<QWidget*> want = ReadingOrder(controls, window);
-    if (want.empty()) return;  // a picture alone (the planets chart)
+    ASSERT_FALSE(want.empty()) << name.toStdString() << ": nothing for the keyboard";
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << name.toStdString();
     want.front()->setFocus(Qt::TabFocusReason);
@@ -145,6 +150,30 @@ void ExpectReadingChain(QWidget* window, const QString& name) {
     EXPECT_EQ(visited.back(), want.front()) << name.toStdString() << ": Tab does not come round";
     visited.pop_back();
     EXPECT_EQ(Names(visited), Names(want)) << name.toStdString();
+}
+
+// Moves a surface's keyboard pointer to `to` by arrows alone (Shift 32
+// pixels, plain 4, Ctrl 1).
+void Steer(gui::DrawSurface* s, QPoint to) {
+    for (const bool across : {true, false}) {
+        const QPointF at = s->KeyboardPointer();
+        int d = across ? to.x() - int(at.x()) : to.y() - int(at.y());
+        const Qt::Key key = across ? (d > 0 ? Qt::Key_Right : Qt::Key_Left) : (d > 0 ? Qt::Key_Down : Qt::Key_Up);
+        for (d = std::abs(d); d >= 32; d -= 32) QTest::keyClick(s, key, Qt::ShiftModifier);
+        for (; d >= 4; d -= 4) QTest::keyClick(s, key);
+        for (; d >= 1; d -= 1) QTest::keyClick(s, key, Qt::ControlModifier);
+    }
+}
+
+// The first pixel of `s`, row by row from `from`, where `hit` finds something.
+template <class Hit>
+QPoint FirstHit(const gui::DrawSurface* s, QPoint from, Hit hit) {
+    for (int y = from.y(); y < s->PixelSize().height(); ++y)
+        for (int x = from.x(); x < s->PixelSize().width(); ++x) {
+            const QPointF u = s->ToUser(QPointF(x, y));
+            if (hit(u.x(), u.y())) return {x, y};
+        }
+    return {-1, -1};
 }
 
 }  // namespace
@@ -350,4 +379,84 @@ TEST(Keyboard, FocusReachedByKeyboardShowsAtNight) {
         EXPECT_LT(brightEdge(before, redOnly), 0.9) << name.toStdString();
         EXPECT_LT(brightEdge(mouse, redOnly), 0.9) << name.toStdString() << ": outlined for the mouse";
     }
+}
+
+TEST(Keyboard, ThePointerWorksTheChartsAsTheMouseDoes) {
+    FullFolder folder;
+    Program p(folder.path());
+    ASSERT_TRUE(p.start());
+    astro::State& st = p.session.st;
+    p.w.OpenWindow(QStringLiteral("frmChart"));
+    auto* chart = qobject_cast<skywin::frmChart*>(ShownWindow(QStringLiteral("frmChart")));
+    ASSERT_NE(chart, nullptr);
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    gui::DrawSurface* s = chart->picS;
+    // Tab reaches the map; the pointer starts in the middle of the part seen.
+    QTest::keyClick(chart, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->hasFocus(); }));
+    const QPointF start = s->KeyboardPointer();
+    EXPECT_NEAR(start.x(), 1022 / 2, 4);  // less the part a narrower window hides
+    EXPECT_NEAR(start.y(), 548 / 2, 1);
+    // Right 3 x 4, down 32, left 1: the read-outs are the mouse's there.
+    for (auto [key, mods] : {std::pair{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier},
+                             {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Down, Qt::ShiftModifier},
+                             {Qt::Key_Left, Qt::ControlModifier}})
+        QTest::keyClick(s, key, mods);
+    const QPointF moved = start + QPointF(11, 32);
+    EXPECT_EQ(s->KeyboardPointer(), moved);
+    auto readouts = [&] { return (chart->LabCoo->text() + chart->LabHor->text() + chart->LabEcl->text()).toStdString(); };
+    const std::string byKeys = readouts();
+    const QPointF u = s->ToUser(moved);
+    chart->picS_MouseMove(u.x(), u.y());
+    EXPECT_EQ(byKeys, readouts());
+    EXPECT_NE(byKeys, "");
+    // The edges stop it.
+    for (int i = 0; i < 40; ++i) QTest::keyClick(s, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(s->KeyboardPointer().x(), 0);
+
+    // Shift+Enter draws the declination line, the menu key redraws.
+    const QColor white(255, 255, 255);
+    Steer(s, {200, 147});
+    QTest::keyClick(s, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(s->Image().pixelColor(700, 147), white);
+    QTest::keyClick(s, Qt::Key_Menu);
+    EXPECT_NE(s->Image().pixelColor(700, 147), white);
+
+    // Enter on a star: its data opens.
+    const QPoint star = FirstHit(s, {300, 200}, [&](double x, double y) { return astro::PickStar(st, x, y) > 0; });
+    ASSERT_GE(star.x(), 0);
+    const QPointF su = s->ToUser(QPointF(star));
+    const int want = astro::PickStar(st, su.x(), su.y());
+    st.SelectedStar = 0;
+    Steer(s, star);
+    ASSERT_EQ(s->KeyboardPointer(), QPointF(star));
+    QTest::keyClick(s, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(st.SelectedStar, want);
+    QWidget* data = ShownWindow(QStringLiteral("frmStarData"));
+    ASSERT_NE(data, nullptr);
+    data->close();
+    chart->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Galilean moons: Enter on a moon shows its data, as a click does.
+    p.w.OpenWindow(QStringLiteral("frmGalilean"));
+    auto* jove = qobject_cast<skywin::frmGalilean*>(ShownWindow(QStringLiteral("frmGalilean")));
+    ASSERT_NE(jove, nullptr);
+    jove->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(jove));
+    jove->ct->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jove->ct->hasFocus(); }));
+    int moon = -1;
+    const QPoint at = FirstHit(jove->ct, {0, 0}, [&](double x, double y) {
+        moon = astro::GalileanHit(st, x, y);
+        return moon >= 1;
+    });
+    ASSERT_GE(at.x(), 0);
+    jove->picMoon->hide();
+    Steer(jove->ct, at);
+    QTest::keyClick(jove->ct, Qt::Key_Space);
+    EXPECT_TRUE(jove->picMoon->isVisible());
+    EXPECT_TRUE(jove->labMoon->text().startsWith(gui::Name(st.MoonName[moon]))) << jove->labMoon->text().toStdString();
+    jove->close();
 }
