@@ -29,6 +29,12 @@ QString LanguageFor(const QStringList& uiLanguages) {
     return QStringLiteral("en");
 }
 
+QLocale LocaleFor(const QString& code, const QLocale& system) {
+    const QLocale::Language language = QLocale(code).language();
+    if (system.language() == language) return system;
+    return QLocale(language, system.territory());
+}
+
 QString TranslationFile(const QString& code) { return QStringLiteral(":/i18n/nox_%1.qm").arg(code); }
 
 bool InstallLanguage(const QString& code) {

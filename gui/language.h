@@ -2,6 +2,7 @@
 // compiled into the program. The command-line tool and the core stay English.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,12 @@ bool InstallLanguage(const QString& code);
 
 // The language installed by InstallLanguage ("en" before).
 QString CurrentLanguage();
+
+// The locale for dates and numbers when the windows speak `code` by choice
+// (--language): `system` when it is of that language, else that language as
+// spoken in the system's country (or where it is most spoken), so that a
+// date never mixes two languages.
+QLocale LocaleFor(const QString& code, const QLocale& system);
 
 // Path of the compiled translation of `code` inside the program.
 QString TranslationFile(const QString& code);

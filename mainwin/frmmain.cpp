@@ -47,6 +47,7 @@
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "astro/transforms.h"
+#include "gui/compactcombo.h"
 #include "gui/drawsurface.h"
 #include "gui/equipment.h"
 #include "gui/keyboard.h"
@@ -326,7 +327,7 @@ void frmMain::buildUi() {
         connect(b, &QToolButton::clicked, this, [this, k] { SelectObject(k); });
         cmdObject[k] = b;
     }
-    cmbDeepSky = Place<QComboBox>(canvas_, "cmbDeepSky", {905, 542, 113, 24});
+    cmbDeepSky = Place<gui::CompactComboBox>(canvas_, "cmbDeepSky", {905, 542, 113, 24});
     cmbDeepSky->setToolTip(tr("Deep-sky objects"));
     gui::ReadableList(cmbDeepSky);
 
@@ -501,7 +502,11 @@ bool frmMain::Load() {
     loadPictures();
     if (!LoadCitiesAndSettings()) return false;
 
-    for (int i = 0; i <= 4; ++i) cmbDeepSky->addItem(gui::Name(st_.DeepSky[i].name));
+    // The closed box is narrow: a name too long for it shows as its catalogue number.
+    for (int i = 0; i <= 4; ++i) {
+        cmbDeepSky->addItem(gui::Name(st_.DeepSky[i].name));
+        cmbDeepSky->setItemData(i, gui::Name(st_.DeepSky[i].designation), gui::ShortTextRole);
+    }
     cmbDeepSky->setCurrentIndex(-1);
     cmbDeepSky->setPlaceholderText(tr("Deep sky"));
 

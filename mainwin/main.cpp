@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
     if (!gui::InstallLanguage(language))
         std::fprintf(stderr, "nox: the %s translation cannot be loaded; the windows speak English\n",
                      qPrintable(language));
+    else if (!cl.language.isEmpty())
+        QLocale::setDefault(gui::LocaleFor(language, QLocale::system()));
     gui::Session session(gui::ProgramFolder());
     RegisterAll(session.windows());
     session.start = cl.start;

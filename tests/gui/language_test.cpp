@@ -21,6 +21,22 @@ TEST(Language, TheFirstSpokenLanguageOfTheUsersList) {
         EXPECT_EQ(gui::LanguageFor(ui), code) << ui.join(',').toStdString();
 }
 
+TEST(Language, AChosenLanguageDatesInItsOwnWords) {
+    struct Case {
+        const char* code;
+        const char* system;
+        const char* locale;
+        const char* june;
+    };
+    for (const auto& [code, system, locale, june] :
+         {Case{"es", "en_US", "es_US", "junio"}, Case{"de", "C", "de_DE", "Juni"}, Case{"fr", "fr_CA", "fr_CA", "juin"},
+          Case{"en", "de_DE", "en_DE", "June"}, Case{"de", "de_AT", "de_AT", "Juni"}}) {
+        const QLocale l = gui::LocaleFor(QString::fromLatin1(code), QLocale(QString::fromLatin1(system)));
+        EXPECT_EQ(l.name(), locale) << code << " on " << system;
+        EXPECT_EQ(l.monthName(6), june) << code << " on " << system;
+    }
+}
+
 TEST(Language, EveryTranslationIsInTheProgram) {
     for (const QString& code : gui::LanguageCodes()) {
         if (code == QLatin1String("en")) continue;

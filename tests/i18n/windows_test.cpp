@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionComboBox>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "accessory/register.h"
+#include "gui/compactcombo.h"
 #include "gui/drawsurface.h"
 #include "gui/language.h"
 #include "gui/message.h"
@@ -265,6 +267,20 @@ QString Clipped(QWidget* w) {
         const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
         // The label may reach to the box's right edge, not beyond.
         return wider(g->title(), g->font(), g->width() - label.left());
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) {
+        // Each item as the closed box would show it, and the placeholder.
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.frame = c->hasFrame();
+        const int room = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+        QStringList out;
+        for (int i = -1; i < c->count(); ++i) {
+            const QString text = i < 0 ? c->placeholderText() : gui::ShownText(c, i);
+            const int icon = i < 0 || c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4;
+            if (const QString t = wider(text, c->font(), room - icon); !t.isEmpty()) out << t;
+        }
+        return out.join(QStringLiteral("; "));
     }
     if (auto* t = qobject_cast<QTableWidget*>(w)) {
         QStringList out;
