@@ -550,12 +550,13 @@ void MultiClock::Private::buildUi(MultiClock* q) {
         Label2[i] = colon;
     }
 
-    labTime = readout(Picture2, "labTime", twips(255, 855, 1605, 270), QStringLiteral("00:00:00 UT"),
-                      QStringLiteral("Universal Time (GMT)"));
-    LabSid = readout(Picture2, "LabSid", twips(1890, 855, 1605, 270), QStringLiteral("00:00:00 ST"),
-                     QStringLiteral("Sidereal Time (RA on meridian)"));
-    labJDT = readout(Picture2, "labJDT", twips(450, 1140, 2805, 270), QStringLiteral("JD 2455000.000000"),
-                     QStringLiteral("Julian Date"));
+    // The readouts' words go through the application's translation, if it has one.
+    labTime = readout(Picture2, "labTime", twips(255, 855, 1605, 270), QStringLiteral("00:00:00 ") + MultiClock::tr("UT"),
+                      MultiClock::tr("Universal Time (GMT)"));
+    LabSid = readout(Picture2, "LabSid", twips(1890, 855, 1605, 270), QStringLiteral("00:00:00 ") + MultiClock::tr("ST"),
+                     MultiClock::tr("Sidereal Time (RA on meridian)"));
+    labJDT = readout(Picture2, "labJDT", twips(450, 1140, 2805, 270), MultiClock::tr("JD") + QStringLiteral(" 2455000.000000"),
+                     MultiClock::tr("Julian Date"));
 
     Timer1 = new QTimer(q);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -693,10 +694,10 @@ void MultiClock::DrawClock() {
     }
 
     const double serial = DateSerial(now);
-    d.labTime->setText(FormatHms(serial - d.zoneTime / 24.0) + QStringLiteral(" UT"));
+    d.labTime->setText(FormatHms(serial - d.zoneTime / 24.0) + QLatin1Char(' ') + tr("UT"));
     ComputeSidereal(serial);
-    d.LabSid->setText(FormatHms(d.lastSiderealTime / 360.0) + QStringLiteral(" ST"));
-    d.labJDT->setText(QStringLiteral("JD ") + FormatJulianDate(d.lastJulianDate));
+    d.LabSid->setText(FormatHms(d.lastSiderealTime / 360.0) + QLatin1Char(' ') + tr("ST"));
+    d.labJDT->setText(tr("JD") + QLatin1Char(' ') + FormatJulianDate(d.lastJulianDate));
     // No full refresh: each moved hand, switched digit and changed text has
     // scheduled the repaint of its own area.
 }

@@ -283,11 +283,11 @@
     </message>
     <message>
         <source>North is up</source>
-        <translation>Norden ist oben</translation>
+        <translation type="vanished">Norden ist oben</translation>
     </message>
     <message>
         <source>South is up</source>
-        <translation>Süden ist oben</translation>
+        <translation type="vanished">Süden ist oben</translation>
     </message>
 </context>
 <context>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:sans-serif&quot;&gt;&lt;h2&gt;The monthly sky page is missing&lt;/h2&gt;&lt;p&gt;There is no nitesky.html in the program folder, and the page for this month could not be written to %1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body style="font-family:sans-serif"&gt;&lt;h2&gt;Die Seite „Himmel im Monat“ fehlt&lt;/h2&gt;&lt;p&gt;Im Programmordner gibt es keine nitesky.html, und die Seite für diesen Monat konnte nicht nach %1 geschrieben werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:sans-serif&quot;&gt;&lt;h2&gt;Die Seite „Himmel im Monat“ fehlt&lt;/h2&gt;&lt;p&gt;Im Programmordner gibt es keine nitesky.html, und die Seite für diesen Monat konnte nicht nach %1 geschrieben werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>your place</source>
@@ -831,6 +831,33 @@
     </message>
 </context>
 <context>
+    <name>horadial::MultiClock</name>
+    <message>
+        <source>UT</source>
+        <translation>UT</translation>
+    </message>
+    <message>
+        <source>Universal Time (GMT)</source>
+        <translation>Weltzeit (GMT)</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>STZ</translation>
+    </message>
+    <message>
+        <source>Sidereal Time (RA on meridian)</source>
+        <translation>Sternzeit (Rektaszension im Meridian)</translation>
+    </message>
+    <message>
+        <source>JD</source>
+        <translation>JD</translation>
+    </message>
+    <message>
+        <source>Julian Date</source>
+        <translation>Julianisches Datum</translation>
+    </message>
+</context>
+<context>
     <name>mainwin::Startup</name>
     <message>
         <source>An instance is this program is already running.</source>
@@ -1050,11 +1077,11 @@
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation type="vanished">N</translation>
     </message>
     <message>
         <source>E</source>
-        <translation>O</translation>
+        <translation type="vanished">O</translation>
     </message>
     <message>
         <source>Realtime</source>
@@ -1527,10 +1554,6 @@
         <source>Map of the Moon</source>
         <translation>Karte des Mondes</translation>
     </message>
-    <message>
-        <source>As seen in the eyepiece (the optical path chosen in Equipment)</source>
-        <translation>Wie im Okular (der in der Ausrüstung gewählte Strahlengang)</translation>
-    </message>
 </context>
 <context>
     <name>moonwin::frmSMClock</name>
@@ -1809,30 +1832,6 @@
         <source>South is up</source>
         <translation>Süden ist oben</translation>
     </message>
-    <message>
-        <source>As seen in the eyepiece</source>
-        <translation>Wie im Okular</translation>
-    </message>
-    <message>
-        <source>The chart as the optical path chosen in Equipment shows it</source>
-        <translation>Die Karte so, wie sie der in der Ausrüstung gewählte Strahlengang zeigt</translation>
-    </message>
-    <message>
-        <source>North up, east left</source>
-        <translation>Norden oben, Osten links</translation>
-    </message>
-    <message>
-        <source>North up, east right</source>
-        <translation>Norden oben, Osten rechts</translation>
-    </message>
-    <message>
-        <source>South up, east left</source>
-        <translation>Süden oben, Osten links</translation>
-    </message>
-    <message>
-        <source>South up, east right</source>
-        <translation>Süden oben, Osten rechts</translation>
-    </message>
 </context>
 <context>
     <name>skywin::frmStarData</name>
@@ -2072,7 +2071,7 @@ Mond: Aufgang %10, Untergang %11, %12, %13 % beleuchtet, Alter %14 Tage. Dunkle 
     </message>
     <message>
         <source>%1% lit, disc %2&quot;</source>
-        <translation>%1 % beleuchtet, Scheibe %2"</translation>
+        <translation>%1 % beleuchtet, Scheibe %2&quot;</translation>
     </message>
     <message>
         <source>moons: %1 east, %2 west</source>
@@ -2088,7 +2087,7 @@ Mond: Aufgang %10, Untergang %11, %12, %13 % beleuchtet, Alter %14 Tage. Dunkle 
     </message>
     <message>
         <source>disc %1&quot;, a star-like dot</source>
-        <translation>Scheibe %1", ein sternartiger Punkt</translation>
+        <translation>Scheibe %1&quot;, ein sternartiger Punkt</translation>
     </message>
     <message>
         <source>%1, class %2</source>

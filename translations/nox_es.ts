@@ -823,6 +823,33 @@
     </message>
 </context>
 <context>
+    <name>horadial::MultiClock</name>
+    <message>
+        <source>UT</source>
+        <translation>TU</translation>
+    </message>
+    <message>
+        <source>Universal Time (GMT)</source>
+        <translation>Tiempo universal (GMT)</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>Sidereal Time (RA on meridian)</source>
+        <translation>Tiempo sidéreo (ascensión recta en el meridiano)</translation>
+    </message>
+    <message>
+        <source>JD</source>
+        <translation>DJ</translation>
+    </message>
+    <message>
+        <source>Julian Date</source>
+        <translation>Fecha juliana</translation>
+    </message>
+</context>
+<context>
     <name>mainwin::Startup</name>
     <message>
         <source>An instance is this program is already running.</source>

@@ -823,6 +823,33 @@
     </message>
 </context>
 <context>
+    <name>horadial::MultiClock</name>
+    <message>
+        <source>UT</source>
+        <translation>TU</translation>
+    </message>
+    <message>
+        <source>Universal Time (GMT)</source>
+        <translation>Temps universel (GMT)</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>Sidereal Time (RA on meridian)</source>
+        <translation>Temps sidéral (ascension droite au méridien)</translation>
+    </message>
+    <message>
+        <source>JD</source>
+        <translation>JJ</translation>
+    </message>
+    <message>
+        <source>Julian Date</source>
+        <translation>Jour julien</translation>
+    </message>
+</context>
+<context>
     <name>mainwin::Startup</name>
     <message>
         <source>An instance is this program is already running.</source>
