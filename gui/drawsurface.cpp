@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -379,6 +380,9 @@ void DrawSurface::SetKeyboardPointerAt(QPointF pixel) {
                        std::clamp(std::round(pixel.y()), double(a.top()), double(a.bottom())));
     const QPointF u = ToUser(pointer_);
     emit mouseMove(Qt::NoButton, Qt::NoModifier, u.x(), u.y());
+    // A tip that tells about the place under the pointer shows as for the mouse.
+    if (hasFocus() && !toolTip().isEmpty())
+        QToolTip::showText(mapToGlobal(pointer_.toPoint()), toolTip(), this);
     update();
 }
 

@@ -135,7 +135,8 @@ public:
     // within the part of the surface seen and report it as mouseMove; Enter,
     // Return or Space press and release the left button there (Shift held: a
     // Shift-click), the menu key or Shift+F10 the right button. The mouse
-    // moves it too. Starts in the middle of the drawing's pixels.
+    // moves it too. Starts in the middle of the drawing's pixels. A tool tip
+    // shows beside the pointer when it moves.
     void SetKeyboardPointer(bool on);
     bool HasKeyboardPointer() const { return pointerOn_; }
     QPointF KeyboardPointer() const { return pointer_; }  // widget pixels

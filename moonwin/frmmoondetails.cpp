@@ -63,6 +63,7 @@ void frmMoonDetails::buildUi() {
     picDAY->SetBackColor(QColor(128, 128, 255));
     picDAY->SetFillStyle(gui::DrawSurface::Fill::Solid);
     picDAY->setMouseTracking(true);
+    picDAY->SetKeyboardPointer(true);  // the tip's clock time by arrows too
     connect(picDAY, &gui::DrawSurface::mouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double) {
                 picDAY->setToolTip(ToQString(astro::FormatClock(x / 15)));

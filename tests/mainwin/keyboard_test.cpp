@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "accessory/register.h"
+#include "astro/format.h"
 #include "astro/galileanview.h"
 #include "astro/planetschart.h"
 #include "gui/clicklabel.h"
@@ -459,4 +460,22 @@ TEST(Keyboard, ThePointerWorksTheChartsAsTheMouseDoes) {
     EXPECT_TRUE(jove->picMoon->isVisible());
     EXPECT_TRUE(jove->labMoon->text().startsWith(gui::Name(st.MoonName[moon]))) << jove->labMoon->text().toStdString();
     jove->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Moon details: the day strip's tip gives the clock time under the pointer.
+    p.w.OpenWindow(QStringLiteral("frmMoonDetails"));
+    QWidget* details = ShownWindow(QStringLiteral("frmMoonDetails"));
+    ASSERT_NE(details, nullptr);
+    details->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(details));
+    auto* day = details->findChild<gui::DrawSurface*>(QStringLiteral("picDAY"));
+    ASSERT_NE(day, nullptr);
+    day->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return day->hasFocus(); }));
+    const double from = day->KeyboardPointer().x();
+    QTest::keyClick(day, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(day->KeyboardPointer().x(), from + 32);
+    EXPECT_EQ(day->toolTip().toStdString(), astro::FormatClock(day->ToUser(day->KeyboardPointer()).x() / 15));
+    EXPECT_EQ(day->toolTip().toStdString(), astro::FormatClock((from + 32) / 15));  // the strip's 15 pixels an hour
+    details->close();
 }
