@@ -376,6 +376,7 @@ QRect DrawSurface::pointerArea() const {
 
 void DrawSurface::SetKeyboardPointerAt(QPointF pixel) {
     const QRect a = pointerArea();
+    if (a.isEmpty()) return;  // nothing of the surface to point at
     pointer_ = QPointF(std::clamp(std::round(pixel.x()), double(a.left()), double(a.right())),
                        std::clamp(std::round(pixel.y()), double(a.top()), double(a.bottom())));
     const QPointF u = ToUser(pointer_);
