@@ -551,12 +551,13 @@ void MultiClock::Private::buildUi(MultiClock* q) {
     }
 
     // The readouts' words go through the application's translation, if it has one.
-    labTime = readout(Picture2, "labTime", twips(255, 855, 1605, 270), QStringLiteral("00:00:00 ") + MultiClock::tr("UT"),
-                      MultiClock::tr("Universal Time (GMT)"));
-    LabSid = readout(Picture2, "LabSid", twips(1890, 855, 1605, 270), QStringLiteral("00:00:00 ") + MultiClock::tr("ST"),
-                     MultiClock::tr("Sidereal Time (RA on meridian)"));
-    labJDT = readout(Picture2, "labJDT", twips(450, 1140, 2805, 270), MultiClock::tr("JD") + QStringLiteral(" 2455000.000000"),
-                     MultiClock::tr("Julian Date"));
+    labTime = readout(Picture2, "labTime", twips(255, 855, 1605, 270),
+                      QStringLiteral("00:00:00 ") + MultiClock::tr("UT"), MultiClock::tr("Universal Time (GMT)"));
+    LabSid =
+        readout(Picture2, "LabSid", twips(1890, 855, 1605, 270), QStringLiteral("00:00:00 ") + MultiClock::tr("ST"),
+                MultiClock::tr("Sidereal Time (RA on meridian)"));
+    labJDT = readout(Picture2, "labJDT", twips(450, 1140, 2805, 270),
+                     MultiClock::tr("JD") + QStringLiteral(" 2455000.000000"), MultiClock::tr("Julian Date"));
 
     Timer1 = new QTimer(q);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -382,8 +382,7 @@ void DrawSurface::SetKeyboardPointerAt(QPointF pixel) {
     const QPointF u = ToUser(pointer_);
     emit mouseMove(Qt::NoButton, Qt::NoModifier, u.x(), u.y());
     // A tip that tells about the place under the pointer shows as for the mouse.
-    if (hasFocus() && !toolTip().isEmpty())
-        QToolTip::showText(mapToGlobal(pointer_.toPoint()), toolTip(), this);
+    if (hasFocus() && !toolTip().isEmpty()) QToolTip::showText(mapToGlobal(pointer_.toPoint()), toolTip(), this);
     update();
 }
 
@@ -426,14 +425,16 @@ void DrawSurface::keyPressEvent(QKeyEvent* e) {
         default: break;
         }
         if (!step.isNull() && (keys == Qt::NoModifier || keys == Qt::ControlModifier || keys == Qt::ShiftModifier)) {
-            SetKeyboardPointerAt(pointer_ + step * (keys == Qt::ControlModifier ? 1 : keys == Qt::ShiftModifier ? 32 : 4));
+            const int pixels = keys == Qt::ControlModifier ? 1 : keys == Qt::ShiftModifier ? 32 : 4;
+            SetKeyboardPointerAt(pointer_ + step * pixels);
             return;
         }
         if (press && !e->isAutoRepeat() && (keys == Qt::NoModifier || keys == Qt::ShiftModifier)) {
             pressAtPointer(Qt::LeftButton, keys);
             return;
         }
-        if ((e->key() == Qt::Key_Menu && keys == Qt::NoModifier) || (e->key() == Qt::Key_F10 && keys == Qt::ShiftModifier)) {
+        if ((e->key() == Qt::Key_Menu && keys == Qt::NoModifier) ||
+            (e->key() == Qt::Key_F10 && keys == Qt::ShiftModifier)) {
             pressAtPointer(Qt::RightButton, Qt::NoModifier);
             return;
         }

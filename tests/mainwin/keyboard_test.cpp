@@ -400,13 +400,17 @@ TEST(Keyboard, ThePointerWorksTheChartsAsTheMouseDoes) {
     EXPECT_NEAR(start.x(), 1022 / 2, 4);  // less the part a narrower window hides
     EXPECT_NEAR(start.y(), 548 / 2, 1);
     // Right 3 x 4, down 32, left 1: the read-outs are the mouse's there.
-    for (auto [key, mods] : {std::pair{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier},
-                             {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Down, Qt::ShiftModifier},
+    for (auto [key, mods] : {std::pair{Qt::Key_Right, Qt::NoModifier},
+                             {Qt::Key_Right, Qt::NoModifier},
+                             {Qt::Key_Right, Qt::NoModifier},
+                             {Qt::Key_Down, Qt::ShiftModifier},
                              {Qt::Key_Left, Qt::ControlModifier}})
         QTest::keyClick(s, key, mods);
     const QPointF moved = start + QPointF(11, 32);
     EXPECT_EQ(s->KeyboardPointer(), moved);
-    auto readouts = [&] { return (chart->LabCoo->text() + chart->LabHor->text() + chart->LabEcl->text()).toStdString(); };
+    auto readouts = [&] {
+        return (chart->LabCoo->text() + chart->LabHor->text() + chart->LabEcl->text()).toStdString();
+    };
     const std::string byKeys = readouts();
     const QPointF u = s->ToUser(moved);
     chart->picS_MouseMove(u.x(), u.y());
