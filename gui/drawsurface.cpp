@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/accessible.h"
+#include "gui/keyboard.h"
 #include "gui/nightmode.h"
 
 namespace gui {
@@ -343,14 +344,13 @@ void DrawSurface::paintEvent(QPaintEvent*) {
     compose(p, IsNightMode(window()));
     if (hasFocus() && (clickable_ || pointerOn_)) {
         // Two pixels inside the edge, over whatever the picture shows there.
-        const QColor mark = palette().color(QPalette::Highlight);
-        p.setPen(QPen(mark, 2));
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
         if (pointerOn_ && pointer_.x() >= 0) {
             // A cross-hair open in the middle, edged in black to show on any picture.
             const QPointF c = pointer_ + QPointF(0.5, 0.5);
-            for (const auto& [colour, width] : {std::pair{QColor(Qt::black), 4}, std::pair{mark, 2}}) {
+            for (const auto& [colour, width] : {std::pair{QColor(Qt::black), 4}, std::pair{FocusColour(this), 2}}) {
                 p.setPen(QPen(colour, width));
                 for (const QPointF d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
                     p.drawLine(c + 4 * d, c + 14 * d);

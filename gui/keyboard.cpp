@@ -43,9 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        // Night mode turns white into its brightest red.
-        const QColor c = IsNightMode(window()) ? QColor(Qt::white) : palette().color(QPalette::Highlight);
-        p.setPen(QPen(c, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));  // square corners
+        p.setPen(QPen(FocusColour(this), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));  // square corners
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
@@ -116,6 +114,10 @@ bool GroupedChoice(const QWidget* w) {
 }
 
 }  // namespace
+
+QColor FocusColour(const QWidget* w) {
+    return IsNightMode(w->window()) ? QColor(Qt::white) : w->palette().color(QPalette::Highlight);
+}
 
 QRect PlaceInWindow(const QWidget* w, const QWidget* window) {
     const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());

@@ -2,6 +2,7 @@
 // outline around the control the keyboard reached, in day and night mode.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QRect>
 
@@ -30,6 +31,10 @@ void SetReadingTabOrder(QWidget* window);
 // mouse): light blue by day, white at night (the night effect makes it its
 // brightest red). Repeated calls do nothing.
 void ShowKeyboardFocus();
+
+// The colour that marks the keyboard's place on `w`: the highlight colour by
+// day, white at night (which the night effect makes its brightest red).
+QColor FocusColour(const QWidget* w);
 
 // Takes a control out of the tab chain (`reachable` false) and back, keeping
 // the focus policy it had.

@@ -380,6 +380,14 @@ TEST(Keyboard, FocusReachedByKeyboardShowsAtNight) {
         EXPECT_LT(brightEdge(before, redOnly), 0.9) << name.toStdString();
         EXPECT_LT(brightEdge(mouse, redOnly), 0.9) << name.toStdString() << ": outlined for the mouse";
     }
+    // The sky chart, reached by Tab last, shows its pointer: the cross-hair's arms bright red too.
+    const QImage shown = p.w.grab().toImage();
+    const QPoint centre = p.w.picB->mapTo(&p.w, p.w.picB->KeyboardPointer().toPoint());
+    for (const QPoint arm : {QPoint(9, 0), QPoint(-9, 0), QPoint(0, 9), QPoint(0, -9)}) {
+        const QColor c = shown.pixelColor(centre + arm);
+        EXPECT_GE(c.red(), 150) << arm.x() << "," << arm.y();
+        EXPECT_LE(std::max(c.green(), c.blue()), noxtest::kNightThreshold) << arm.x() << "," << arm.y();
+    }
 }
 
 TEST(Keyboard, ThePointerWorksTheChartsAsTheMouseDoes) {
