@@ -116,7 +116,11 @@ TEST_F(BrowserFixture, ShowsTheProgramFoldersPageAndLoadsNothingRemote) {
     EXPECT_EQ(w.pageFile(), folder.filePath(QStringLiteral("nitesky.html")));
     EXPECT_EQ(View(w)->title(), QStringLiteral("Supplied page"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.pageShown(); }, 10000));
-    EXPECT_EQ(View(w)->grab().toImage().pixel(50, 50), qRgb(0, 255, 0));
+    // The page's picture is decoded and drawn a frame or more after the page shows.
+    QRgb shown = 0;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return (shown = View(w)->grab().toImage().pixel(50, 50)) == qRgb(0, 255, 0); }, 5000))
+        << std::hex << shown;
 }
 
 TEST_F(BrowserFixture, NightModeDimsTheMadePageAndAPageOfTheProgramFolderAndShowsThePage) {
