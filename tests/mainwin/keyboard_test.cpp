@@ -489,5 +489,8 @@ TEST(Keyboard, ThePointerWorksTheChartsAsTheMouseDoes) {
     ASSERT_EQ(day->KeyboardPointer().x(), from + 32);
     EXPECT_EQ(day->toolTip().toStdString(), astro::FormatClock(day->ToUser(day->KeyboardPointer()).x() / 15));
     EXPECT_EQ(day->toolTip().toStdString(), astro::FormatClock((from + 32) / 15));  // the strip's 15 pixels an hour
+    // From the middle of the 360 pixels, 211 pixels is 211 / 15 hours.
+    EXPECT_EQ(from, 179);
+    EXPECT_EQ(day->toolTip(), QStringLiteral("14:04"));
     details->close();
 }
