@@ -22,7 +22,6 @@
 using astro::State;
 using cli::CityPlace;
 using cli::CityZoneRules;
-using cli::FindCityPlace;
 using cli::ProgramFolder;
 
 namespace {
@@ -351,21 +350,6 @@ std::string OutOfRange(double instant, double timeZone) {
            (serial < astro::kFirstSerial ? "before the year 100" : "after the year 9999");
 }
 
-
-// Finds a city as the window's search does ("tokyo", "London, Canada"); its
-// zone comes from cityzones.txt beside the list.
-int PlaceAtCity(Options& o, const char* argv0) {
-    if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
-    const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
-    CityPlace c;
-    if (std::string why = FindCityPlace(*o.city, path, c); !why.empty()) return Fail(why);
-    o.lon = c.lon;
-    o.lat = c.lat;
-    o.zone = c.zone;
-    o.ianaZone = c.ianaZone;
-    return 0;
-}
-
 // Daylight saving of the city's zone at the instant of the options: the local
 // date and time, the Julian Date or the present.
 int AutoDst(Options& o, double localDate) {
@@ -437,8 +421,9 @@ int main(int argc, char** argv) {
             return Fail("--star takes only --catalogue (and --json): no place, instant or body");
         return PrintStar(o, argv[0]);
     }
-    if (o.city)
-        if (const int rc = PlaceAtCity(o, argv[0])) return rc;
+    // A city as the window's search finds it ("tokyo", "London, Canada").
+    if (CityPlace c; o.city)
+        if (std::string why = cli::PlaceAtCity(o, argv[0], c); !why.empty()) return Fail(why);
     if (o.city && !o.dst) o.dstAuto = true;
     if (o.dstAuto && o.jd && (o.date || o.time)) return Fail("--jd cannot be combined with --date or --time");
     if (o.dstAuto) {

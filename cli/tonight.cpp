@@ -301,19 +301,6 @@ std::string Table(const std::vector<astro::Night>& nights, const astro::PlanPlac
     return out;
 }
 
-int PlaceAtCity(Options& o, const char* argv0) {
-    if (o.lat || o.lon || o.zone) return Fail("--city cannot be combined with --lat, --lon or --zone");
-    const std::string path = o.cityList ? *o.cityList : (ProgramFolder(argv0) / "citylist.txt").string();
-    CityPlace c;
-    if (std::string why = FindCityPlace(*o.city, path, c); !why.empty()) return Fail(why);
-    o.lon = c.lon;
-    o.lat = c.lat;
-    o.zone = c.zone;
-    o.ianaZone = c.ianaZone;
-    o.city = c.entry;
-    return 0;
-}
-
 // Daylight saving of the city's zone at 21:00 of the first evening.
 int AutoDst(Options& o, double firstEvening) {
     std::string why;
@@ -350,8 +337,10 @@ int TonightMain(int argc, char** argv) {
     }
     if (o.formats > 1) return Fail("choose one of --json, --csv and --ics");
     if (o.days && *o.days != std::floor(*o.days)) return Fail("--days: not a whole number");
-    if (o.city)
-        if (const int rc = PlaceAtCity(o, argv[0])) return rc;
+    if (CityPlace c; o.city) {
+        if (std::string why = PlaceAtCity(o, argv[0], c); !why.empty()) return Fail(why);
+        o.city = c.entry;
+    }
     if (o.city && !o.dst) o.dstAuto = true;
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}})
         if (!*value) return Fail(std::string("missing ") + name);
