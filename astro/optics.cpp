@@ -1,5 +1,6 @@
 #include "astro/optics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,18 @@ bool inside(double v, double lo, double hi) { return std::isfinite(v) && v >= lo
 }  // namespace
 
 double LimitingMagnitude(double apertureMm) { return 7.7 + 5 * std::log10(apertureMm / 10); }
+
+double Finder::limitingMagnitude() const {
+    constexpr double kNakedEye = 6;  // visual magnitude, dark sky
+    return redDot ? kNakedEye : LimitingMagnitude(apertureMm);
+}
+
+double Finder::widestDeg() const {
+    if (!redDot) return fieldDeg;
+    double widest = 0;
+    for (double r : ringsDeg) widest = std::max(widest, r);
+    return widest;
+}
 
 OpticsFigures ComputeOptics(const Telescope& t, const Eyepiece& e, double barlowFactor) {
     OpticsFigures f;

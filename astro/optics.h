@@ -36,6 +36,26 @@ struct Barlow {
 // What lies between the telescope and the eye.
 enum class OpticalPath { Straight = 0, MirrorDiagonal = 1, ErectingPrism = 2 };
 
+// How the mount holds the telescope: an alt-azimuth mount keeps the zenith
+// up in the eyepiece, an equatorial mount the celestial pole.
+enum class MountFrame { AltAzimuth = 0, Equatorial = 1 };
+
+// The small telescope or sight on the tube used to aim it: an optical finder
+// (by default 5x24 with an 8 degree field) or a red-dot sight that projects
+// rings onto the sky (a Telrad's 0.5, 2 and 4 degrees).
+struct Finder {
+    bool redDot = false;
+    double magnification = 5;
+    double apertureMm = 24;
+    double fieldDeg = 8;
+    std::vector<double> ringsDeg{0.5, 2, 4};  // diameters
+    // The faintest star it shows under a dark sky: the aperture's limit, or
+    // the naked eye's for a red-dot sight.
+    double limitingMagnitude() const;
+    // Diameter of the widest circle it shows on the sky.
+    double widestDeg() const;
+};
+
 struct OpticsFigures {
     double magnification = 0;
     double trueFieldDeg = 0;
@@ -73,6 +93,8 @@ struct EquipmentKit {
     bool asSeen = false;  // the field drawn as the optical path shows it
     bool moonMapAsSeen = false;   // the Moon map drawn so
     bool galileanAsSeen = false;  // the Galilean moons' chart drawn so
+    MountFrame mount = MountFrame::AltAzimuth;
+    Finder finder;
 
     static EquipmentKit Default();
     // Only the Starglass with its two eyepieces and no Barlow or reducer.
