@@ -156,7 +156,7 @@ constexpr Term kMoonParallax[] = {
 constexpr double kMoonToEarthRadius = 0.2724993;
 constexpr double kEarthRadiusKm = 6378.14;              // equatorial
 constexpr double kAuPerLightDayMoon = 173.14463348442;  // AU per day of light
-constexpr double kSynodicRadPerDay = 0.21276871038558;  // 2pi / 29.5306 days
+constexpr double kSynodicRadPerDay = kTwoPi / kSynodicMonth;  // radians per day
 
 }  // namespace
 

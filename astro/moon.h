@@ -6,6 +6,8 @@
 
 namespace astro {
 
+inline constexpr double kSynodicMonth = 29.5305888531;  // days, the mean lunation
+
 // For the instant of the last CalcJD (and the SunLon of the same instant):
 // writes MoonLon, MoonLat, MoonPar, MoonAge and, as the body last computed,
 // Dist (km), LightTime, Diameter, PhaseAngle, RA, Dec, Azm, Alt, Magnitude.

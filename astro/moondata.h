@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "astro/moon.h"
 #include "astro/state.h"
 
 namespace astro {
 
-inline constexpr double kSynodicMonth = 29.5305888531;     // days
 inline constexpr double kFullMoonAge = kSynodicMonth / 2;  // days
 
 // ---------------------------------------------------------------- calendar

@@ -16,6 +16,17 @@ void SetObserver(State& s, double lonDeg, double latDeg, double zoneHours, doubl
     s.ObsElev = kObserverElevation;
 }
 
+std::unique_ptr<State> PlaceOnly(const State& place) {
+    auto s = std::make_unique<State>();
+    s->ObsLon = place.ObsLon;
+    s->ObsLat = place.ObsLat;
+    s->ObsElev = place.ObsElev;
+    s->ZoneHours = place.ZoneHours;
+    s->DSTHours = place.DSTHours;
+    s->TimeZone = place.TimeZone;
+    return s;
+}
+
 double CulminationAltitude(double latDeg, double decDeg) {
     return latDeg > 0 ? 90 - latDeg + decDeg : latDeg + 90 - decDeg;
 }

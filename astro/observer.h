@@ -2,6 +2,7 @@
 // the day's Sun and Moon events, culmination altitudes and sub-points.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "astro/state.h"
@@ -14,6 +15,11 @@ inline constexpr float kObserverElevation = 50;  // metres, set with every place
 // positive), latitude (degrees), standard zone and daylight-saving hours.
 // ViewRotation is 180 south of the equator.
 void SetObserver(State& s, double lonDeg, double latDeg, double zoneHours, double dstHours);
+
+// A fresh state with only the observer's fields of `place` (longitude,
+// latitude, elevation, zone and daylight saving): a computation on it leaves
+// the session's state as it was.
+std::unique_ptr<State> PlaceOnly(const State& place);
 
 // Altitude in degrees at which a declination culminates at a latitude (both
 // degrees). Above 90 when the culmination lies beyond the zenith, as shown.

@@ -13,9 +13,12 @@
 #include "astro/crossing.h"
 #include "astro/galilean.h"
 #include "astro/moon.h"
+#include "astro/observer.h"
 #include "astro/planets.h"
 #include "astro/sun.h"
 #include "astro/time.h"
+#include "astro/tonightsteps.h"
+#include "astro/transforms.h"
 
 namespace astro {
 
@@ -26,14 +29,51 @@ constexpr DeepSkyEntry kDeepSky[] = {
     {"Albireo", "", "double star", 292.6804, 27.9597, 3.1, 0.6, 0.6},
 };
 
-constexpr double kStep = 5.0 / 1440;        // days between samples
-constexpr double kTolerance = 1.0 / 86400;  // days: events to the second
-constexpr std::size_t kPlanetEvery = 6;     // samples between two computed planet places (30 minutes)
 constexpr double kFieldArcmin = 90;         // the Starglass's wide field, 1.5 degrees
 constexpr double kReachMargin = 1.0;        // magnitudes below the limit that make a target worth looking at
 constexpr double kContrastMargin = 2.5;     // mag/arcsec^2 an extended object may lie below the sky's brightness
 constexpr double kMoonAvoidance = 30;       // degrees from a Moon more than a quarter lit
+constexpr double kMoonAvoidanceLit = 0.25;  // lit fraction above which deep-sky objects keep kMoonAvoidance
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Twilight at the zenith: round figures of the sky's luminance with the Sun
+// at 0, -6, -12 and -18 degrees (about 3000, 3, 0.008 and 0.0002 cd/m^2),
+// converted with V = -2.5 log10(L / 108000 cd/m^2); above the horizon the
+// daylight sky brightens by a quarter magnitude a degree, never beyond 1.
+constexpr std::array<double, 4> kTwilightZenith = {4.0, 11.4, 17.8, 21.8};  // V mag/arcsec^2
+constexpr double kTwilightStepDeg = 6;   // degrees of Sun altitude between the table's rows
+constexpr double kDaylightSlope = 0.25;  // mag/arcsec^2 per degree of Sun altitude
+constexpr double kBrightestSky = 1.0;    // mag/arcsec^2
+
+// Moonlight on the sky: Krisciunas, K. and Schaefer, B. E. (1991), "A model
+// of the brightness of moonlight", PASP 103, 1033-1039. The Moon's
+// illuminance outside the atmosphere for a phase angle a (degrees):
+// 10^(-0.4 (3.84 + 0.026 |a| + 4e-9 a^4)); the scattering function of the
+// separation rho: 10^5.36 (1.06 + cos^2 rho) (Rayleigh) + 10^(6.15 - rho/40)
+// (Mie); the air mass (1 - 0.96 sin^2 z)^-1/2; brightness in nanolamberts
+// B = 34.08 exp(20.7233 - 0.92104 V).
+constexpr double kKsMoonMag = 3.84, kKsPhaseLinear = 0.026, kKsPhaseQuartic = 4e-9;
+constexpr double kKsRayleighLog = 5.36, kKsRayleighBase = 1.06;
+constexpr double kKsMieLog = 6.15, kKsMieFalloffDeg = 40;
+constexpr double kKsAirMassCurvature = 0.96;
+constexpr double kKsNanolambertScale = 34.08, kKsNanolambertZero = 20.7233, kKsNanolambertPerMag = 0.92104;
+constexpr double kKsMinSeparation = 2;  // degrees: the scattering function is not used closer to the Moon
+
+// The score's weights (see Score): what a beginner's telescope shows well
+// counts most. The Moon and the planets Mercury to Saturn show detail; deep-sky
+// objects are faint smudges in 70 mm; Uranus and Neptune show only a tiny
+// disc; a star shows nothing but itself.
+constexpr double kWeightMoon = 1.0, kWeightPlanet = 1.0, kWeightFarPlanet = 0.6, kWeightDeepSky = 0.8,
+                 kWeightStar = 0.4;
+// Darkness: full in astronomical darkness, a little less in nautical and
+// civil twilight, where only bright targets are offered at all.
+constexpr double kDarknessAstronomical = 1.0, kDarknessNautical = 0.9, kDarknessCivil = 0.75;
+// Brightness: the magnitudes a target lies above the reach, in fifths,
+// between these bounds (a target at the reach still counts a little).
+constexpr double kHeadroomScale = 5, kHeadroomMin = 0.2, kHeadroomMax = 1;
+// A deep-sky object while the Moon is up loses up to half its score with
+// the Moon's lit fraction.
+constexpr double kMoonlitLoss = 0.5;
 
 double Clamp(double x, double lo, double hi) { return std::min(hi, std::max(lo, x)); }
 
@@ -50,31 +90,14 @@ AltAz Horizontal(double ra, double dec, double phi, double lst) {
     return {std::atan2(z, std::hypot(x, y)) * kDegPerRad, ATan2(x, y) * kDegPerRad};
 }
 
-// Angle between two directions, degrees.
-double Separation(double ra1, double dec1, double ra2, double dec2) {
-    const double c = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
-    return std::acos(Clamp(c, -1, 1)) * kDegPerRad;
-}
+double LitFraction(double phaseAngle) { return (1 - std::cos(phaseAngle)) / 2; }
 
-// The Moon's altitude as seen from the Earth's surface: the geocentric one
-// less the parallax at that altitude (degrees).
-double Topocentric(double altDeg, double parRad) { return altDeg - parRad * kDegPerRad * CosDeg(altDeg); }
-
-// Geocentric altitude of the Moon's centre at its rising and setting: upper
-// limb on the horizon with 34' of refraction (degrees).
-double MoonHorizon(double parRad) { return 0.7275 * parRad * kDegPerRad - 0.5667; }
-
-struct BodyAt {
-    double ra = 0, dec = 0, alt = 0, az = 0, mag = 0, diam = 0, phaseAngle = 0, elong = 0;
-    bool available = false;
-};
-
-struct Sample {
-    double t = 0, lst = 0;
-    double sunAlt = 0, sunRA = 0, sunDec = 0;
-    double moonPar = 0, moonAge = 0, moonTopoAlt = 0, moonHorizonMargin = 0;
-    std::array<BodyAt, 8> body{};
-};
+using plan::BodyAt;
+using plan::Candidate;
+using plan::kStep;
+using plan::kTolerance;
+using plan::Sample;
+using plan::Seen;
 
 // Everything at one instant. `full` adds the planets.
 Sample Take(State& s, double t, bool full) {
@@ -101,12 +124,35 @@ Sample Take(State& s, double t, bool full) {
         if (b == 0) {
             m.moonPar = s.MoonPar;
             m.moonAge = s.MoonAge;
-            m.moonTopoAlt = Topocentric(o.alt, s.MoonPar);
-            m.moonHorizonMargin = o.alt - MoonHorizon(s.MoonPar);
+            m.moonTopoAlt = plan::Topocentric(o.alt, s.MoonPar);
+            m.moonHorizonMargin = o.alt - plan::MoonHorizon(s.MoonPar);
             o.alt = m.moonTopoAlt;
         }
     }
     return m;
+}
+
+// The planets between two computed samples a and z, at sample i.
+void Interpolate(std::vector<Sample>& samples, std::size_t i, std::size_t a, std::size_t z, double phi) {
+    const double f = double(i - a) / double(z - a);
+    auto mix = [f](double x, double y) { return x + f * (y - x); };
+    for (int b = 1; b <= 7; ++b) {
+        const BodyAt &p = samples[a].body[b], &q = samples[z].body[b];
+        BodyAt& o = samples[i].body[b];
+        double dra = q.ra - p.ra;
+        if (dra > kPi) dra -= kTwoPi;
+        if (dra < -kPi) dra += kTwoPi;
+        o.ra = Rev2Pi(p.ra + f * dra);
+        o.dec = mix(p.dec, q.dec);
+        o.mag = mix(p.mag, q.mag);
+        o.diam = mix(p.diam, q.diam);
+        o.phaseAngle = mix(p.phaseAngle, q.phaseAngle);
+        o.elong = mix(p.elong, q.elong);
+        o.available = p.available && q.available;
+        const AltAz h = Horizontal(o.ra, o.dec, phi, samples[i].lst);
+        o.alt = h.alt;
+        o.az = h.az;
+    }
 }
 
 double SunAltitudeAt(State& s, double t) {
@@ -119,7 +165,7 @@ double MoonMarginAt(State& s, double t) {
     CalcJD(s, t);
     SunPosition(s);
     MoonPosition(s);
-    return s.Alt * kDegPerRad - MoonHorizon(s.MoonPar);
+    return s.Alt * kDegPerRad - plan::MoonHorizon(s.MoonPar);
 }
 
 // First falling and last rising crossing of a level.
@@ -136,11 +182,10 @@ void DuskDawn(const std::vector<Crossing>& c, double& dusk, double& dawn) {
         }
 }
 
-// Runs of samples for which `inside` holds, with their ends placed at the
-// crossing between the two samples (any of `edges` in that step), else at
-// the linear interpolation of `margin`.
+// Runs of samples for which `inside` holds, with their ends at the linear
+// interpolation of `margin` between the two samples.
 template <class Inside, class Margin>
-std::vector<Interval> Runs(const std::vector<Sample>& samples, Inside inside, Margin margin) {
+std::vector<Interval> Runs(std::span<const Sample> samples, Inside inside, Margin margin) {
     std::vector<Interval> out;
     const std::size_t n = samples.size();
     std::size_t i = 0;
@@ -192,28 +237,27 @@ double SunLimit(TargetKind kind, double mag) {
 
 double KindWeight(const Target& t) {
     switch (t.kind) {
-    case TargetKind::Moon: return 1.0;
-    case TargetKind::Planet: return t.body >= 6 ? 0.6 : 1.0;
-    case TargetKind::DeepSky: return 0.8;
-    case TargetKind::Star: return 0.4;
+    case TargetKind::Moon: return kWeightMoon;
+    case TargetKind::Planet: return t.body >= 6 ? kWeightFarPlanet : kWeightPlanet;
+    case TargetKind::DeepSky: return kWeightDeepSky;
+    case TargetKind::Star: return kWeightStar;
     }
     return 1;
 }
 
-// One candidate's position and properties at a sample.
-struct Seen {
-    double ra, dec, alt, az, mag;
-};
+// The sky's brightness at a target (V mag/arcsec^2): twilight and moonlight.
+double SkyAt(const Sample& m, double targetAlt, double sepFromMoon) {
+    const double moonPhase = 180 - m.body[0].phaseAngle * kDegPerRad;
+    return AddSky(TwilightSky(m.sunAlt), MoonSky(moonPhase, m.moonTopoAlt, targetAlt, sepFromMoon));
+}
 
 }  // namespace
 
 double TwilightSky(double sunAltDeg) {
-    // Zenith brightness at the Sun's altitudes 0, -6, -12, -18 degrees
-    // (about 3000, 3, 0.008 and 0.0002 cd/m^2).
-    static constexpr std::array<double, 4> kAt = {4.0, 11.4, 17.8, 21.8};
-    if (sunAltDeg >= 0) return std::max(1.0, 4.0 - 0.25 * sunAltDeg);
-    const double x = -sunAltDeg / 6;
-    if (x >= 3) return kDarkSky;
+    const auto& kAt = kTwilightZenith;
+    if (sunAltDeg >= 0) return std::max(kBrightestSky, kAt[0] - kDaylightSlope * sunAltDeg);
+    const double x = -sunAltDeg / kTwilightStepDeg;
+    if (x >= double(kAt.size() - 1)) return kDarkSky;
     const auto i = static_cast<std::size_t>(x);
     const double v = kAt[i] + (kAt[i + 1] - kAt[i]) * (x - double(i));
     return std::min(v, kDarkSky);
@@ -221,19 +265,20 @@ double TwilightSky(double sunAltDeg) {
 
 double AirMass(double altDeg) {
     const double z = (90 - std::max(altDeg, 0.0)) / kDegPerRad;
-    return 1 / std::sqrt(1 - 0.96 * std::sin(z) * std::sin(z));
+    return 1 / std::sqrt(1 - kKsAirMassCurvature * std::sin(z) * std::sin(z));
 }
 
 double MoonSky(double moonPhaseAngleDeg, double moonAltDeg, double targetAltDeg, double sepDeg) {
     if (moonAltDeg <= 0) return kInf;
     const double a = std::abs(moonPhaseAngleDeg);
-    const double moonIllum = std::pow(10.0, -0.4 * (3.84 + 0.026 * a + 4e-9 * a * a * a * a));
-    const double rho = std::max(sepDeg, 2.0);
-    const double scatter = std::pow(10.0, 5.36) * (1.06 + CosDeg(rho) * CosDeg(rho)) + std::pow(10.0, 6.15 - rho / 40);
+    const double moonIllum = std::pow(10.0, -0.4 * (kKsMoonMag + kKsPhaseLinear * a + kKsPhaseQuartic * a * a * a * a));
+    const double rho = std::max(sepDeg, kKsMinSeparation);
+    const double scatter = std::pow(10.0, kKsRayleighLog) * (kKsRayleighBase + CosDeg(rho) * CosDeg(rho)) +
+                           std::pow(10.0, kKsMieLog - rho / kKsMieFalloffDeg);
     const double nanoLambert = scatter * moonIllum * std::pow(10.0, -0.4 * kExtinction * AirMass(moonAltDeg)) *
                                (1 - std::pow(10.0, -0.4 * kExtinction * AirMass(targetAltDeg)));
     if (!(nanoLambert > 0)) return kInf;
-    return (20.7233 - std::log(nanoLambert / 34.08)) / 0.92104;
+    return (kKsNanolambertZero - std::log(nanoLambert / kKsNanolambertScale)) / kKsNanolambertPerMag;
 }
 
 double AddSky(double a, double b) {
@@ -255,7 +300,7 @@ std::string CompassPoint(double azDeg) {
 }
 
 std::string MoonPhaseName(double age) {
-    const double p = age / 29.530588853;  // fraction of the lunation
+    const double p = age / kSynodicMonth;  // fraction of the lunation
     if (p < 0.0339 || p >= 0.9661) return "New Moon";
     if (p < 0.2161) return "waxing crescent";
     if (p < 0.2839) return "First Quarter";
@@ -309,10 +354,7 @@ std::string ClockText(double serial) {
 double ComingNight(const State& place, double instant) {
     const double day = std::floor(instant);
     if (instant - day >= 0.5) return day;
-    auto s = std::make_unique<State>();
-    s->ObsLon = place.ObsLon;
-    s->ObsLat = place.ObsLat;
-    s->TimeZone = place.TimeZone;
+    const std::unique_ptr<State> s = PlaceOnly(place);
     return SunAltitudeAt(*s, instant) < kSunsetAltitude ? day - 1 : day;
 }
 
@@ -324,10 +366,7 @@ const char* QuarterName(int quarter) {
 }
 
 std::vector<PhaseEvent> MoonPhasesBetween(const State& place, double from, double to) {
-    auto s = std::make_unique<State>();
-    s->ObsLon = place.ObsLon;
-    s->ObsLat = place.ObsLat;
-    s->TimeZone = place.TimeZone;
+    const std::unique_ptr<State> s = PlaceOnly(place);
     // Elongation of the Moon in ecliptic longitude, degrees 0..360.
     auto elongation = [&s](double t) {
         CalcJD(*s, t);
@@ -356,84 +395,46 @@ std::vector<PhaseEvent> MoonPhasesBetween(const State& place, double from, doubl
     return out;
 }
 
-Night PlanNight(const State& place, double date, const PlanOptions& options) {
-    auto st = std::make_unique<State>();
-    State& s = *st;
-    s.ObsLon = place.ObsLon;
-    s.ObsLat = place.ObsLat;
-    s.ObsElev = place.ObsElev;
-    s.ZoneHours = place.ZoneHours;
-    s.DSTHours = place.DSTHours;
-    s.TimeZone = place.TimeZone;
+namespace plan {
 
-    const double phi = place.ObsLat;
-    Night night;
-    night.date = std::floor(date);
-    night.start = night.date + 0.5;
-    night.end = night.start + 1;
-    night.timeZone = place.TimeZone;
-    night.limitingMagnitude = LimitingMagnitude(options.apertureMm);
+double Topocentric(double altDeg, double parRad) { return altDeg - parRad * kDegPerRad * CosDeg(altDeg); }
 
-    // Samples of the night.
-    std::vector<Sample> samples;
+double MoonHorizon(double parRad) { return 0.7275 * parRad * kDegPerRad - 0.5667; }
+
+std::vector<Sample> SampleNight(State& s, double start, bool planets) {
     const auto count = static_cast<std::size_t>(std::lround(1 / kStep));
+    std::vector<Sample> samples;
     samples.reserve(count + 1);
-    // The planets move slowly: computed every kPlanetEvery samples, their
-    // places in between interpolated (altitudes from the interpolated RA and
-    // Dec at each sample's sidereal time).
     for (std::size_t i = 0; i <= count; ++i)
-        samples.push_back(Take(s, night.start + double(i) * kStep, options.targets && i % kPlanetEvery == 0));
-    if (options.targets)
-        for (std::size_t i = 0; i <= count; ++i) {
-            if (i % kPlanetEvery == 0) continue;
-            const std::size_t a = i - i % kPlanetEvery, z = std::min(a + kPlanetEvery, count);
-            const double f = double(i - a) / double(z - a);
-            for (int b = 1; b <= 7; ++b) {
-                const BodyAt &p = samples[a].body[b], &q = samples[z].body[b];
-                BodyAt& o = samples[i].body[b];
-                auto mix = [f](double x, double y) { return x + f * (y - x); };
-                double dra = q.ra - p.ra;
-                if (dra > kPi) dra -= kTwoPi;
-                if (dra < -kPi) dra += kTwoPi;
-                o.ra = Rev2Pi(p.ra + f * dra);
-                o.dec = mix(p.dec, q.dec);
-                o.mag = mix(p.mag, q.mag);
-                o.diam = mix(p.diam, q.diam);
-                o.phaseAngle = mix(p.phaseAngle, q.phaseAngle);
-                o.elong = mix(p.elong, q.elong);
-                o.available = p.available && q.available;
-                const AltAz h = Horizontal(o.ra, o.dec, phi, samples[i].lst);
-                o.alt = h.alt;
-                o.az = h.az;
+        samples.push_back(Take(s, start + double(i) * kStep, planets && i % kPlanetEvery == 0));
+    if (planets)
+        for (std::size_t i = 0; i <= count; ++i)
+            if (i % kPlanetEvery != 0) {
+                const std::size_t a = i - i % kPlanetEvery;
+                Interpolate(samples, i, a, std::min(a + kPlanetEvery, count), s.ObsLat);
             }
-        }
+    return samples;
+}
 
-    // The Sun's events.
-    std::vector<double> sunAlt, moonMargin;
-    for (const Sample& m : samples) {
-        sunAlt.push_back(m.sunAlt);
-        moonMargin.push_back(m.moonHorizonMargin);
-    }
-    night.step = kStep;
-    night.sunAltitudes = sunAlt;
-    night.moonAboveHorizon = moonMargin;
+std::vector<Crossing> SunEvents(State& s, std::span<const Sample> samples, Night& night) {
+    std::vector<double> sunAlt;
+    for (const Sample& m : samples) sunAlt.push_back(m.sunAlt);
     const TimeFunction sunF = [&s](double t) { return SunAltitudeAt(s, t); };
-    std::vector<Crossing> dark18;
-    {
-        struct Level {
-            double alt;
-            double *dusk, *dawn;
-        };
-        for (const Level& l : {Level{kSunsetAltitude, &night.SunSet, &night.SunRise},
-                               Level{kCivilAltitude, &night.CivilDusk, &night.CivilDawn},
-                               Level{kNauticalAltitude, &night.NauticalDusk, &night.NauticalDawn},
-                               Level{kAstronomicalAltitude, &night.AstronomicalDusk, &night.AstronomicalDawn}}) {
-            const auto c = RefineCrossings(sunAlt, night.start, kStep, l.alt, sunF, kTolerance);
-            DuskDawn(c, *l.dusk, *l.dawn);
-            if (l.alt == kAstronomicalAltitude) dark18 = c;
-        }
+    const double t0 = samples.front().t;
+    struct Level {
+        double alt;
+        double *dusk, *dawn;
+    };
+    std::vector<Crossing> astronomical;
+    for (const Level& l : {Level{kSunsetAltitude, &night.SunSet, &night.SunRise},
+                           Level{kCivilAltitude, &night.CivilDusk, &night.CivilDawn},
+                           Level{kNauticalAltitude, &night.NauticalDusk, &night.NauticalDawn},
+                           Level{kAstronomicalAltitude, &night.AstronomicalDusk, &night.AstronomicalDawn}}) {
+        auto c = RefineCrossings(sunAlt, t0, kStep, l.alt, sunF, kTolerance);
+        DuskDawn(c, *l.dusk, *l.dawn);
+        if (l.alt == kAstronomicalAltitude) astronomical = std::move(c);
     }
-    const Extreme darkest = FindExtreme(sunAlt, night.start, kStep, 0, count, sunF, false, 30.0 / 86400);
+    const Extreme darkest = FindExtreme(sunAlt, t0, kStep, 0, sunAlt.size() - 1, sunF, false, 30.0 / 86400);
     night.darkestSunAltitude = darkest.value;
     night.darkestTime = darkest.t;
     const double highest = *std::max_element(sunAlt.begin(), sunAlt.end());
@@ -445,11 +446,15 @@ Night PlanNight(const State& place, double date, const PlanOptions& options) {
         night.sky = NightSky::NoDarkness;
     else
         night.sky = NightSky::Dark;
+    return astronomical;
+}
 
-    // The Moon's events and phase at the darkest time.
+std::vector<Crossing> MoonEvents(State& s, std::span<const Sample> samples, Night& night) {
+    std::vector<double> margin;
+    for (const Sample& m : samples) margin.push_back(m.moonHorizonMargin);
     const TimeFunction moonF = [&s](double t) { return MoonMarginAt(s, t); };
-    const auto moonCross = RefineCrossings(moonMargin, night.start, kStep, 0, moonF, kTolerance);
-    for (const Crossing& c : moonCross) {
+    auto crossings = RefineCrossings(margin, samples.front().t, kStep, 0, moonF, kTolerance);
+    for (const Crossing& c : crossings) {
         if (c.rising && std::isnan(night.MoonRise)) night.MoonRise = c.t;
         if (!c.rising && std::isnan(night.MoonSet)) night.MoonSet = c.t;
     }
@@ -457,41 +462,38 @@ Night PlanNight(const State& place, double date, const PlanOptions& options) {
     SunPosition(s);
     MoonPosition(s);
     night.moonAge = s.MoonAge;
-    night.moonFraction = (1 - std::cos(s.PhaseAngle)) / 2;
+    night.moonFraction = LitFraction(s.PhaseAngle);
     night.moonPhase = MoonPhaseName(s.MoonAge);
+    return crossings;
+}
 
-    // Dark hours: the Sun below -18 degrees and the Moon below the horizon.
-    {
-        auto inside = [&](std::size_t i) {
-            return samples[i].sunAlt < kAstronomicalAltitude && samples[i].moonHorizonMargin < 0;
-        };
-        // The edge lies where the condition that changes crosses zero.
-        auto margin = [&](std::size_t i) {
-            return std::min(kAstronomicalAltitude - samples[i].sunAlt, -samples[i].moonHorizonMargin);
-        };
-        night.darkHours = Runs(samples, inside, margin);
-        // Snap the ends to the exact crossings found above.
-        for (Interval& iv : night.darkHours)
-            for (double* end : {&iv.from, &iv.to}) {
-                double bestGap = kStep;
-                for (const std::vector<Crossing>* list :
-                     std::array<const std::vector<Crossing>*, 2>{&dark18, &moonCross})
-                    for (const Crossing& c : *list)
-                        if (std::abs(c.t - *end) < bestGap) {
-                            bestGap = std::abs(c.t - *end);
-                            *end = c.t;
-                        }
-            }
-        for (const Interval& iv : night.darkHours) night.darkHoursTotal += (iv.to - iv.from) * 24;
-    }
-    if (!options.targets) return night;
-
-    // Candidates.
-    struct Candidate {
-        Target t;
-        double aArcmin = 0, bArcmin = 0;  // deep-sky axes; 0 for a point
-        std::function<Seen(std::size_t)> at;
+std::vector<Interval> DarkHours(std::span<const Sample> samples, std::span<const Crossing> astronomical,
+                                std::span<const Crossing> moon) {
+    auto inside = [&](std::size_t i) {
+        return samples[i].sunAlt < kAstronomicalAltitude && samples[i].moonHorizonMargin < 0;
     };
+    // The edge lies where the condition that changes crosses zero.
+    auto margin = [&](std::size_t i) {
+        return std::min(kAstronomicalAltitude - samples[i].sunAlt, -samples[i].moonHorizonMargin);
+    };
+    std::vector<Interval> runs = Runs(samples, inside, margin);
+    // The ends snap to the exact crossing nearest them, within a step.
+    for (Interval& iv : runs)
+        for (double* end : {&iv.from, &iv.to}) {
+            double bestGap = kStep;
+            for (std::span<const Crossing> list : {astronomical, moon})
+                for (const Crossing& c : list)
+                    if (std::abs(c.t - *end) < bestGap) {
+                        bestGap = std::abs(c.t - *end);
+                        *end = c.t;
+                    }
+        }
+    return runs;
+}
+
+std::vector<Candidate> Candidates(const State& place, std::span<const Sample> samples,
+                                  std::span<const BrightStar> stars) {
+    const double phi = place.ObsLat;
     std::vector<Candidate> cands;
     for (int b = 0; b <= 7; ++b) {
         Candidate c;
@@ -500,7 +502,7 @@ Night PlanNight(const State& place, double date, const PlanOptions& options) {
         static constexpr const char* kBodyNames[] = {"Moon",    "Mercury", "Venus",  "Mars",
                                                      "Jupiter", "Saturn",  "Uranus", "Neptune"};
         c.t.name = c.t.title = kBodyNames[b];
-        c.at = [&samples, b](std::size_t i) {
+        c.at = [samples, b](std::size_t i) {
             const BodyAt& o = samples[i].body[b];
             return Seen{o.ra, o.dec, o.alt, o.az, o.mag};
         };
@@ -522,33 +524,212 @@ Night PlanNight(const State& place, double date, const PlanOptions& options) {
             c.bArcmin = e.bArcmin;
         }
         c.t.note = std::string(e.kind) + ", " + ArcminText(e.aArcmin) + ": " + FieldShare(e.aArcmin);
-        c.at = [&samples, ra, dec, mag, phi](std::size_t i) {
+        c.at = [samples, ra, dec, mag, phi](std::size_t i) {
             const AltAz h = Horizontal(ra, dec, phi, samples[i].lst);
             return Seen{ra, dec, h.alt, h.az, mag};
         };
         cands.push_back(std::move(c));
     }
-    for (const BrightStar& star : options.stars) {
+    for (const BrightStar& star : stars) {
         Candidate c;
         c.t.kind = TargetKind::Star;
         c.t.name = c.t.title = star.name;
         c.t.note = star.constellation + (star.spectral.empty() ? "" : ", class " + star.spectral);
         const double ra = star.ra, dec = star.dec, mag = star.magnitude;
-        c.at = [&samples, ra, dec, mag, phi](std::size_t i) {
+        c.at = [samples, ra, dec, mag, phi](std::size_t i) {
             const AltAz h = Horizontal(ra, dec, phi, samples[i].lst);
             return Seen{ra, dec, h.alt, h.az, mag};
         };
         cands.push_back(std::move(c));
     }
+    return cands;
+}
 
-    const std::size_t mid = static_cast<std::size_t>(std::lround((night.darkestTime - night.start) / kStep));
-    std::vector<Target> found, nearSun;
-    std::vector<Target> stars;
+double WorthMargin(const Candidate& c, const Sample& m, const Seen& v, double limitingMagnitude) {
+    const TargetKind kind = c.t.kind;
+    double margin = std::min(v.alt - kTargetMinAltitude, SunLimit(kind, v.mag) - m.sunAlt);
+    // Below the altitude or in too bright a twilight: the reach need not be known.
+    if (margin <= 0 || kind == TargetKind::Moon) return margin;
+    const double sep = Separation(v.ra, v.dec, m.body[0].ra, m.body[0].dec);
+    const double sky = SkyAt(m, std::max(v.alt, 0.0), sep);
+    const double ext = kExtinction * (AirMass(v.alt) - 1);
+    margin = std::min(margin, 5 * (ReachUnder(limitingMagnitude, sky) - kReachMargin - (v.mag + ext)));
+    if (c.aArcmin > 0) {
+        const double surface = SurfaceBrightness(v.mag, c.aArcmin, c.bArcmin);
+        margin = std::min(margin, 5 * (sky + kContrastMargin - (surface + ext)));
+    }
+    if (kind == TargetKind::DeepSky && m.moonTopoAlt > 0 && LitFraction(m.body[0].phaseAngle) > kMoonAvoidanceLit)
+        margin = std::min(margin, sep - kMoonAvoidance);
+    return margin;
+}
+
+Best BestSample(std::span<const double> margins, std::span<const double> alts, std::span<const Sample> samples,
+                bool preferDark) {
+    const std::size_t none = samples.size();
+    Best best{none, preferDark};
+    for (int pass = preferDark ? 0 : 1; pass < 2 && best.index == none; ++pass) {
+        best.inDark = pass == 0;
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            if (margins[i] > 0 && (!best.inDark || samples[i].sunAlt < kAstronomicalAltitude) &&
+                (best.index == none || alts[i] > alts[best.index]))
+                best.index = i;
+    }
+    return best;
+}
+
+void PlaceWindow(Target& t, std::span<const double> margins, std::span<const double> alts,
+                 std::span<const Sample> samples, Best best) {
+    const std::size_t n = samples.size(), b = best.index;
+    auto qualifies = [&](std::size_t i) {
+        return margins[i] > 0 && (!best.inDark || samples[i].sunAlt < kAstronomicalAltitude);
+    };
+    std::size_t a = b, z = b;
+    while (a > 0 && margins[a - 1] > 0) --a;
+    while (z + 1 < n && margins[z + 1] > 0) ++z;
+    auto edge = [&](std::size_t p, std::size_t q) {
+        const double f = Clamp(margins[p] / (margins[p] - margins[q]), 0, 1);
+        return samples[p].t + f * (samples[q].t - samples[p].t);
+    };
+    t.from = a == 0 ? samples[0].t : edge(a - 1, a);
+    t.to = z + 1 == n ? samples.back().t : edge(z, z + 1);
+    t.best = samples[b].t;
+    t.altitude = alts[b];
+    if (b > a && b < z && qualifies(b - 1) && qualifies(b + 1)) {
+        const double y0 = alts[b - 1], y1 = alts[b], y2 = alts[b + 1];
+        const double d = y0 - 2 * y1 + y2;
+        if (d < 0) {
+            const double x = Clamp(0.5 * (y0 - y2) / d, -1, 1);
+            t.best += x * kStep;
+            t.altitude = y1 - 0.25 * (y0 - y2) * x;
+        }
+    }
+}
+
+std::string BodyNote(State& s, int body, const BodyAt& o, double t) {
+    CalcJD(s, t);
+    SunPosition(s);
+    switch (body) {
+    case 0:
+        MoonPosition(s);
+        return "age " + OneDecimal(s.MoonAge) + " d, " + MoonPhaseName(s.MoonAge) + ", " +
+               Percent(LitFraction(s.PhaseAngle));
+    case 1:
+    case 2:
+    case 3: return Percent((1 + std::cos(o.phaseAngle)) / 2) + ", disc " + Whole(o.diam) + "\"";
+    case 4: {
+        GalileanMoons(s);
+        int east = 0, west = 0, disc = 0;
+        for (int k = 1; k <= 4; ++k) {
+            if (std::abs(s.SatX[k]) < 1)
+                ++disc;
+            else if (s.SatX[k] > 0)
+                ++west;
+            else
+                ++east;
+        }
+        return "moons: " + std::to_string(east) + " east, " + std::to_string(west) + " west" +
+               (disc ? ", " + std::to_string(disc) + " at the disc" : "");
+    }
+    case 5:
+        BodyPosition(s, 5);
+        return "rings open " + OneDecimal(std::abs(SaturnRingTilt(s.GeoLon, s.GeoLat, s.T))) + "\u00B0";
+    default: return "disc " + OneDecimal(o.diam) + "\", a star-like dot";
+    }
+}
+
+double Score(const Target& t, const Sample& m, const Seen& v, double limitingMagnitude) {
+    const double sep = Separation(v.ra, v.dec, m.body[0].ra, m.body[0].dec);
+    const double headroom = ReachUnder(limitingMagnitude, SkyAt(m, t.altitude, sep)) - v.mag;
+    const double brightness =
+        t.kind == TargetKind::Moon ? 1 : Clamp(headroom / kHeadroomScale, kHeadroomMin, kHeadroomMax);
+    const double darkness = m.sunAlt < kAstronomicalAltitude ? kDarknessAstronomical
+                            : m.sunAlt < kNauticalAltitude   ? kDarknessNautical
+                                                             : kDarknessCivil;
+    double moon = 1;
+    if (t.kind == TargetKind::DeepSky && m.moonTopoAlt > 0) moon = 1 - kMoonlitLoss * LitFraction(m.body[0].phaseAngle);
+    return 100 * SinDeg(t.altitude) * brightness * darkness * moon * KindWeight(t);
+}
+
+std::vector<Target> Rank(std::vector<Target> found, std::vector<Target> stars, std::vector<Target> nearSun,
+                         int maxStars) {
+    // The best placed bright stars: highest at their best time.
+    std::stable_sort(stars.begin(), stars.end(),
+                     [](const Target& x, const Target& y) { return x.altitude > y.altitude; });
+    if (stars.size() > std::size_t(std::max(maxStars, 0))) stars.resize(std::size_t(std::max(maxStars, 0)));
+    found.insert(found.end(), stars.begin(), stars.end());
+    std::stable_sort(found.begin(), found.end(), [](const Target& x, const Target& y) { return x.score > y.score; });
+    found.insert(found.end(), nearSun.begin(), nearSun.end());
+    return found;
+}
+
+}  // namespace plan
+
+namespace {
+
+// One candidate through the steps: its window, best time, note and score;
+// false when it is not worth looking at this night.
+bool Evaluate(State& s, plan::Candidate& c, std::span<const Sample> samples, double limitingMagnitude,
+              std::vector<double>& margins, std::vector<double>& alts) {
+    Target& t = c.t;
+    bool any = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Seen v = c.at(i);
+        alts[i] = v.alt;
+        margins[i] = plan::WorthMargin(c, samples[i], v, limitingMagnitude);
+        any = any || margins[i] > 0;
+    }
+    if (!any) return false;
+    const plan::Best best = plan::BestSample(margins, alts, samples, true);
+    plan::PlaceWindow(t, margins, alts, samples, best);
+    const Seen v = c.at(best.index);
+    t.azimuth = v.az;
+    t.direction = CompassPoint(v.az);
+    t.magnitude = v.mag;
+    t.ra = v.ra;
+    t.dec = v.dec;
+    const Sample& m = samples[best.index];
+    if (t.body >= 0) {
+        const BodyAt& o = m.body[std::size_t(t.body)];
+        t.sizeArcsec = o.diam;
+        t.note = plan::BodyNote(s, t.body, o, t.best);
+    }
+    t.score = plan::Score(t, m, v, limitingMagnitude);
+    return true;
+}
+
+}  // namespace
+
+Night PlanNight(const State& place, double date, const PlanOptions& options) {
+    const std::unique_ptr<State> st = PlaceOnly(place);
+    State& s = *st;
+    Night night;
+    night.date = std::floor(date);
+    night.start = night.date + 0.5;
+    night.end = night.start + 1;
+    night.timeZone = place.TimeZone;
+    night.limitingMagnitude = LimitingMagnitude(options.apertureMm);
+
+    const std::vector<Sample> samples = plan::SampleNight(s, night.start, options.targets);
+    night.step = kStep;
+    for (const Sample& m : samples) {
+        night.sunAltitudes.push_back(m.sunAlt);
+        night.moonAboveHorizon.push_back(m.moonHorizonMargin);
+    }
+    const std::vector<Crossing> astronomical = plan::SunEvents(s, samples, night);
+    const std::vector<Crossing> moon = plan::MoonEvents(s, samples, night);
+    night.darkHours = plan::DarkHours(samples, astronomical, moon);
+    for (const Interval& iv : night.darkHours) night.darkHoursTotal += (iv.to - iv.from) * 24;
+    if (!options.targets) return night;
+
+    // Bodies of the solar system count by their place at the darkest moment.
+    const std::size_t mid =
+        std::min(static_cast<std::size_t>(std::lround((night.darkestTime - night.start) / kStep)), samples.size() - 1);
+    std::vector<Target> found, stars, nearSun;
     std::vector<double> margins(samples.size()), alts(samples.size());
-    for (Candidate& c : cands) {
+    for (plan::Candidate& c : plan::Candidates(place, samples, options.stars)) {
         Target& t = c.t;
         if (t.body >= 0) {
-            const BodyAt& o = samples[std::min(mid, count)].body[t.body];
+            const BodyAt& o = samples[mid].body[std::size_t(t.body)];
             if (!o.available) continue;
             if (o.elong < kTargetMinElongation) {
                 t.tooNearSun = true;
@@ -559,129 +740,10 @@ Night PlanNight(const State& place, double date, const PlanOptions& options) {
                 continue;
             }
         }
-        const bool extended = c.aArcmin > 0;
-        const double surface = extended ? SurfaceBrightness(0, c.aArcmin, c.bArcmin) : 0;  // plus the magnitude
-        bool any = false;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            const Sample& m = samples[i];
-            const Seen v = c.at(i);
-            alts[i] = v.alt;
-            double margin = v.alt - kTargetMinAltitude;
-            margin = std::min(margin, SunLimit(t.kind, v.mag) - m.sunAlt);
-            // Below the altitude or in too bright a twilight: the reach need not be known.
-            if (margin > 0 && t.kind != TargetKind::Moon) {
-                const double sep = Separation(v.ra, v.dec, m.body[0].ra, m.body[0].dec);
-                const double moonPhase = 180 - m.body[0].phaseAngle * kDegPerRad;
-                const double sky =
-                    AddSky(TwilightSky(m.sunAlt), MoonSky(moonPhase, m.moonTopoAlt, std::max(v.alt, 0.0), sep));
-                const double ext = kExtinction * (AirMass(v.alt) - 1);
-                margin =
-                    std::min(margin, 5 * (ReachUnder(night.limitingMagnitude, sky) - kReachMargin - (v.mag + ext)));
-                if (extended) margin = std::min(margin, 5 * (sky + kContrastMargin - (v.mag + surface + ext)));
-                const double lit = (1 - std::cos(m.body[0].phaseAngle)) / 2;
-                if (t.kind == TargetKind::DeepSky && m.moonTopoAlt > 0 && lit > 0.25)
-                    margin = std::min(margin, sep - kMoonAvoidance);
-            }
-            margins[i] = margin;
-            any = any || margin > 0;
-        }
-        if (!any) continue;
-        // Best: the highest eligible sample, within astronomical darkness when
-        // the target is eligible then.
-        std::size_t best = samples.size();
-        bool inDark = true;
-        auto candidate = [&](std::size_t i) {
-            return margins[i] > 0 && (!inDark || samples[i].sunAlt < kAstronomicalAltitude);
-        };
-        for (int pass = 0; pass < 2 && best == samples.size(); ++pass) {
-            inDark = pass == 0;
-            for (std::size_t i = 0; i < samples.size(); ++i)
-                if (candidate(i) && (best == samples.size() || alts[i] > alts[best])) best = i;
-        }
-        // The run of eligible samples around the best one.
-        std::size_t a = best, z = best;
-        while (a > 0 && margins[a - 1] > 0) --a;
-        while (z + 1 < samples.size() && margins[z + 1] > 0) ++z;
-        auto edge = [&](std::size_t p, std::size_t q) {
-            const double f = Clamp(margins[p] / (margins[p] - margins[q]), 0, 1);
-            return samples[p].t + f * (samples[q].t - samples[p].t);
-        };
-        t.from = a == 0 ? samples[0].t : edge(a - 1, a);
-        t.to = z + 1 == samples.size() ? samples.back().t : edge(z, z + 1);
-        // A parabola through the best sample and its neighbours of the run.
-        t.best = samples[best].t;
-        t.altitude = alts[best];
-        if (best > a && best < z && candidate(best - 1) && candidate(best + 1)) {
-            const double y0 = alts[best - 1], y1 = alts[best], y2 = alts[best + 1];
-            const double d = y0 - 2 * y1 + y2;
-            if (d < 0) {
-                const double x = Clamp(0.5 * (y0 - y2) / d, -1, 1);
-                t.best += x * kStep;
-                t.altitude = y1 - 0.25 * (y0 - y2) * x;
-            }
-        }
-        const Seen v = c.at(best);
-        t.azimuth = v.az;
-        t.direction = CompassPoint(v.az);
-        t.magnitude = v.mag;
-        t.ra = v.ra;
-        t.dec = v.dec;
-        const Sample& m = samples[best];
-        // What the Starglass shows then.
-        if (t.body >= 0) {
-            const BodyAt& o = m.body[t.body];
-            t.sizeArcsec = o.diam;
-            CalcJD(s, t.best);
-            SunPosition(s);
-            if (t.body == 0) {
-                MoonPosition(s);
-                t.note = "age " + OneDecimal(s.MoonAge) + " d, " + MoonPhaseName(s.MoonAge) + ", " +
-                         Percent((1 - std::cos(s.PhaseAngle)) / 2);
-            } else if (t.body == 1 || t.body == 2 || t.body == 3) {
-                t.note = Percent((1 + std::cos(o.phaseAngle)) / 2) + ", disc " + Whole(o.diam) + "\"";
-            } else if (t.body == 4) {
-                GalileanMoons(s);
-                int east = 0, west = 0, disc = 0;
-                for (int k = 1; k <= 4; ++k) {
-                    if (std::abs(s.SatX[k]) < 1)
-                        ++disc;
-                    else if (s.SatX[k] > 0)
-                        ++west;
-                    else
-                        ++east;
-                }
-                t.note = "moons: " + std::to_string(east) + " east, " + std::to_string(west) + " west" +
-                         (disc ? ", " + std::to_string(disc) + " at the disc" : "");
-            } else if (t.body == 5) {
-                BodyPosition(s, 5);
-                const double tilt = SaturnRingTilt(s.GeoLon, s.GeoLat, s.T);
-                t.note = "rings open " + OneDecimal(std::abs(tilt)) + "\u00B0";
-            } else {
-                t.note = "disc " + OneDecimal(o.diam) + "\", a star-like dot";
-            }
-        }
-        // Score: altitude, darkness, Moon, brightness against the reach.
-        const double moonPhase = 180 - m.body[0].phaseAngle * kDegPerRad;
-        const double sep = Separation(v.ra, v.dec, m.body[0].ra, m.body[0].dec);
-        const double sky = AddSky(TwilightSky(m.sunAlt), MoonSky(moonPhase, m.moonTopoAlt, t.altitude, sep));
-        const double headroom = ReachUnder(night.limitingMagnitude, sky) - v.mag;
-        const double brightness = t.kind == TargetKind::Moon ? 1 : Clamp(headroom / 5, 0.2, 1);
-        const double darkness = m.sunAlt < kAstronomicalAltitude ? 1 : m.sunAlt < kNauticalAltitude ? 0.9 : 0.75;
-        double moon = 1;
-        if (t.kind == TargetKind::DeepSky && m.moonTopoAlt > 0)
-            moon = 1 - 0.5 * (1 - std::cos(m.body[0].phaseAngle)) / 2;
-        t.score = 100 * SinDeg(t.altitude) * brightness * darkness * moon * KindWeight(t);
-        (t.kind == TargetKind::Star ? stars : found).push_back(t);
+        if (Evaluate(s, c, samples, night.limitingMagnitude, margins, alts))
+            (t.kind == TargetKind::Star ? stars : found).push_back(t);
     }
-    // The best placed bright stars: highest at their best time.
-    std::stable_sort(stars.begin(), stars.end(),
-                     [](const Target& x, const Target& y) { return x.altitude > y.altitude; });
-    if (stars.size() > std::size_t(std::max(options.maxStars, 0)))
-        stars.resize(std::size_t(std::max(options.maxStars, 0)));
-    found.insert(found.end(), stars.begin(), stars.end());
-    std::stable_sort(found.begin(), found.end(), [](const Target& x, const Target& y) { return x.score > y.score; });
-    found.insert(found.end(), nearSun.begin(), nearSun.end());
-    night.targets = std::move(found);
+    night.targets = plan::Rank(std::move(found), std::move(stars), std::move(nearSun), options.maxStars);
     return night;
 }
 

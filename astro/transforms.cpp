@@ -1,5 +1,6 @@
 #include "astro/transforms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -46,6 +47,11 @@ void HorToEqu(State& s, double azm, double alt, double siderealTime) {
     const double H = ATan2(x, y);
     s.HorRA = Rev2Pi(siderealTime - H);
     s.HorDec = Latitude(x, y, z);
+}
+
+double Separation(double ra1, double dec1, double ra2, double dec2) {
+    const double c = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
+    return std::acos(std::min(1.0, std::max(-1.0, c))) * kDegPerRad;
 }
 
 }  // namespace astro

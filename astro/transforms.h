@@ -18,4 +18,7 @@ void EquToHor(State& s, double ra, double dec);
 // Azimuth, altitude and a sidereal time -> HorRA, HorDec.
 void HorToEqu(State& s, double azm, double alt, double siderealTime);
 
+// Angle between two directions given as RA and Dec (radians), in degrees.
+double Separation(double ra1, double dec1, double ra2, double dec2);
+
 }  // namespace astro

@@ -178,7 +178,7 @@ double Elongation(double jde, double target) {
 // The instant near `guess` (dynamical time) where the elongation reaches the
 // target: Newton steps with the mean synodic rate, then secant steps.
 double SearchPhase(double guess, double target) {
-    constexpr double kSynodicRate = 360 / 29.530588853;  // degrees per day
+    constexpr double kSynodicRate = 360 / astro::kSynodicMonth;  // degrees per day
     double t0 = guess, f0 = Elongation(t0, target);
     double t1 = t0 - f0 / kSynodicRate, f1 = Elongation(t1, target);
     for (int i = 0; i < 8 && std::abs(f1) > 1e-7 && f1 != f0; ++i) {

@@ -13,20 +13,24 @@
 #include <cmath>
 
 #include "astro/optics.h"
+#include "astro/galilean.h"
 #include "astro/time.h"
+#include "astro/view.h"
+#include "astro/zoneinfo.h"
+#include "astro/transforms.h"
 #include "gui/drawsurface.h"
 #include "gui/equipment.h"
 #include "gui/message.h"
 #include "gui/pictures.h"
 #include "gui/place.h"
 #include "gui/session.h"
+#include "gui/skyview.h"
 #include "gui/texts.h"
 #include "mainwin/frmmain.h"
 
 namespace mainwin {
 namespace {
 
-constexpr double kDeg = 57.2957795130824;        // degrees per radian
 constexpr double kSiderealDay = 0.99726956633;   // days of mean solar time
 constexpr double kSunDangerDeg = 15;             // closer to the Sun than this: the warning
 const QColor kArrow(255, 200, 0);
@@ -56,12 +60,6 @@ const Step kSteps[8] = {
 // The first and the last minute the date picker takes.
 double FirstInstant() { return astro::DateSerial(1900, 1, 1); }
 double LastInstant() { return astro::DateSerial(2101, 1, 1) - kMinute; }
-
-// Angular distance of two equatorial positions (radians in, degrees out).
-double Separation(double ra1, double dec1, double ra2, double dec2) {
-    const double c = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
-    return std::acos(std::clamp(c, -1.0, 1.0)) * kDeg;
-}
 
 // The step keys stay shortcuts while the city box or the date picker has the
 // keyboard: they type nothing useful there.
@@ -150,8 +148,12 @@ void frmMain::buildFieldControls() {
 }
 
 void frmMain::StepTime(double days) {
-    const double from = st_.RealTime ? now() : st_.CurDate;
-    double to = from + days;
+    const double fromUt = shownUt();
+    const double from = fromUt + location_.clockAt(fromUt).offsetDays();  // the clock reading shown
+    // A whole day keeps the clock reading; every other step is real time.
+    const bool day = std::abs(std::abs(days) - 1) < 1e-9;
+    double toUt = day ? astro::InstantOfLocal(location_.rules(), from + days).utSerial : fromUt + days;
+    double to = toUt + location_.clockAt(toUt).offsetDays();
     if (to < FirstInstant() || to > LastInstant()) {
         // Once at the limit: the message, then the instant stays there.
         if (!stepLimitShown_) {
@@ -159,18 +161,17 @@ void frmMain::StepTime(double days) {
             gui::Warn(this, tr("For best accuracy please select a year between 1900 and 2100."));
         }
         to = std::clamp(to, FirstInstant(), LastInstant());
-        if (to == from && !st_.RealTime) return;
+        toUt = astro::InstantOfLocal(location_.rules(), to).utSerial;
+        if (std::abs(toUt - fromUt) < 1e-9 && !st_.RealTime) return;
     } else {
         stepLimitShown_ = false;
     }
-    pickedDate_ = to;
-    setDatePK(to);
-    if (st_.RealTime) cmdRealTime_Click();  // selected-date mode at the picker's instant
-    if (st_.CurDate != to) {
-        st_.CurDate = to;
-        SelectObject(st_.SelectedObject);
-        toolWindowsFollow();
-    }
+    if (st_.RealTime) setRealTimeMode(false);  // selected-date mode at the new instant
+    showInstant(toUt);
+    pickedDate_ = st_.CurDate;
+    DatePK->setToolTip(QString());
+    SelectObject(st_.SelectedObject);
+    toolWindowsFollow();
 }
 
 void frmMain::StepToNow() {
@@ -196,7 +197,7 @@ QString frmMain::fieldCaption() const {
 
 void frmMain::showSunWarning() {
     // st_ holds the shown object's position after the update.
-    const double deg = Separation(st_.RA, st_.Dec, st_.SunRA, st_.SunDec);
+    const double deg = astro::Separation(st_.RA, st_.Dec, st_.SunRA, st_.SunDec);
     const bool near = deg < kSunDangerDeg;
     if (near) {
         const QString text = tr("%1\u00B0 from the Sun \u2014 never aim a telescope near the Sun")
@@ -218,34 +219,96 @@ astro::ViewFlips frmMain::fieldFlips() const {
     return astro::AsSeenFlips(drawn, kit.path, south);
 }
 
+astro::View frmMain::fieldView(double ra, double dec) {
+    // The sidereal time of the shown instant: a rise and set search may have
+    // left the state at another.
+    astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
+    const astro::EquipmentKit& kit = session_.equipment;
+    astro::ViewSpec v;
+    v.ra = ra;
+    v.dec = dec;
+    v.unitsPerDeg = 3600;  // the field's units are arc seconds
+    v.cx = v.cy = FovCentre;
+    v.mount = kit.mount;
+    v.path = kit.path;
+    v.latitude = st_.ObsLat;
+    v.siderealTime = st_.LST;
+    return astro::View(v);
+}
+
 void frmMain::drawDeepSkyAsSeen(int row, const QImage& pic) {
     // The picture (north up, east left) at its true size, turned as the
     // optical path shows it and dimmed towards what a small aperture gathers.
     gui::DrawSurface& fov = *picFOV;
     fov.SetPicture(QImage());
     fov.Cls();
-    const astro::ViewFlips flip = fieldFlips();
+    const int r = std::clamp(row, 0, 4);
+    fieldView_ = fieldView(st_.DeepSky[size_t(r)].ra, st_.DeepSky[size_t(r)].dec);
     if (!pic.isNull()) {
-        QImage seen(pic.size(), QImage::Format_RGB32);
-        seen.fill(Qt::black);
+        QImage dim(pic.size(), QImage::Format_RGB32);
+        dim.fill(Qt::black);
         {
-            QPainter p(&seen);
+            QPainter p(&dim);
             const double aperture = session_.equipment.chosenTelescope().apertureMm;
             p.setOpacity(std::clamp(0.25 + aperture / 400, 0.3, 1.0));
-            p.drawImage(0, 0, pic.mirrored(!flip.seen.eastLeft, !flip.seen.northUp));
+            p.drawImage(0, 0, pic);
         }
-        const double side = kDeepSkyPictureDeg[std::clamp(row, 0, 4)] * 3600;
-        fov.PaintPicture(seen, FovCentre - side / 2, FovCentre - side / 2, side, side);
+        gui::PaintSkyPicture(fov, fieldView_, dim, fieldView_.spec().ra, fieldView_.spec().dec, kDeepSkyPictureDeg[r]);
     }
     fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     fov.Circle(FovCentre, FovCentre, FovCentre, QColor(0, 0, 255));
-    drawFieldArrows(flip.seen);
+    drawFieldArrows(fieldView_);
 }
 
-void frmMain::drawFieldArrows(astro::FieldOrientation o) {
+void frmMain::drawFieldAsSeen() {
+    gui::DrawSurface& fov = *picFOV;
+    const double c = FovCentre, d = st_.Diameter;
+    const double ra = st_.RA, dec = st_.Dec;
+    fieldView_ = fieldView(ra, dec);
+    const astro::View& v = fieldView_;
+    fov.SetFillStyle(gui::DrawSurface::Fill::Solid);
+    fov.SetFillColor(Qt::white);
+    switch (st_.SelectedObject) {
+    case 0:
+        gui::PaintSkyPicture(fov, v, session_.pictures().phase(st_.MoonAge, 180), ra, dec, d / 3600);
+        break;
+    case 4: {
+        fov.Circle(c, c, d / 2 + 20, Qt::white);
+        astro::GalileanMoons(st_);
+        // X along Jupiter's equator to the west, Y along its axis to the
+        // north, whose position angle is PolePA; times the full diameter, as
+        // the disc is drawn 20" larger than it is.
+        const double p = st_.PolePA;
+        for (int n = 1; n <= 4; ++n) {
+            const double x = st_.SatX[n], y = st_.SatY[n];
+            const double east = (-x * std::cos(p) + y * std::sin(p)) * d / 3600;
+            const double north = (x * std::sin(p) + y * std::cos(p)) * d / 3600;
+            const astro::ViewPoint o = v.offset(east, north);
+            fov.PSet(c + o.x, c + o.y, Qt::white);
+        }
+        break;
+    }
+    case 5:
+        // The ring along the east-west line (its true position angle lies
+        // within a few degrees of it): 80" to the east, 70" to the west.
+        fov.Circle(c, c, d / 2 + 20, Qt::white);
+        {
+            gui::SurfaceCanvas canvas(fov);
+            gui::DrawSkyOffsetLine(canvas, v, ra, dec, -70.0 / 3600, 0, 80.0 / 3600, 0, Qt::white);
+        }
+        break;
+    default: fov.Circle(c, c, d / 2 + 20, Qt::white); break;
+    }
+    fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
+    fov.Circle(c, c, c, QColor(0, 0, 255));
+    drawFieldArrows(v);
+}
+
+void frmMain::drawFieldArrows(const astro::View& v) {
     // Small N and E arrows in the upper left of the circle.
     const double len = FovArcsec * 0.12, corner = FovCentre - FovArcsec * 0.25;
-    gui::DrawViewArrows(*picFOV, corner, corner, len, o, kArrow);
+    gui::SurfaceCanvas canvas(*picFOV);
+    gui::DrawCompass(canvas, v, corner, corner, len, kArrow);
 }
 
 }  // namespace mainwin

@@ -20,6 +20,7 @@
 #include "astro/sun.h"
 #include "astro/time.h"
 #include "astro/tonight.h"
+#include "astro/tonightsteps.h"
 #include "astro/tonightexport.h"
 
 using namespace astro;
@@ -542,4 +543,195 @@ TEST(Tonight, TheNightInProgressOrTheComingOne) {
                                          Case{&rome, d21 + TimeSerial(23, 59, 0), d21},
                                          Case{&tromso, d22 + TimeSerial(2, 0, 0), d22}})  // midnight sun
         EXPECT_EQ(ComingNight(*place, instant), night) << FromSerial(instant).hour;
+}
+
+// The planner's steps alone, on made-up samples whose answers follow by hand.
+namespace {
+
+// A sample every step from 0 with the Sun at `sunAlt` and the Moon below the
+// horizon (or up, `moonAlt` above 0, at RA `moonRaDeg` on the equator and
+// `lit` of its disc lit).
+plan::Sample MadeSample(std::size_t i, double sunAlt, double moonAlt = -20, double moonRaDeg = 0, double lit = 0) {
+    plan::Sample m;
+    m.t = double(i) * plan::kStep;
+    m.sunAlt = sunAlt;
+    m.moonTopoAlt = moonAlt;
+    m.moonHorizonMargin = moonAlt;
+    m.body[0].ra = moonRaDeg / kDegPerRad;
+    m.body[0].phaseAngle = std::acos(1 - 2 * lit);  // lit = (1 - cos) / 2
+    return m;
+}
+
+plan::Candidate MadeCandidate(TargetKind kind, int body = -1) {
+    plan::Candidate c;
+    c.t.kind = kind;
+    c.t.body = body;
+    return c;
+}
+
+}  // namespace
+
+// The margin is the tightest of the conditions, each just inside and just
+// outside its threshold: 15 degrees of altitude, the Sun at -6 for bright
+// targets, -12 for fainter ones and -18 for deep-sky objects, and 30 degrees
+// from a Moon more than a quarter lit. Point targets well within reach (the
+// reach of 70 mm is 11.9), so the altitude or the Sun decides.
+TEST(TonightSteps, WorthMarginIsTheTightestCondition) {
+    const double limit = LimitingMagnitude(70);
+    struct Case {
+        TargetKind kind;
+        double mag, alt, sunAlt;
+        double moonAlt, moonSep, lit;
+        double want;
+    };
+    const Case cases[] = {
+        {TargetKind::Star, 1.0, 30, -20, -20, 0, 0, 14},   // the Sun: -6 - (-20)
+        {TargetKind::Star, 1.0, 14, -20, -20, 0, 0, -1},   // below 15 degrees
+        {TargetKind::Star, 1.0, 16, -20, -20, 0, 0, 1},    // above
+        {TargetKind::Star, 1.0, 30, -5, -20, 0, 0, -1},    // civil twilight not yet
+        {TargetKind::Star, 1.0, 30, -7, -20, 0, 0, 1},     // a bright star from civil dusk
+        {TargetKind::Star, 2.0, 30, -11, -20, 0, 0, -1},   // a fainter star waits for -12
+        {TargetKind::Star, 2.0, 30, -13, -20, 0, 0, 1},
+        {TargetKind::DeepSky, 4.0, 40, -17, -20, 0, 0, -1},  // deep sky waits for -18
+        {TargetKind::DeepSky, 4.0, 40, -19, -20, 0, 0, 1},
+        {TargetKind::DeepSky, 4.0, 40, -20, 30, 29, 1.0, -1},  // 29 degrees from a Full Moon
+        {TargetKind::DeepSky, 4.0, 40, -20, 30, 31, 1.0, 1},   // 31 degrees
+        {TargetKind::DeepSky, 4.0, 40, -20, 30, 29, 0.2, 2},   // a thin Moon is no reason to keep away
+        {TargetKind::Moon, -10, 30, -5, 30, 0, 1.0, -1},       // the Moon too waits for civil dusk
+        {TargetKind::Moon, -10, 30, -7, 30, 0, 1.0, 1},
+    };
+    for (const Case& k : cases) {
+        const plan::Sample m = MadeSample(0, k.sunAlt, k.moonAlt, k.moonSep, k.lit);
+        const plan::Seen v{0, 0, k.alt, 180, k.mag};
+        EXPECT_NEAR(plan::WorthMargin(MadeCandidate(k.kind), m, v, limit), k.want, 1e-9)
+            << int(k.kind) << " mag " << k.mag << " alt " << k.alt << " sun " << k.sunAlt << " sep " << k.moonSep;
+    }
+    // Out of reach: magnitude 11.5 is within a magnitude of the limit 11.93.
+    EXPECT_LT(plan::WorthMargin(MadeCandidate(TargetKind::Star), MadeSample(0, -20), {0, 0, 60, 180, 11.5}, limit), 0);
+    EXPECT_GT(plan::WorthMargin(MadeCandidate(TargetKind::Star), MadeSample(0, -20), {0, 0, 60, 180, 10.5}, limit), 0);
+    // An extended object as bright in total is lost when spread too thin:
+    // magnitude 8 over an ellipse of 60' x 60' is 8 + 2.5 log10(pi/4 x 3600 x
+    // 3600) = 25.5 mag/arcsec^2, more than 2.5 below a dark sky of 21.5; over
+    // 6' x 6' it is 20.5.
+    plan::Candidate wide = MadeCandidate(TargetKind::DeepSky);
+    wide.aArcmin = wide.bArcmin = 60;
+    EXPECT_LT(plan::WorthMargin(wide, MadeSample(0, -20), {0, 0, 60, 180, 8}, limit), 0);
+    wide.aArcmin = wide.bArcmin = 6;
+    EXPECT_GT(plan::WorthMargin(wide, MadeSample(0, -20), {0, 0, 60, 180, 8}, limit), 0);
+}
+
+// The best sample is the highest in astronomical darkness when the target
+// is worth it then, else the highest of all; the window's ends lie where the
+// margin crosses zero and the best time at the parabola's vertex.
+TEST(TonightSteps, BestTimeAndWindow) {
+    std::vector<plan::Sample> samples;
+    const double sun[] = {-10, -20, -20, -10};
+    for (std::size_t i = 0; i < 4; ++i) samples.push_back(MadeSample(i, sun[i]));
+    const std::vector<double> alts = {50, 20, 30, 60};
+    const plan::Best dark = plan::BestSample(std::vector<double>{1, 1, 1, 1}, alts, samples, true);
+    EXPECT_EQ(dark.index, 2u);
+    EXPECT_TRUE(dark.inDark);
+    EXPECT_EQ(plan::BestSample(std::vector<double>{1, 1, 1, 1}, alts, samples, false).index, 3u);
+    const plan::Best twilight = plan::BestSample(std::vector<double>{1, -1, -1, 1}, alts, samples, true);
+    EXPECT_EQ(twilight.index, 3u);
+    EXPECT_FALSE(twilight.inDark);
+    EXPECT_EQ(plan::BestSample(std::vector<double>{-1, -1, -1, -1}, alts, samples, true).index, 4u);
+
+    // Margins -2, 2, 4, 2, -2: the window from step 0.5 to step 3.5. The
+    // altitudes 20, 24, 22 around the best sample lie on y = 24 + x - 3x^2,
+    // highest at x = 1/6 with 24 + 1/12.
+    samples.clear();
+    for (std::size_t i = 0; i < 5; ++i) samples.push_back(MadeSample(i, -20));
+    Target t;
+    plan::PlaceWindow(t, std::vector<double>{-2, 2, 4, 2, -2}, std::vector<double>{10, 20, 24, 22, 10}, samples,
+                      {2, true});
+    EXPECT_NEAR(t.from / plan::kStep, 0.5, 1e-9);
+    EXPECT_NEAR(t.to / plan::kStep, 3.5, 1e-9);
+    EXPECT_NEAR(t.best / plan::kStep, 2 + 1.0 / 6, 1e-9);
+    EXPECT_NEAR(t.altitude, 24 + 1.0 / 12, 1e-9);
+    // A window open at the night's ends runs to its first and last sample.
+    plan::PlaceWindow(t, std::vector<double>{1, 2, 4, 2, 1}, std::vector<double>{10, 20, 24, 22, 10}, samples,
+                      {2, true});
+    EXPECT_NEAR(t.from, 0, 1e-12);
+    EXPECT_NEAR(t.to / plan::kStep, 4, 1e-9);
+}
+
+// Dark hours: the Sun below -18 degrees and the Moon down; the ends at the
+// interpolated zero of the condition that changes, moved to an exact crossing
+// within a step of them.
+TEST(TonightSteps, DarkHoursEndWhereTheSunOrTheMoonCrosses) {
+    const double sun[] = {-10, -16, -20, -22, -22, -22, -20, -16, -10, -5};
+    const double moon[] = {-5, -5, -5, -5, -5, 5, 5, 5, 5, 5};
+    std::vector<plan::Sample> samples;
+    for (std::size_t i = 0; i < 10; ++i) samples.push_back(MadeSample(i, sun[i], moon[i]));
+    // Sun -16 to -20: its margin -2 to 2, zero half way, step 1.5. Moonrise
+    // between steps 4 and 5: margin min(4, 5) = 4 to min(4, -5) = -5, zero at
+    // 4 + 4/9.
+    auto runs = plan::DarkHours(samples, {}, {});
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NEAR(runs[0].from / plan::kStep, 1.5, 1e-9);
+    EXPECT_NEAR(runs[0].to / plan::kStep, 4 + 4.0 / 9, 1e-9);
+    const Crossing sunCross[] = {{1.4 * plan::kStep, false}, {7.7 * plan::kStep, true}};
+    const Crossing moonCross[] = {{4.6 * plan::kStep, true}};
+    runs = plan::DarkHours(samples, sunCross, moonCross);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NEAR(runs[0].from / plan::kStep, 1.4, 1e-9);
+    EXPECT_NEAR(runs[0].to / plan::kStep, 4.6, 1e-9);
+    // A crossing more than a step away is another event.
+    const Crossing farCross[] = {{6.0 * plan::kStep, true}};
+    runs = plan::DarkHours(samples, {}, farCross);
+    EXPECT_NEAR(runs[0].to / plan::kStep, 4 + 4.0 / 9, 1e-9);
+}
+
+// The score at 30 degrees (sin = 0.5) in a moonless dark sky, by hand: 100 x
+// 0.5 x brightness x darkness x moon x kind.
+TEST(TonightSteps, ScoreWeights) {
+    const double limit = LimitingMagnitude(70);  // 2.7 + 5 log10(70) = 11.925
+    struct Case {
+        TargetKind kind;
+        int body;
+        double mag, sunAlt, moonAlt, lit, want;
+    };
+    const Case cases[] = {
+        {TargetKind::Moon, 0, -12, -20, 30, 1, 50},        // the Moon counts fully whatever its brightness
+        {TargetKind::Moon, 0, -12, -15, 30, 1, 45},        // nautical twilight 0.9
+        {TargetKind::Moon, 0, -12, -8, 30, 1, 37.5},       // civil twilight 0.75
+        {TargetKind::Planet, 5, 0.5, -20, -20, 0, 50},     // Saturn
+        {TargetKind::Planet, 6, 5.7, -20, -20, 0, 30},     // Uranus 0.6; 6.2 mag of headroom
+        {TargetKind::DeepSky, -1, 3, -20, -20, 0, 40},     // deep sky 0.8
+        {TargetKind::DeepSky, -1, 3, -20, 10, 1, 20},      // ... halved by a Full Moon up
+        {TargetKind::DeepSky, -1, 3, -20, 10, 0.5, 30},    // ... by a quarter for a half Moon
+        {TargetKind::Star, -1, 1, -20, -20, 0, 20},        // stars 0.4
+        {TargetKind::Star, -1, 9, -20, -20, 0, 11.7},      // headroom 2.925 of 5
+        {TargetKind::Star, -1, 11.5, -20, -20, 0, 4},      // headroom 0.425, kept at 0.2
+    };
+    for (const Case& k : cases) {
+        Target t;
+        t.kind = k.kind;
+        t.body = k.body;
+        t.altitude = 30;
+        // The Moon 90 degrees away: its light leaves more than 5 magnitudes of
+        // headroom to a magnitude 3 object.
+        const plan::Sample m = MadeSample(0, k.sunAlt, k.moonAlt, 90, k.lit);
+        EXPECT_NEAR(plan::Score(t, m, {0, 0, 30, 180, k.mag}, limit), k.want, 0.01)
+            << int(k.kind) << " " << k.body << " mag " << k.mag << " sun " << k.sunAlt;
+    }
+}
+
+// Ranking: by score, the stars only the highest few, the bodies too near the
+// Sun last whatever their score.
+TEST(TonightSteps, RankKeepsTheHighestStarsAndPutsTheSunsNeighboursLast) {
+    auto target = [](const char* name, double score, double alt) {
+        Target t;
+        t.name = name;
+        t.score = score;
+        t.altitude = alt;
+        return t;
+    };
+    const std::vector<Target> ranked =
+        plan::Rank({target("M13", 30, 60), target("Saturn", 45, 30)},
+                   {target("Low", 99, 10), target("High", 10, 80), target("Mid", 35, 50)}, {target("Venus", 0, 0)}, 2);
+    std::vector<std::string> names;
+    for (const Target& t : ranked) names.push_back(t.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Saturn", "Mid", "M13", "High", "Venus"}));
 }
