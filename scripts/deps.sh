@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools designer-qt6
   libgl-dev libegl-dev libxkbcommon-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev libnova-dev
+  liberfa-dev
   clang libclang-rt-14-dev
   qt6-webengine-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
