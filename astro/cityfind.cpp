@@ -180,7 +180,16 @@ CityMatcher::CityMatcher(const CityList& list) {
         const std::string longEntry = WriteOut(k.entry, true);
         if (longEntry != k.entry) k.entryLong = longEntry;
         const std::string base(BaseName(c.name));
-        for (const std::string& form : {FoldName(c.name), FoldName(base), FoldName(base + ", " + c.second), k.entry})
+        std::vector<std::string> forms = {FoldName(c.name), FoldName(base), FoldName(base + ", " + c.second), k.entry};
+        for (const std::string& other : c.names) {
+            const std::string folded = FoldName(other);
+            if (folded.empty()) continue;
+            forms.push_back(folded);
+            forms.push_back(FoldName(other + ", " + c.second));
+            for (const std::string& f : {folded, WriteOut(folded, true)})
+                if (std::find(k.others.begin(), k.others.end(), f) == k.others.end()) k.others.push_back(f);
+        }
+        for (const std::string& form : forms)
             for (const std::string& f : {form, WriteOut(form, true)})
                 if (!f.empty() && std::find(k.whole.begin(), k.whole.end(), f) == k.whole.end()) k.whole.push_back(f);
         keys_.push_back(std::move(k));
@@ -202,6 +211,16 @@ int CityMatcher::RankOf(const Key& k, const std::string& q) {
                 break;
             }
         best = std::min(best, rank);
+    }
+    // Another name counts when it or one of its words begins with the text.
+    for (const std::string& o : k.others) {
+        const std::size_t at = o.find(q);
+        if (at == 0) return int(MatchRank::Prefix);
+        for (std::size_t w = at; w != std::string::npos; w = o.find(q, w + 1))
+            if (o[w - 1] == ' ') {
+                best = std::min(best, int(MatchRank::WordStart));
+                break;
+            }
     }
     return best;
 }

@@ -4,10 +4,12 @@
 // Texts are compared folded: case and accents ignored, punctuation read as a
 // blank, and the abbreviations St., Ste., Mt. and Ft. read as Saint, Sainte,
 // Mount and Fort. Matches come in four groups: the whole name equal (the
-// city's name, with or without the region citygen adds in brackets, or the
-// whole entry "City, Country"), then entries that start with the text, then
-// entries where a word starts with it, then entries holding it anywhere;
-// within a group the larger place first, then the list order.
+// city's name, with or without the region citygen adds in brackets, one of
+// its other names, or the whole entry "City, Country" with either), then
+// entries or other names that start with the text, then those where a word
+// starts with it, then entries holding it anywhere; within a group the larger
+// place first, then the list order. Munich is found as "München" (whole name)
+// before Garching bei München (a word of its name).
 #pragma once
 
 #include <cstdint>
@@ -46,6 +48,7 @@ private:
         std::string entry;               // folded "City, Country"
         std::string entryLong;           // the same with abbreviations written out; empty when equal
         std::vector<std::string> whole;  // folded forms that count as the whole name
+        std::vector<std::string> others;  // the other names, folded, for a name begun
         std::int64_t population = 0;
     };
     static int RankOf(const Key& k, const std::string& q);

@@ -236,7 +236,12 @@ CityList ReadCityList(const std::string& path) {
 }
 
 bool ApplyCityZones(CityList& list, std::string_view text) {
-    std::vector<std::pair<std::string, std::int64_t>> rows;
+    struct Row {
+        std::string zone;
+        std::int64_t population = 0;
+        std::vector<std::string> names;
+    };
+    std::vector<Row> rows;
     rows.reserve(list.cities.size());
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -245,16 +250,28 @@ bool ApplyCityZones(CityList& list, std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos || tab == 0 || rows.size() == list.cities.size()) return false;
-        const std::string_view number = line.substr(tab + 1);
-        std::int64_t population = 0;
-        const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), population);
-        if (ec != std::errc() || ptr != number.data() + number.size() || population < 0) return false;
-        rows.emplace_back(std::string(line.substr(0, tab)), population);
+        Row row{std::string(line.substr(0, tab)), 0, {}};
+        std::string_view rest = line.substr(tab + 1);
+        const std::size_t next = rest.find('\t');
+        const std::string_view number = rest.substr(0, next);
+        const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), row.population);
+        if (ec != std::errc() || ptr != number.data() + number.size() || row.population < 0) return false;
+        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
+        for (bool more = next != std::string_view::npos; more;) {
+            const std::size_t cut = rest.find('\t');
+            const std::string_view name = rest.substr(0, cut);
+            if (name.empty() || name.size() > kMaxCityItemChars * 4) return false;
+            row.names.emplace_back(name);
+            more = cut != std::string_view::npos;
+            if (more) rest = rest.substr(cut + 1);
+        }
+        rows.push_back(std::move(row));
     }
     if (rows.size() != list.cities.size()) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        list.cities[i].ianaZone = std::move(rows[i].first);
-        list.cities[i].population = rows[i].second;
+        list.cities[i].ianaZone = std::move(rows[i].zone);
+        list.cities[i].population = rows[i].population;
+        list.cities[i].names = std::move(rows[i].names);
     }
     return true;
 }

@@ -27,6 +27,7 @@ struct City {
     // From the side file cityzones.txt, when it was read:
     std::string ianaZone;         // "Europe/London"; empty when unknown
     std::int64_t population = 0;  // 0 when unknown
+    std::vector<std::string> names;  // other names people use ("München", "Munique"); the search finds them
 
     std::string entry() const { return name + ", " + second; }  // list entry
 };
@@ -52,9 +53,10 @@ CityList ParseCityList(std::string_view text);
 CityList ReadCityList(const std::string& path);
 
 // The side file cityzones.txt, one line per city in the list's order: the
-// IANA zone, a tab and the population. Fills `ianaZone` and `population` of
-// every city and returns true when the file has exactly one well-formed line
-// per city; otherwise changes nothing and returns false.
+// IANA zone, a tab and the population, then any other names of the place,
+// each after a tab. Fills `ianaZone`, `population` and `names` of every city
+// and returns true when the file has exactly one well-formed line per city;
+// otherwise changes nothing and returns false.
 bool ApplyCityZones(CityList& list, std::string_view text);
 // Reads the file; false when it is missing or does not fit the list.
 bool ReadCityZones(CityList& list, const std::string& path);

@@ -109,6 +109,39 @@ TEST(CityFind, ACommandLineTakesTheOnlyBestMatchAndListsATie) {
     EXPECT_EQ(why, "no city \"Atlantis\"");
 }
 
+TEST(CityFind, OtherNamesCountAsTheWholeNameAndAsNamesBegun) {
+    // Roma is Rome's Italian name and a small Australian town's own name;
+    // Garching bei München holds Munich's German name as a word.
+    astro::CityList list = astro::ParseCityList(
+        "4\n"
+        "\"Garching bei München\",\"Germany\",11.65,48.25,1\n"
+        "\"Munich\",\"Germany\",11.58,48.14,1\n"
+        "\"Roma\",\"Australia\",148.8,-26.6,10\n"
+        "\"Rome\",\"Italy\",12.5,41.9,1\n");
+    ASSERT_TRUE(astro::ApplyCityZones(list,
+                                      "Europe/Berlin\t17000\nEurope/Berlin\t1260391\tMünchen\tMunique\n"
+                                      "Australia/Brisbane\t6900\nEurope/Rome\t2318895\tRom\tRoma\n"));
+    EXPECT_EQ(list.cities[1].names, (std::vector<std::string>{"München", "Munique"}));
+    EXPECT_TRUE(list.cities[0].names.empty());
+    const astro::CityMatcher matcher(list);
+    struct Case {
+        const char* typed;
+        std::vector<std::string> entries;
+    };
+    for (const Case& c :
+         {Case{"München", {"Munich, Germany", "Garching bei München, Germany"}},
+          Case{"munique, germany", {"Munich, Germany"}}, Case{"Roma", {"Rome, Italy", "Roma, Australia"}},
+          Case{"Rom", {"Rome, Italy", "Roma, Australia"}},
+          Case{"Münc", {"Munich, Germany", "Garching bei München, Germany"}}, Case{"Muni", {"Munich, Germany"}}})
+        EXPECT_EQ(Entries(list, matcher.Find(c.typed, 5)), c.entries) << c.typed;
+
+    // A line whose names hold an empty one does not fit.
+    astro::CityList bad = astro::ParseCityList("1\n\"Rome\",\"Italy\",12.5,41.9,1\n");
+    EXPECT_FALSE(astro::ApplyCityZones(bad, "Europe/Rome\t2318895\tRom\t\tRoma\n"));
+    EXPECT_FALSE(astro::ApplyCityZones(bad, "Europe/Rome\t2318895\t\n"));
+    EXPECT_TRUE(bad.cities[0].ianaZone.empty());
+}
+
 TEST(CityFind, DeepSkyObjectsByEveryNameAndDesignation) {
     astro::State st;
     astro::FillNameTables(st);

@@ -6,6 +6,7 @@
 //
 // SOURCE_DIR holds cities-geonames/geonames-cities.tsv (GeoNames places with
 // the IANA zone at each point and its standard offset),
+// cities-geonames/geonames-names.tsv (their names in other languages),
 // cities-geonames/iso_3166-1.json (English country names) and the older
 // cities/cities.csv, from which only the observatory and dark-sky sites are
 // taken.
@@ -25,7 +26,10 @@
 // the list entry of the zone's most populous place.
 //
 // cityzones.txt: one line per record of citylist.txt, in the same order: the
-// place's IANA zone, a tab and its population (0 for the sites).
+// place's IANA zone, a tab and its population (0 for the sites), then a tab
+// before each of the place's other names (English, German, French, Spanish
+// and its country's languages, in that file's order) that reads differently
+// from its own name and from the names before it, case and accents ignored.
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -55,6 +59,7 @@ struct Place {
     double lat = 0, lon = 0, zone = 0;
     bool site = false;  // an observatory or dark-sky site of the older list
     QString text;       // city name as listed
+    QStringList names;  // other names, as cityzones.txt gives them
 };
 
 // Populations the source gives wrongly, by GeoNames id.
@@ -200,6 +205,33 @@ QList<Place> readGeoNames(const QString& path, const QHash<QString, QString>& co
     return all;
 }
 
+// The other names of each place by GeoNames id: "geonameid<TAB>language<TAB>name"
+// after comment lines; those that read as the place's own name or as an
+// earlier one are left out.
+void readNames(const QString& path, QList<Place>& places) {
+    QHash<qint64, Place*> byId;
+    for (Place& p : places)
+        if (!p.site) byId.insert(p.id, &p);
+    const QStringList lines = QString::fromUtf8(readFile(path)).split('\n');
+    int read = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty() || lines[i].startsWith('#')) continue;
+        const QStringList f = lines[i].split('\t');
+        const QString where = QString("%1 line %2").arg(path).arg(i + 1);
+        if (f.size() != 3 || f[2].simplified().isEmpty()) die(where + ": expected id, language and name");
+        ++read;
+        Place* p = byId.value(static_cast<qint64>(number(f[0], where, "geonameid")));
+        if (!p) continue;
+        const QString name = f[2].simplified();
+        const QString key = sortKey(name);
+        if (key == sortKey(p->name) ||
+            std::any_of(p->names.begin(), p->names.end(), [&key](const QString& n) { return sortKey(n) == key; }))
+            continue;
+        p->names << name;
+    }
+    if (read == 0) die(path + ": no names");
+}
+
 // The places the list keeps, in the source's order.
 QList<Place> selectPlaces(const QList<Place>& all) {
     QSet<QString> named;  // country|name of every place that is not a city section
@@ -306,6 +338,7 @@ int main(int argc, char** argv) {
     const qsizetype cityCount = places.size();
     places << readSites(src + "/cities/cities.csv", all, countries);
     nameEntries(places);
+    readNames(src + "/cities-geonames/geonames-names.tsv", places);
 
     struct Out {
         QString entry, key;
@@ -330,7 +363,9 @@ int main(int argc, char** argv) {
         const Place& p = *o.place;
         list += quotedItem(p.text) + ',' + quotedItem(p.country) + ',' + QByteArray::number(p.lon, 'f', 6) + ',' +
                 QByteArray::number(p.lat, 'f', 6) + ',' + QByteArray::number(p.zone) + '\n';
-        side += p.zoneId.toUtf8() + '\t' + QByteArray::number(p.site ? 0 : p.population) + '\n';
+        side += p.zoneId.toUtf8() + '\t' + QByteArray::number(p.site ? 0 : p.population);
+        for (const QString& name : p.names) side += '\t' + name.toUtf8();
+        side += '\n';
     }
     writeFile(QString::fromLocal8Bit(argv[2]), list);
     writeFile(QString::fromLocal8Bit(argv[4]), side);
