@@ -35,6 +35,8 @@ constexpr double kContrastMargin = 2.5;     // mag/arcsec^2 an extended object m
 constexpr double kMoonAvoidance = 30;       // degrees from a Moon more than a quarter lit
 constexpr double kMoonAvoidanceLit = 0.25;  // lit fraction above which deep-sky objects keep kMoonAvoidance
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kEveningHours = 2;  // the evening order's first group: worth looking at now or within these hours
+constexpr double kFrameShare = 0.5;  // an extended object framed: its major axis at most this share of the field
 
 // Twilight at the zenith: round figures of the sky's luminance with the Sun
 // at 0, -6, -12 and -18 degrees (about 3000, 3, 0.008 and 0.0002 cd/m^2),
@@ -522,6 +524,7 @@ std::vector<Candidate> Candidates(const State& place, std::span<const Sample> sa
         if (std::string(e.kind) != "double star") {
             c.aArcmin = e.aArcmin;
             c.bArcmin = e.bArcmin;
+            c.t.extended = true;
         }
         c.t.note = std::string(e.kind) + ", " + ArcminText(e.aArcmin) + ": " + FieldShare(e.aArcmin);
         c.at = [samples, ra, dec, mag, phi](std::size_t i) {
@@ -666,8 +669,15 @@ std::vector<Target> Rank(std::vector<Target> found, std::vector<Target> stars, s
 
 namespace {
 
+// The Moon and the planets bright enough to be offered from civil dusk.
+bool BrightBody(const Target& t) {
+    return t.kind == TargetKind::Moon || (t.kind == TargetKind::Planet && t.magnitude <= kBrightLimit);
+}
+
 // One candidate through the steps: its window, best time, note and score;
-// false when it is not worth looking at this night.
+// false when it is not worth looking at this night. A bright body's best time
+// is its highest point in its window (from civil dusk); the others' within
+// astronomical darkness when their window reaches it.
 bool Evaluate(State& s, plan::Candidate& c, std::span<const Sample> samples, double limitingMagnitude,
               std::vector<double>& margins, std::vector<double>& alts) {
     Target& t = c.t;
@@ -679,7 +689,7 @@ bool Evaluate(State& s, plan::Candidate& c, std::span<const Sample> samples, dou
         any = any || margins[i] > 0;
     }
     if (!any) return false;
-    const plan::Best best = plan::BestSample(margins, alts, samples, true);
+    const plan::Best best = plan::BestSample(margins, alts, samples, !BrightBody(t));
     plan::PlaceWindow(t, margins, alts, samples, best);
     const Seen v = c.at(best.index);
     t.azimuth = v.az;
@@ -740,11 +750,70 @@ Night PlanNight(const State& place, double date, const PlanOptions& options) {
                 continue;
             }
         }
-        if (Evaluate(s, c, samples, night.limitingMagnitude, margins, alts))
-            (t.kind == TargetKind::Star ? stars : found).push_back(t);
+        if (t.body >= 0) t.magnitude = samples[mid].body[std::size_t(t.body)].mag;
+        if (!Evaluate(s, c, samples, night.limitingMagnitude, margins, alts)) continue;
+        t.eyepiece = SuggestEyepiece(options.kit, t);
+        (t.kind == TargetKind::Star ? stars : found).push_back(t);
     }
     night.targets = plan::Rank(std::move(found), std::move(stars), std::move(nearSun), options.maxStars);
+    OrderTargets(night, options.order, options.now);
     return night;
+}
+
+void OrderTargets(Night& night, TargetOrder order, double now) {
+    std::vector<Target>& list = night.targets;
+    const auto nearSun = std::stable_partition(list.begin(), list.end(), [](const Target& t) { return !t.tooNearSun; });
+    std::stable_sort(list.begin(), nearSun, [](const Target& x, const Target& y) { return x.score > y.score; });
+    double first = NAN;
+    for (auto it = list.begin(); it != nearSun; ++it)
+        if (!(it->from >= first)) first = it->from;
+    if (std::isnan(first)) first = night.start;
+    const double n = now >= night.start && now <= night.end ? std::max(now, first) : first;
+    night.now = n;
+    for (Target& t : list) t.now = !t.tooNearSun && t.from <= n && n < t.to;
+    if (order == TargetOrder::Night) return;
+    // Group: 0 until N + 2 hours, then the hour the window opens; closed windows after all.
+    auto group = [n](const Target& t) {
+        if (t.to <= n) return std::numeric_limits<int>::max();
+        const double hours = (std::max(t.from, n) - n) * 24;
+        return hours < kEveningHours ? 0 : int(std::floor(hours));
+    };
+    std::stable_sort(list.begin(), nearSun, [&](const Target& x, const Target& y) {
+        const int gx = group(x), gy = group(y);
+        if (gx != gy) return gx < gy;
+        const bool bx = BrightBody(x), by = BrightBody(y);
+        if (bx != by) return bx;
+        if (bx) return x.from < y.from;
+        return false;  // the score's order stays
+    });
+}
+
+std::string SuggestEyepiece(const EquipmentKit& kit, const Target& t) {
+    if (kit.eyepieces.empty() || kit.telescopes.empty()) return {};
+    struct Choice {
+        int eyepiece, barlow;  // barlow -1: none
+        OpticsFigures f;
+    };
+    std::vector<Choice> all;
+    for (int b = -1; b < int(kit.barlows.size()); ++b)
+        for (int e = 0; e < int(kit.eyepieces.size()); ++e) {
+            const double factor = b < 0 ? 1 : kit.barlows[std::size_t(b)].factor;
+            const OpticsFigures f = ComputeOptics(kit.chosenTelescope(), kit.eyepieces[std::size_t(e)], factor);
+            if (f.magnification > 0 && std::isfinite(f.magnification)) all.push_back({e, b, f});
+        }
+    if (all.empty()) return {};
+    // Lowest power first; a bare eyepiece before a Barlow of the same power.
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Choice& x, const Choice& y) { return x.f.magnification < y.f.magnification; });
+    const double frameDeg = t.extended ? t.sizeArcsec / 3600 / kFrameShare : 0;  // the field that frames it
+    const Choice* pick = &all.front();
+    for (const Choice& c : all)
+        if (c.f.magnification <= c.f.maxUsefulMagnification * (1 + 1e-9) && c.f.trueFieldDeg >= frameDeg &&
+            c.f.magnification > pick->f.magnification)
+            pick = &c;
+    std::string text = kit.eyepieces[std::size_t(pick->eyepiece)].name;
+    if (pick->barlow >= 0) text += " + " + kit.barlows[std::size_t(pick->barlow)].name;
+    return text;
 }
 
 }  // namespace astro

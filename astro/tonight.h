@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/optics.h"  // LimitingMagnitude
+#include "astro/optics.h"  // LimitingMagnitude, EquipmentKit
 #include "astro/state.h"
 
 namespace astro {
@@ -95,9 +95,16 @@ struct Target {
     double magnitude = 0;
     double sizeArcsec = 0;  // apparent diameter (major axis)
     std::string note;       // what the Starglass shows
+    std::string eyepiece;   // the kit's eyepiece for it, "10 mm" or "10 mm + Barlow 2x"
     double score = 0;
+    bool extended = false;    // a deep-sky object with a size to frame (not a double star)
+    bool now = false;         // worth looking at at the instant the evening order counts from
     bool tooNearSun = false;  // a body within kTargetMinElongation of the Sun: no window
 };
+
+// The order of the list: the evening first (what can be seen now and next)
+// or the whole night's score.
+enum class TargetOrder { Evening, Night };
 
 enum class NightSky {
     Dark,         // the Sun goes below -18 degrees
@@ -126,7 +133,8 @@ struct Night {
     std::vector<Interval> darkHours;  // Sun below -18 degrees and the Moon below the horizon
     double darkHoursTotal = 0;        // hours
     double limitingMagnitude = 0;     // of the telescope under a dark sky
-    std::vector<Target> targets;      // ranked, best first; bodies too near the Sun last
+    std::vector<Target> targets;      // in the order asked for; bodies too near the Sun last
+    double now = NAN;                 // the instant the evening order counted from
     // The samples of the night from `start`, every `step` days: the Sun's
     // altitude and the Moon's height above its rising altitude (degrees;
     // positive while the Moon is up).
@@ -139,12 +147,33 @@ struct PlanOptions {
     bool targets = true;  // false: only the Sun's and the Moon's events
     int maxStars = 10;
     std::span<const BrightStar> stars;  // candidates, e.g. BrightStars(catalogue, 1.5)
+    TargetOrder order = TargetOrder::Evening;
+    double now = NAN;  // the present instant (a serial of the night's clock); NaN: the evening's start
+    EquipmentKit kit = EquipmentKit::Default();  // for the suggested eyepieces
 };
 
 // The night that begins at local noon of `date` (any time of that day) for the
 // observer of `place` (ObsLat, ObsLon, TimeZone, ZoneHours, DSTHours;
 // DeepSky names the rows the main window can show). `place` is not changed.
 Night PlanNight(const State& place, double date, const PlanOptions& options = {});
+
+// The evening order. Its instant N is `now` when that falls within the night
+// (but not before the first window opens), else the opening of the first
+// window. Targets worth looking at before N + 2 hours come first, then those
+// whose windows open in each following hour; within each group the Moon and
+// the bright planets (magnitude 1.5 or brighter) lead in the order their
+// windows open, the others follow by score. Windows that closed before N
+// follow, and the bodies too near the Sun come last. `now` marks the targets
+// worth looking at at N. The night order is the score's alone.
+void OrderTargets(Night& night, TargetOrder order, double now);
+
+// The kit's eyepiece (with a Barlow lens when that suits better) for a
+// target: the Moon, planets, stars and double stars get the highest
+// magnification up to the useful maximum (twice the aperture in millimetres);
+// an extended object the highest magnification whose true field still frames
+// it (its major axis at most half the field), the widest field when none
+// does.
+std::string SuggestEyepiece(const EquipmentKit& kit, const Target& t);
 
 // The date of the night that is in progress at `instant` (a local serial):
 // before noon with the Sun still below the horizon, last evening's; else the

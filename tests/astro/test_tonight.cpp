@@ -203,8 +203,9 @@ TEST(Tonight, TromsoInJuneOffersNothingToLookAt) {
 // Rome, 21 June 2024, checked by hand: Full Moon on 22 June 01:08 UT, low in
 // the south (declination -27 degrees: 90 - 41.9 - 27 - 1 of parallax = 20
 // degrees at its transit near 01:10); Saturn (RA 23h17m, Dec -6 degrees) rises
-// after midnight and stands about 26 degrees high in the south-east at
-// astronomical dawn; Mercury and Venus were in superior conjunction on 14 and
+// after midnight and, a bright planet, is best at the end of its window at
+// civil dawn (05:01): hour angle -21 degrees at 05:00, so 38 degrees high in
+// the south-east (26 degrees at astronomical dawn, 03:23); Mercury and Venus were in superior conjunction on 14 and
 // 4 June; Jupiter, a month after its conjunction, is only 11 degrees high at
 // civil dawn; Vega culminates 3 degrees from the zenith near 01:45; nothing
 // south of declination -48 degrees rises.
@@ -215,6 +216,7 @@ TEST(Tonight, RomeTargetsCheckedByHand) {
     EXPECT_EQ(stars.front().name, "Sirius");
     PlanOptions o;
     o.stars = stars;
+    o.order = TargetOrder::Night;
     const Night n = PlanNight(Place(41.89193, 12.51133, 1, 1), DateSerial(2024, 6, 21), o);
     EXPECT_EQ(n.moonPhase, "Full Moon");
     EXPECT_GT(n.moonFraction, 0.98);
@@ -229,11 +231,12 @@ TEST(Tonight, RomeTargetsCheckedByHand) {
     const Target* saturn = Find(n, "Saturn");
     ASSERT_NE(saturn, nullptr);
     EXPECT_EQ(saturn->direction, "SE");
-    EXPECT_NEAR(saturn->altitude, 26, 1.5);
+    EXPECT_NEAR(saturn->altitude, 38.3, 1.5);
+    EXPECT_NEAR(MinutesOf(n, saturn->best), MinutesOf(n, n.CivilDawn), 6);
     EXPECT_NE(saturn->note.find("rings open"), std::string::npos);
-    for (const Target* t : {moon, saturn}) {  // best times inside astronomical darkness
-        EXPECT_GE(t->best, n.AstronomicalDusk);
-        EXPECT_LE(t->best, n.AstronomicalDawn);
+    EXPECT_GE(moon->best, n.AstronomicalDusk);  // the Moon's transit in the dark
+    EXPECT_LE(moon->best, n.AstronomicalDawn);
+    for (const Target* t : {moon, saturn}) {
         EXPECT_LE(t->from, t->best);
         EXPECT_GE(t->to, t->best);
     }
@@ -734,4 +737,105 @@ TEST(TonightSteps, RankKeepsTheHighestStarsAndPutsTheSunsNeighboursLast) {
     std::vector<std::string> names;
     for (const Target& t : ranked) names.push_back(t.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Saturn", "Mid", "M13", "High", "Venus"}));
+}
+
+// Munich, 14 September 2024, as a new user plans it: the evening first. The
+// Moon (age 11, up from 18:08) and Saturn (a week after opposition) are
+// worth looking at from the evening, Jupiter and Mars only after midnight.
+TEST(TonightOrder, TheEveningFirstAndTheWholeNightByScore) {
+    const auto cat = Catalogue();
+    const auto stars = BrightStars(cat, kBrightLimit);
+    PlanOptions o;
+    o.stars = stars;
+    const State munich = Place(48.13743, 11.57549, 1, 1);
+    const Night n = PlanNight(munich, DateSerial(2024, 9, 14), o);
+    ASSERT_GT(n.targets.size(), 20u);
+    EXPECT_EQ(n.targets[0].name, "Moon");
+    EXPECT_EQ(n.targets[1].name, "Saturn");
+    // Counted from the first window's opening (civil dusk, 19:59, for the
+    // bright stars): the groups of two hours, then of an hour, never go back.
+    EXPECT_NEAR(n.now, n.CivilDusk, 6.0 / 1440);
+    auto group = [&](const Target& t) {
+        if (t.tooNearSun) return 1000;
+        if (t.to <= n.now) return 999;
+        const double h = (std::max(t.from, n.now) - n.now) * 24;
+        return h < 2 ? 0 : int(h);
+    };
+    for (std::size_t i = 1; i < n.targets.size(); ++i)
+        EXPECT_LE(group(n.targets[i - 1]), group(n.targets[i])) << n.targets[i].name;
+    // Jupiter (from 00:45) leads its hour, before the faint objects rising then.
+    const auto jupiter = std::find_if(n.targets.begin(), n.targets.end(), [](auto& t) { return t.name == "Jupiter"; });
+    ASSERT_NE(jupiter, n.targets.end());
+    EXPECT_NE(jupiter, n.targets.begin());
+    EXPECT_LT(group(*std::prev(jupiter)), group(*jupiter));
+
+    // At 02:00 the Moon (set at 02:42, below 15 degrees from 00:03) is over:
+    // it follows every open window; Saturn, Jupiter and Mars lead.
+    Night later = n;
+    OrderTargets(later, TargetOrder::Evening, DateSerial(2024, 9, 15) + 2.0 / 24);
+    EXPECT_EQ(later.targets[0].name, "Saturn");
+    EXPECT_EQ(later.targets[1].name, "Jupiter");
+    EXPECT_EQ(later.targets[2].name, "Mars");
+    for (const Target& t : later.targets)
+        EXPECT_EQ(t.now, t.from <= later.now && later.now < t.to && !t.tooNearSun) << t.name;
+    EXPECT_FALSE(Find(later, "Moon")->now);
+    EXPECT_TRUE(Find(later, "Saturn")->now);
+    EXPECT_FALSE(Find(later, "M2")->now);  // from 02:37
+    EXPECT_TRUE(Find(later, "M2") > Find(later, "Mars"));
+
+    // The night order is the score's.
+    OrderTargets(later, TargetOrder::Night, NAN);
+    for (std::size_t i = 1; i < later.targets.size(); ++i)
+        if (!later.targets[i].tooNearSun) {
+            EXPECT_GE(later.targets[i - 1].score, later.targets[i].score);
+        }
+
+    // A bright planet's best time is its highest point after civil dusk, not
+    // only in astronomical darkness: Jupiter (RA 5h13m, Dec +22.3) still
+    // climbs at civil dawn (06:20, local sidereal time 4.7 h): 63.3 degrees
+    // at 06:15 by hand, not its 52 degrees at astronomical dawn (05:04).
+    const Target* jup = Find(n, "Jupiter");
+    EXPECT_NEAR(MinutesOf(n, jup->best), MinutesOf(n, n.CivilDawn), 6);
+    EXPECT_NEAR(jup->altitude, 63.3, 0.8);
+    EXPECT_EQ(jup->eyepiece, "10 mm");
+    EXPECT_EQ(Find(n, "Saturn")->eyepiece, "10 mm");
+    EXPECT_EQ(Find(n, "M31")->eyepiece, "20 mm");
+}
+
+// The kit's eyepiece for a target: the highest power up to twice the
+// aperture for points and planets; for an extended object the highest power
+// whose true field is at least twice its size. Starglass: 700 mm, 70 mm; the
+// 20 mm and 10 mm eyepieces of 52.5 degrees give 35x (90') and 70x (45').
+TEST(TonightOrder, SuggestedEyepieceFromTheKit) {
+    EquipmentKit plain = EquipmentKit::Default();
+    EquipmentKit barlow = plain;
+    barlow.barlows = {{"Barlow 2x", 2}};
+    EquipmentKit fine = plain;
+    fine.eyepieces.push_back({"5 mm", 5, 52.5});     // 140x: the useful maximum itself
+    fine.eyepieces.push_back({"4.9 mm", 4.9, 52.5});  // 143x: beyond it
+    auto target = [](TargetKind kind, bool extended, double sizeArcmin) {
+        Target t;
+        t.kind = kind;
+        t.extended = extended;
+        t.sizeArcsec = sizeArcmin * 60;
+        return t;
+    };
+    struct Case {
+        const EquipmentKit* kit;
+        Target t;
+        const char* want;
+    };
+    const Case cases[] = {
+        {&plain, target(TargetKind::Planet, false, 0.3), "10 mm"},
+        {&barlow, target(TargetKind::Planet, false, 0.3), "10 mm + Barlow 2x"},  // 140x
+        {&fine, target(TargetKind::Moon, false, 31), "5 mm"},
+        {&plain, target(TargetKind::DeepSky, false, 0.6), "10 mm"},  // a double star
+        {&plain, target(TargetKind::DeepSky, true, 17), "10 mm"},    // M13 in 45'
+        {&plain, target(TargetKind::DeepSky, true, 22.4), "10 mm"},
+        {&plain, target(TargetKind::DeepSky, true, 22.6), "20 mm"},  // no longer framed by 45'
+        {&plain, target(TargetKind::DeepSky, true, 190), "20 mm"},   // M31: the widest field
+        {&barlow, target(TargetKind::DeepSky, true, 17), "10 mm"},   // not 22.5' with the Barlow
+        {&barlow, target(TargetKind::DeepSky, true, 1), "10 mm + Barlow 2x"},  // M57
+    };
+    for (const Case& c : cases) EXPECT_EQ(SuggestEyepiece(*c.kit, c.t), c.want) << c.t.sizeArcsec / 60;
 }
