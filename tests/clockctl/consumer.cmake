@@ -142,6 +142,35 @@ foreach(program clock_by_progid clock_widget clock_form)
   message(STATUS "${program}: ok")
 endforeach()
 
+# The same three programs built without CMake, exactly as the API guide says:
+# g++ with the flags of the pkg-config file of the library each one uses
+# (uic first for the form), run with the prefix's library folder on the
+# loader's path as for any prefix outside the system's.
+if(PKG_CONFIG)
+  find_program(GXX g++ REQUIRED)
+  find_program(SH sh REQUIRED)
+  execute_process(COMMAND ${PKG_CONFIG} --variable=libexecdir Qt6Core OUTPUT_VARIABLE qt_libexec
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_program(UIC uic HINTS ${qt_libexec} /usr/lib/qt6/libexec NO_DEFAULT_PATH REQUIRED)
+  set(pc_build ${WORK}/pkg-config-build)
+  file(MAKE_DIRECTORY ${pc_build})
+  run("uic clockform.ui" ${UIC} ${CONSUMER}/clockform.ui -o ${pc_build}/ui_clockform.h)
+  foreach(pair clock_by_progid:horadial-loader clock_widget:horadial clock_form:horadial)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 program)
+    list(GET pair 1 module)
+    set(command "g++ -I. ${CONSUMER}/${program}.cpp -o ${program} $(pkg-config --cflags --libs ${module})")
+    run("${command}" ${CMAKE_COMMAND} -E chdir ${pc_build}
+        ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/${LIBDIR}/pkgconfig ${SH} -c "${command}")
+    run("${program} (pkg-config)" ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/${LIBDIR}
+        ${pc_build}/${program} --at 2000-01-02T01:30:00)
+    if(NOT output STREQUAL readouts)
+      message(FATAL_ERROR "${program} built with `${command}` printed:\n${output}\nexpected:\n${readouts}")
+    endif()
+    message(STATUS "${program} (pkg-config): ok")
+  endforeach()
+endif()
+
 # The installed demo finds the plugin of its own prefix.
 run("horadial-demo" ${prefix}/${BINDIR}/horadial-demo --at 2000-01-02T01:30:00 --screenshot ${WORK}/demo.png)
 if(NOT EXISTS ${WORK}/demo.png)
