@@ -2,24 +2,19 @@
 // the Starglass, as a table, JSON, CSV or iCalendar.
 #include "cli/tonight.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "astro/catalogue.h"
 #include "astro/cityfind.h"
+#include "astro/datafile.h"
 #include "astro/citylist.h"
 #include "astro/nametables.h"
 #include "astro/observer.h"
+#include "astro/savefile.h"
 #include "astro/time.h"
 #include "astro/tonight.h"
 #include "astro/tonightexport.h"
@@ -35,6 +30,7 @@ namespace {
 constexpr int kBadArguments = 2;
 constexpr int kCannotWrite = 1;
 constexpr int kMaxDays = 366;
+constexpr std::size_t kMaxCatalogueBytes = std::size_t(64) << 20;
 constexpr int kCalendarDays = 30;  // twilights and Moon phases in --ics
 
 enum class Format { Table, Json, Csv, Ics };
@@ -48,6 +44,7 @@ struct Options {
     Format format = Format::Table;
     int formats = 0;
     bool help = false;
+    astro::TargetOrder order = astro::TargetOrder::Evening;
 };
 
 int Fail(const std::string& message) {
@@ -99,7 +96,9 @@ ArgParser MakeParser(Options& o) {
     p.option("--aperture", "MM", "telescope aperture (default 70, the Starglass)", Into(o.aperture, 20, 1000));
     p.option("--catalogue", "FILE", "star catalogue for the bright stars (default: noxdata.dat of the program folder)",
              Text(o.catalogue));
-    p.option("--output", "FILE", "write to FILE (replaced whole, or left as it was on failure) instead of stdout",
+    p.option("--output", "FILE",
+             "write to FILE (replaced whole, or left as it was on failure; never a device, FIFO, link or read-only "
+             "file) instead of stdout; - is stdout",
              Text(o.output));
     auto format = [&o](Format f) {
         return [&o, f] {
@@ -111,40 +110,16 @@ ArgParser MakeParser(Options& o) {
     p.flag("--csv", "print the targets as CSV (RFC 4180)", format(Format::Csv));
     p.flag("--ics", "print an iCalendar file (RFC 5545) with the targets, twilights and Moon phases",
            format(Format::Ics));
+    p.option("--order", "evening|night",
+             "evening (the default): what is worth looking at now and in the coming hours first; night: by the "
+             "whole night's score",
+             [&o](std::string_view v) -> std::string {
+                 if (v != "evening" && v != "night") return "must be evening or night, got \"" + std::string(v) + "\"";
+                 o.order = v == "night" ? astro::TargetOrder::Night : astro::TargetOrder::Evening;
+                 return {};
+             });
     p.flag("--help", "show this help", [&o] { o.help = true; });
     return p;
-}
-
-// Writes `text` to `path` through a temporary file in the same folder that
-// replaces it only when complete.
-bool WriteAtomically(const std::string& path, const std::string& text, std::string& why) {
-    const std::filesystem::path target(path);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            why = std::strerror(errno);
-            break;
-        }
-        done += std::size_t(n);
-    }
-    const bool written = done == text.size() && ::fsync(fd) == 0;
-    if (written) fchmod(fd, 0644);
-    if (::close(fd) != 0 && written) why = std::strerror(errno);
-    if (!written || !why.empty() || std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        if (why.empty()) why = std::strerror(errno);
-        std::remove(tmpl.c_str());
-        return false;
-    }
-    return true;
 }
 
 double Round(double v, int decimals) {
@@ -215,6 +190,8 @@ void JsonNight(JsonWriter& w, const astro::Night& n) {
         w.number("Size", Round(t.sizeArcsec, 1));
         w.number("Score", Round(t.score, 1));
         w.string("Note", t.note);
+        w.string("Eyepiece", t.eyepiece);
+        w.boolean("Now", t.now);
         w.endObject();
     }
     w.endArray();
@@ -275,9 +252,11 @@ std::string Table(const std::vector<astro::Night>& nights, const astro::PlanPlac
         out += "Astronomical dawn " + t(n.AstronomicalDawn) + " | nautical dawn " + t(n.NauticalDawn) +
                " | civil dawn " + t(n.CivilDawn) + " | sunrise " + t(n.SunRise) + "\n";
         out += astro::DarknessText(n) + "\n";
-        std::snprintf(buf, sizeof buf, "Moon: rises %s, sets %s, %s, %.0f%% lit, age %.1f days\n",
-                      t(n.MoonRise).c_str(), t(n.MoonSet).c_str(), n.moonPhase.c_str(), n.moonFraction * 100,
-                      n.moonAge);
+        // The Moon's events in the order they happen within the night.
+        const std::string moonEvents = astro::MoonSetsFirst(n) ? "sets " + t(n.MoonSet) + ", rises " + t(n.MoonRise)
+                                                               : "rises " + t(n.MoonRise) + ", sets " + t(n.MoonSet);
+        std::snprintf(buf, sizeof buf, "Moon: %s, %s, %.0f%% lit, age %.1f days\n", moonEvents.c_str(),
+                      n.moonPhase.c_str(), n.moonFraction * 100, n.moonAge);
         out += buf;
         std::string dark;
         for (const astro::Interval& iv : n.darkHours) dark += (dark.empty() ? "" : ", ") + t(iv.from) + "-" + t(iv.to);
@@ -285,18 +264,21 @@ std::string Table(const std::vector<astro::Night>& nights, const astro::PlanPlac
                       dark.empty() ? "" : ": ", dark.c_str());
         out += buf;
         out += Pad("Target", 30) + Pad("From", 10) + Pad("To", 10) + Pad("Best", 10) + Pad("Where", 9) + Pad("Mag", 6) +
-               "Note\n";
+               Pad("Eyepiece", 10) + "Note\n";
+        bool marked = false;
         for (const astro::Target& x : n.targets) {
             if (x.tooNearSun) {
-                out += Pad(x.title, 30) + Pad("", 39) + Pad("", 6) + "too near the Sun\n";
+                out += Pad(x.title, 30) + Pad("", 39) + Pad("", 16) + "too near the Sun\n";
                 continue;
             }
+            marked = marked || x.now;
             std::snprintf(buf, sizeof buf, "%s, %.0f\u00B0", x.direction.c_str(), x.altitude);
             std::string where = buf;
             std::snprintf(buf, sizeof buf, "%.1f", x.magnitude);
-            out += Pad(x.title, 30) + Pad(t(x.from), 10) + Pad(t(x.to), 10) + Pad(t(x.best), 10) + Pad(where, 9) +
-                   Pad(buf, 6) + x.note + "\n";
+            out += Pad((x.now ? "* " : "") + x.title, 30) + Pad(t(x.from), 10) + Pad(t(x.to), 10) + Pad(t(x.best), 10) +
+                   Pad(where, 9) + Pad(buf, 6) + Pad(x.eyepiece, 10) + x.note + "\n";
         }
+        if (marked) out += "* worth looking at now\n";
     }
     return out;
 }
@@ -331,7 +313,8 @@ int TonightMain(int argc, char** argv) {
         std::printf(
             "usage: noxsky tonight (--lat DEG --lon DEG --zone HOURS --dst 0|1 | --city NAME [--citylist FILE] [--dst "
             "0|1|auto])\n"
-            "                      [--date YYYY-MM-DD] [--days N] [--json | --csv | --ics] [--output FILE]\n%s",
+            "                      [--date YYYY-MM-DD] [--days N] [--order evening|night] [--json | --csv | --ics]\n"
+            "                      [--output FILE]\n%s",
             parser.usage().c_str());
         return 0;
     }
@@ -362,14 +345,20 @@ int TonightMain(int argc, char** argv) {
     std::vector<std::uint8_t> catalogue;
     {
         const std::string path = o.catalogue ? *o.catalogue : (ProgramFolder(argv[0]) / "noxdata.dat").string();
-        std::ifstream in(path, std::ios::binary);
-        if (!in && o.catalogue) return Fail("cannot open " + path);
-        catalogue.assign(std::istreambuf_iterator<char>(in), {});
+        std::string why;
+        if (astro::ReadFileHead(path, kMaxCatalogueBytes, catalogue, why) != astro::FileRead::Ok && o.catalogue)
+            return Fail("cannot read " + path + ": " + why);
     }
     const std::vector<astro::BrightStar> stars = astro::BrightStars(catalogue, astro::kBrightLimit);
+    // A catalogue the user names must give stars: an empty or foreign file
+    // would quietly drop every star from the plan.
+    if (o.catalogue && stars.empty()) return Fail(*o.catalogue + " holds no stars of a star catalogue");
 
     astro::PlanOptions plan;
     plan.stars = stars;
+    plan.order = o.order;
+    // Without --date the evening order counts from the present moment.
+    if (!o.date) plan.now = astro::PresentSerial(s.TimeZone);
     if (o.aperture) plan.apertureMm = *o.aperture;
     std::vector<astro::Night> nights;
     for (int d = 0; d < days; ++d) nights.push_back(astro::PlanNight(s, first + d, plan));
@@ -396,15 +385,22 @@ int TonightMain(int argc, char** argv) {
         break;
     }
     }
-    if (o.output) {
-        std::string why;
-        if (!WriteAtomically(*o.output, text, why)) {
-            std::fprintf(stderr, "noxsky tonight: cannot write %s: %s\n", o.output->c_str(), why.c_str());
+    if (o.output && *o.output != "-") {
+        const astro::SaveResult saved = astro::SaveFile(*o.output, text);
+        if (saved.status == astro::SaveStatus::Failed) {
+            std::fprintf(stderr, "noxsky tonight: cannot write %s: %s\n", o.output->c_str(), saved.why.c_str());
+            return kCannotWrite;
+        }
+        if (!saved.ok()) {
+            std::fprintf(stderr, "noxsky tonight: %s %s\n", o.output->c_str(), saved.why.c_str());
             return kCannotWrite;
         }
         return 0;
     }
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "noxsky tonight: cannot write to standard output\n");
+        return kCannotWrite;
+    }
     return 0;
 }
 
