@@ -35,6 +35,17 @@ void FileLock::close() {
     fd_ = -1;
 }
 
+void FileLock::removeAndClose() {
+    if (fd_ >= 0 && stillNamed()) ::unlink(QFile::encodeName(path_).constData());
+    close();
+}
+
+bool FileLock::stillNamed() const {
+    struct stat named {}, held {};
+    return ::lstat(QFile::encodeName(path_).constData(), &named) == 0 && ::fstat(fd_, &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
 bool FileLock::open(const QString& lockPath, QString* why) {
     close();
     // O_NONBLOCK: a FIFO in place of the lock file must not stall the caller.
@@ -53,6 +64,7 @@ bool FileLock::open(const QString& lockPath, QString* why) {
         *why = QStringLiteral("it belongs to another user");
     } else {
         fd_ = fd;
+        path_ = lockPath;
         return true;
     }
     ::close(fd);
@@ -63,9 +75,15 @@ bool FileLock::lock(int byte, int waitMs, bool* busy, QString* why) {
     *busy = false;
     struct timespec start {};
     ::clock_gettime(CLOCK_MONOTONIC, &start);
-    for (;;) {
+    for (int reopened = 0;;) {
         int error = 0;
-        if (lockByte(fd_, byte, &error)) return true;
+        if (lockByte(fd_, byte, &error)) {
+            // The holder removed the file as it ended: lock the one the name holds now.
+            if (stillNamed() || reopened++ >= 10) return true;
+            const QString path = path_;
+            if (!open(path, why)) return false;
+            continue;
+        }
         if (error != EAGAIN && error != EACCES && error != EINTR) {
             *why = systemError(error);
             return false;

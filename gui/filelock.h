@@ -3,7 +3,9 @@
 // system drops them when the descriptor closes or the process ends in any
 // way, so a lock file left behind by a crash, with any content, never blocks.
 // Byte 0 is held by the running program for its whole run, byte 1 by a
-// settings save while it merges and replaces the file.
+// settings save while it merges and replaces the file. The running program
+// removes the lock file at its clean end; a lock taken on a file that has
+// meanwhile lost its name is taken again on the file the name holds now.
 #pragma once
 
 #include <QString>
@@ -30,11 +32,17 @@ public:
     // until the time is up. `busy` tells a lock held elsewhere from a failure.
     bool lock(int byte, int waitMs, bool* busy, QString* why);
     void close();
+    // Removes the lock file (while its lock is still held), then closes it.
+    void removeAndClose();
     int fd() const { return fd_; }
     bool isOpen() const { return fd_ >= 0; }
 
 private:
+    // Whether the lock file's name still names the open file.
+    bool stillNamed() const;
+
     int fd_ = -1;
+    QString path_;
 };
 
 }  // namespace gui

@@ -8,7 +8,11 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +44,44 @@ QString checkAddress(const QString& address) {
 
 }  // namespace
 
+int RemoveStaleSockets(const QString& folder) {
+    static const QRegularExpression kName(QStringLiteral("^nox-([1-9][0-9]{0,9})\\.socket$"));
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList(QDir::System | QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch m = kName.match(name);
+        if (!m.hasMatch()) continue;
+        bool ok = false;
+        const qint64 pid = m.captured(1).toLongLong(&ok);
+        if (!ok || pid > std::numeric_limits<pid_t>::max() || pid == qint64(::getpid())) continue;
+        // Only a process that does not exist leaves its socket unanswered for
+        // good; a live one (even of another user) keeps it.
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+bool ParseRequest(const QByteArray& line, QStringList* arguments) {
+    arguments->clear();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) return false;
+    const QJsonArray array = doc.array();
+    for (const QJsonValue& v : array) {
+        if (!v.isString()) {
+            arguments->clear();
+            return false;
+        }
+        *arguments << v.toString();
+    }
+    return true;
+}
+
 HandoverServer::HandoverServer(Handler handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
 
 HandoverServer::~HandoverServer() {
@@ -52,6 +94,7 @@ bool HandoverServer::listen(const QString& folder, QString* why) {
     delete server_;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
+    RemoveStaleSockets(folder);
     const QString name = QDir(folder).filePath(QStringLiteral("nox-%1.socket").arg(qint64(::getpid())));
     // A socket of the same name is left from an earlier process with this id.
     if (!server_->listen(name) && server_->serverError() == QAbstractSocket::AddressInUseError) {
@@ -77,15 +120,8 @@ void HandoverServer::serve() {
                 if (socket->bytesAvailable() > kMaxRequestBytes) socket->abort();
                 return;
             }
-            const QByteArray line = socket->readLine(kMaxRequestBytes + 1);
-            QJsonParseError error{};
-            const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
             QStringList arguments;
-            bool valid = error.error == QJsonParseError::NoError && doc.isArray();
-            for (const QJsonValue& v : doc.array()) {
-                valid = valid && v.isString();
-                arguments << v.toString();
-            }
+            const bool valid = ParseRequest(socket->readLine(kMaxRequestBytes + 1), &arguments);
             // Answer only once: later bytes of the same client are ignored.
             disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
             const QString refusal = valid ? handler_(arguments) : QStringLiteral("the request is not readable");

@@ -22,7 +22,8 @@ public:
     ~HandoverServer() override;
 
     // Listens at <folder>/nox-<process id>.socket, reachable by this user
-    // only; false with the reason.
+    // only, after removing the sockets there of processes that are gone;
+    // false with the reason. The socket is removed when the server goes.
     bool listen(const QString& folder, QString* why);
     QString address() const;
 
@@ -32,6 +33,14 @@ private:
     Handler handler_;
     QLocalServer* server_ = nullptr;
 };
+
+// Removes from `folder` the sockets nox-<id>.socket of this user whose
+// process is gone (a program killed without its end); returns how many.
+int RemoveStaleSockets(const QString& folder);
+
+// The request line of a later start: a JSON array of strings. False when it
+// is anything else.
+bool ParseRequest(const QByteArray& line, QStringList* arguments);
 
 enum class Handover { Done, Refused, Unreachable, NoAnswer };
 

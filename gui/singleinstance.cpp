@@ -40,6 +40,10 @@ bool ownFolder(const QString& dir) {
 
 SingleInstance::SingleInstance(QString lockPath) : path_(std::move(lockPath)) {}
 
+SingleInstance::~SingleInstance() {
+    if (status_ == Status::Acquired) lock_.removeAndClose();
+}
+
 bool SingleInstance::acquire() {
     if (status_ == Status::Acquired) return true;
     status_ = Status::Failed;

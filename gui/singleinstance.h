@@ -18,6 +18,8 @@ public:
     // lockPath: the lock file, LockPathFor(settings file). Its folder is
     // created when missing.
     explicit SingleInstance(QString lockPath);
+    // A holder removes its lock file as it ends.
+    ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 

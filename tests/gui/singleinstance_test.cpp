@@ -9,9 +9,12 @@
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -57,7 +60,79 @@ mode_t modeOf(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
 }
 
+// A socket file at `path` that nobody listens on, as a killed program leaves it.
+void leaveSocket(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(size_t(name.size()), sizeof addr.sun_path);
+    memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    close(fd);
+}
+
+// The id of a process that has ended.
+pid_t deadProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 }  // namespace
+
+TEST(SingleInstance, ACleanEndLeavesNeitherLockFileNorSocket) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("nox.ini.lock");
+    QString address;
+    {
+        gui::HandoverServer server([](const QStringList&) { return QString(); });
+        SingleInstance instance(lock);
+        ASSERT_TRUE(instance.acquire());
+        QString why;
+        ASSERT_TRUE(server.listen(dir.path(), &why)) << why.toStdString();
+        address = server.address();
+        instance.setHandoverAddress(address);
+        EXPECT_TRUE(QFile::exists(lock));
+        EXPECT_TRUE(S_ISSOCK(modeOf(address)));
+    }
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_EQ(modeOf(address), 0u);
+    // A start that opened the lock file before the holder removed it locks
+    // the file the name holds now.
+    std::optional<SingleInstance> first(std::in_place, lock);
+    ASSERT_TRUE(first->acquire());
+    gui::FileLock opened;
+    QString why;
+    ASSERT_TRUE(opened.open(lock, &why));
+    first.reset();
+    SingleInstance late(lock);
+    ASSERT_TRUE(late.acquire());
+    bool busy = false;
+    EXPECT_FALSE(opened.lock(gui::kInstanceByte, 0, &busy, &why));  // the old file's lock follows the name
+    EXPECT_TRUE(busy);
+}
+
+TEST(Handover, SocketsOfEndedProcessesAreRemovedAtStart) {
+    QTemporaryDir dir;
+    const QString stale = dir.filePath(QStringLiteral("nox-%1.socket").arg(deadProcess()));
+    const QString live = dir.filePath(QStringLiteral("nox-%1.socket").arg(getppid()));
+    const QString notOurs = dir.filePath(QStringLiteral("nox-%1.sock").arg(deadProcess()));
+    const QString plain = dir.filePath(QStringLiteral("nox-%1.socket").arg(deadProcess()));
+    leaveSocket(stale);
+    leaveSocket(live);
+    leaveSocket(notOurs);
+    write(plain, "a file, not a socket");
+    gui::HandoverServer server([](const QStringList&) { return QString(); });
+    QString why;
+    ASSERT_TRUE(server.listen(dir.path(), &why)) << why.toStdString();
+    EXPECT_EQ(modeOf(stale), 0u);
+    EXPECT_TRUE(S_ISSOCK(modeOf(live)));        // its process runs
+    EXPECT_TRUE(S_ISSOCK(modeOf(notOurs)));     // not a name of the program's
+    EXPECT_TRUE(S_ISREG(modeOf(plain)));        // not a socket
+    EXPECT_TRUE(S_ISSOCK(modeOf(server.address())));
+}
 
 TEST(SingleInstance, LockFilesNoLiveProcessHoldsNeverBlock) {
     struct Case {
