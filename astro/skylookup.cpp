@@ -97,14 +97,14 @@ std::optional<SkyTarget> LookupTarget(std::string_view query, const StarCatalogu
     if (key.empty()) return std::nullopt;
     if (const auto b = BodyNumber(query)) {
         SkyTarget t;
-        t.kind = TargetKind::Body;
+        t.kind = LookupKind::Body;
         t.body = *b;
         t.name = kBodies[static_cast<std::size_t>(*b + 1)];
         return t;
     }
     auto deepSky = [](const NgcObject& o) {
         SkyTarget t;
-        t.kind = TargetKind::DeepSky;
+        t.kind = LookupKind::DeepSky;
         t.object = o;
         t.name = DisplayName(o);
         return t;
@@ -121,7 +121,7 @@ std::optional<SkyTarget> LookupTarget(std::string_view query, const StarCatalogu
     if (const int hip = NumberAfter(key, "hip"); hip > 0) {
         if (auto s = stars.FindHip(static_cast<std::uint32_t>(hip))) {
             SkyTarget t;
-            t.kind = TargetKind::Star;
+            t.kind = LookupKind::Star;
             t.star = *s;
             t.name = DisplayName(*s);
             return t;
@@ -135,7 +135,7 @@ std::optional<SkyTarget> LookupTarget(std::string_view query, const StarCatalogu
         if ((!s.name.empty() && Key(s.name) == key) ||
             (!s.designation.empty() && (Key(s.designation) == key || Key(s.designation) == greekKey))) {
             SkyTarget t;
-            t.kind = TargetKind::Star;
+            t.kind = LookupKind::Star;
             t.star = s;
             t.name = DisplayName(s);
             found = t;

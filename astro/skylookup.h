@@ -14,10 +14,10 @@
 
 namespace astro {
 
-enum class TargetKind { Body, DeepSky, Star };
+enum class LookupKind { Body, DeepSky, Star };
 
 struct SkyTarget {
-    TargetKind kind = TargetKind::Body;
+    LookupKind kind = LookupKind::Body;
     std::string name;  // as shown: "Jupiter", "M13", "NGC 869", "Vega", "ζ Her", "HIP 12345"
     int body = -2;     // Body: -1 the Sun, 0 the Moon, 1..7 Mercury..Neptune (BodyPosition's numbers)
     NgcObject object;  // DeepSky

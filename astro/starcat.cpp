@@ -162,6 +162,18 @@ std::optional<CatalogueStar> StarCatalogue::FindHip(std::uint32_t hip) const {
     return s;
 }
 
+std::uint32_t StarCatalogue::HipOf(std::uint32_t index) const {
+    if (!Open()) return 0;
+    std::call_once(hipOnce_, [this] {
+        hipByIndex_.reserve(map_->hips);
+        for (std::uint32_t k = 0; k < map_->hips; ++k)
+            hipByIndex_.emplace_back(Le32(map_->hipTable + 8ull * k + 4), Le32(map_->hipTable + 8ull * k));
+        std::sort(hipByIndex_.begin(), hipByIndex_.end());
+    });
+    const auto it = std::lower_bound(hipByIndex_.begin(), hipByIndex_.end(), std::make_pair(index, std::uint32_t{0}));
+    return it != hipByIndex_.end() && it->first == index ? it->second : 0;
+}
+
 void StarCatalogue::ForEachNamed(const std::function<void(const CatalogueStar&)>& visit) const {
     if (!Open()) return;
     for (std::uint32_t k = 0; k < map_->named; ++k) visit(At(Le32(map_->nameTable + 16ull * k)));

@@ -75,6 +75,9 @@ public:
     void ForEachInCone(double raDeg, double decDeg, double radiusDeg, double magLimit,
                        const std::function<void(const CatalogueStar&)>& visit) const;
     std::optional<CatalogueStar> FindHip(std::uint32_t hip) const;
+    // The HIP number of the star of an index, 0 for none (a table built at
+    // the first call).
+    std::uint32_t HipOf(std::uint32_t index) const;
     // The stars that carry a proper name or a designation, in file order.
     void ForEachNamed(const std::function<void(const CatalogueStar&)>& visit) const;
 
@@ -83,6 +86,8 @@ private:
     std::string path_;
     mutable std::once_flag once_;
     mutable std::unique_ptr<Map> map_;
+    mutable std::once_flag hipOnce_;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> hipByIndex_;  // (index, HIP) by index
     mutable std::string error_;
 };
 

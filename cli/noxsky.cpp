@@ -17,6 +17,7 @@
 #include "cli/args.h"
 #include "cli/json.h"
 #include "cli/place.h"
+#include "cli/skycmd.h"
 #include "cli/tonight.h"
 
 using astro::State;
@@ -403,6 +404,8 @@ int PrintStar(const Options& o, const char* argv0) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "tonight") return cli::TonightMain(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "stars") return cli::StarsMain(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "hop") return cli::HopMain(argc - 1, argv + 1);
     Options o;
     const cli::ArgParser parser = MakeParser(o);
     std::string error;

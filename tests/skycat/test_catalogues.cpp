@@ -127,10 +127,10 @@ TEST(NgcCatalogue, MalformedLinesAreRefused) {
 TEST(Lookup, FindsEveryKindOfNameAUserTypes) {
     struct Case {
         const char* query;
-        astro::TargetKind kind;
+        astro::LookupKind kind;
         const char* want;  // object id, HIP number or body number
     };
-    using K = astro::TargetKind;
+    using K = astro::LookupKind;
     for (const Case& c : {
              Case{"M13", K::DeepSky, "NGC 6205"},        Case{"m 13", K::DeepSky, "NGC 6205"},
              Case{"Messier 45", K::DeepSky, "M 45"},     Case{"NGC 869", K::DeepSky, "NGC 869"},
