@@ -8,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 sources=${2:-$root/data-sources}
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+# A tree configured already is used as it is, whatever its generator.
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --target citygen stargen deepskygen skycatgen
 "$build/tools-bin/citygen" "$sources" "$root/assets/data/citylist.txt" "$root/assets/data/zonecities.txt" \
   "$root/assets/data/cityzones.txt"
