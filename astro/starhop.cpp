@@ -71,36 +71,13 @@ std::string HopDirection(const Equatorial& a, const Equatorial& b, const HopView
     return kWords[static_cast<std::size_t>(std::floor((deg + 22.5) / 45)) % 8];
 }
 
-HopRoute PlanHop(const StarCatalogue& stars, const ApparentFrame& frame, const Equatorial& target,
-                 const std::string& targetName, double targetMag, const HopOptions& o, const HopView& view) {
-    HopRoute route;
-    route.hopLimitDeg = o.finderFieldDeg / 2;
-    if (!stars.Open()) {
-        route.why = "The star catalogue cannot be read: " + stars.error();
-        return route;
-    }
-    if (!(o.finderFieldDeg > 0) || !(o.searchRadiusDeg > 0)) {
-        route.why = "The finder's field must be wider than nothing.";
-        return route;
-    }
-    const auto targetU = Unit(target);
-    const double cosSearch = std::cos(o.searchRadiusDeg * kRad), cosHop = std::cos(route.hopLimitDeg * kRad);
-    const double cosSame = std::cos(kSameDeg * kRad);
-    std::vector<Node> nodes;
-    // The catalogue's places are J2000: search a little wider, then keep by the place of date.
-    stars.ForEachInCone(target.raDeg, target.decDeg, std::min(180.0, o.searchRadiusDeg + 2), o.finderLimitMag,
-                        [&](const CatalogueStar& s) {
-                            const Equatorial p = frame.Of(s);
-                            const auto u = Unit(p);
-                            const double c = Dot(u, targetU);
-                            if (c >= cosSearch && c < cosSame) nodes.push_back({p, u, s.mag, s.index});
-                        });
-    if (nodes.empty()) {
-        route.why = "No star of the finder's reach lies near the target.";
-        return route;
-    }
-    std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.p.decDeg < b.p.decDeg; });
+namespace {
 
+// The best chain of node indices (start first) to a node within the hop limit
+// of the target, or empty. Starts: stars of magnitude <= startLimit.
+std::vector<int> BestChain(const std::vector<Node>& nodes, const std::array<double, 3>& targetU, double hopDeg,
+                           double startLimit) {
+    const double cosHop = std::cos(hopDeg * kRad);
     // Lexicographic Dijkstra on (hops, summed cost).
     using Key = std::pair<int, double>;
     const Key kNone{std::numeric_limits<int>::max(), 0};
@@ -109,9 +86,6 @@ HopRoute PlanHop(const StarCatalogue& stars, const ApparentFrame& frame, const E
     using Entry = std::tuple<int, double, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
     auto cost = [](double mag) { return std::max(0.0, mag + kMagShift); };
-    double brightest = std::numeric_limits<double>::infinity();
-    for (const Node& n : nodes) brightest = std::min(brightest, n.mag);
-    const double startLimit = std::max(o.startMaxMag, brightest);
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].mag <= startLimit) {
             best[i] = {0, cost(nodes[i].mag)};
@@ -127,7 +101,7 @@ HopRoute PlanHop(const StarCatalogue& stars, const ApparentFrame& frame, const E
             goal = i;
             break;
         }
-        const double lo = nodes[ui].p.decDeg - route.hopLimitDeg, hi = nodes[ui].p.decDeg + route.hopLimitDeg;
+        const double lo = nodes[ui].p.decDeg - hopDeg, hi = nodes[ui].p.decDeg + hopDeg;
         auto first = std::lower_bound(nodes.begin(), nodes.end(), lo,
                                       [](const Node& n, double d) { return n.p.decDeg < d; });
         for (auto it = first; it != nodes.end() && it->p.decDeg <= hi; ++it) {
@@ -141,24 +115,82 @@ HopRoute PlanHop(const StarCatalogue& stars, const ApparentFrame& frame, const E
             }
         }
     }
-    if (goal < 0) {
-        route.why = "No chain of stars within the finder's field leads to the target.";
-        return route;
-    }
     std::vector<int> chain;
     for (int i = goal; i >= 0; i = from[static_cast<std::size_t>(i)]) chain.push_back(i);
     std::reverse(chain.begin(), chain.end());
-    auto starName = [&](const Node& n) {
+    return chain;
+}
+
+}  // namespace
+
+HopRoute PlanHop(const StarCatalogue& stars, const ApparentFrame& frame, const Equatorial& target,
+                 const std::string& targetName, double targetMag, const HopOptions& o, const HopView& view) {
+    HopRoute route;
+    route.hopLimitDeg = o.finderFieldDeg / 2;
+    if (!stars.Open()) {
+        route.why = "The star catalogue cannot be read: " + stars.error();
+        return route;
+    }
+    if (!(o.finderFieldDeg > 0) || !(o.searchRadiusDeg > 0)) {
+        route.why = "The finder's field must be wider than nothing.";
+        return route;
+    }
+    const auto targetU = Unit(target);
+    const double cosSame = std::cos(kSameDeg * kRad);
+    // Every star of a route of H hops lies within H hop limits of the target,
+    // so a route found among the stars within r is the best of all once its
+    // hops times the hop limit do not exceed r. The search widens until then,
+    // and only the whole search radius falls back on the brightest star.
+    std::vector<Node> nodes;
+    std::vector<int> chain;
+    double radius = std::min(o.searchRadiusDeg, 2 * route.hopLimitDeg);
+    while (true) {
+        const bool whole = radius >= o.searchRadiusDeg;
+        const double cosRadius = std::cos(radius * kRad);
+        nodes.clear();
+        // The catalogue's places are J2000: search a little wider, then keep by the place of date.
+        stars.ForEachInCone(target.raDeg, target.decDeg, std::min(180.0, radius + 2), o.finderLimitMag,
+                            [&](const CatalogueStar& s) {
+                                const Equatorial p = frame.Of(s);
+                                const auto u = Unit(p);
+                                const double c = Dot(u, targetU);
+                                if (c >= cosRadius && c < cosSame) nodes.push_back({p, u, s.mag, s.index});
+                            });
+        std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.p.decDeg < b.p.decDeg; });
+        double startLimit = o.startMaxMag;
+        if (whole && !nodes.empty()) {
+            double brightest = std::numeric_limits<double>::infinity();
+            for (const Node& n : nodes) brightest = std::min(brightest, n.mag);
+            startLimit = std::max(o.startMaxMag, brightest);
+        }
+        chain = BestChain(nodes, targetU, route.hopLimitDeg, startLimit);
+        const double needed = static_cast<double>(chain.size()) * route.hopLimitDeg;
+        if (whole || (!chain.empty() && needed <= radius)) break;
+        radius = std::min(o.searchRadiusDeg, std::max(2 * radius, needed));
+    }
+    if (nodes.empty()) {
+        route.why = "No star of the finder's reach lies near the target.";
+        return route;
+    }
+    if (chain.empty()) {
+        route.why = "No chain of stars within the finder's field leads to the target.";
+        return route;
+    }
+    auto starName = [&](const Node& n, bool& unnamed) {
         CatalogueStar s = stars.At(n.index);
         if (s.name.empty() && s.designation.empty() && s.hip == 0) s.hip = stars.HipOf(n.index);
-        if (s.name.empty() && s.designation.empty() && s.hip == 0) return "star of mag " + Fixed(n.mag, 1);
-        return DisplayName(s);
+        unnamed = s.name.empty() && s.designation.empty() && s.hip == 0;
+        if (!unnamed) return DisplayName(s);
+        std::string name("mag ");
+        name.append(Fixed(n.mag, 1));
+        name.append(" star");
+        return name;
     };
     const Equatorial* previous = nullptr;
     for (int i : chain) {
         const Node& n = nodes[static_cast<std::size_t>(i)];
         HopStep s;
-        s.name = starName(n);
+        s.name = starName(n, s.unnamed);
         s.place = n.p;
         s.mag = n.mag;
         if (previous) {
@@ -166,7 +198,7 @@ HopRoute PlanHop(const StarCatalogue& stars, const ApparentFrame& frame, const E
             s.distanceDeg = SeparationDeg(*previous, n.p);
         }
         route.steps.push_back(std::move(s));
-        previous = &nodes[static_cast<std::size_t>(i)].p;
+        previous = &n.p;
     }
     HopStep last;
     last.name = targetName;
@@ -185,8 +217,9 @@ std::string HopStepText(const HopRoute& route, std::size_t index) {
     const HopStep& s = route.steps[index];
     std::string text = std::to_string(index + 1);
     text.append(". ");
-    std::string what = s.name;
-    if (!s.target && !std::isnan(s.mag)) {
+    auto called = [](const HopStep& step) { return step.unnamed ? "a " + step.name : step.name; };
+    std::string what = called(s);
+    if (!s.target && !s.unnamed && !std::isnan(s.mag)) {
         what.append(" (mag ");
         what.append(Fixed(s.mag, 1));
         what.append(")");
@@ -197,7 +230,7 @@ std::string HopStepText(const HopRoute& route, std::size_t index) {
         return text;
     }
     text.append("From ");
-    text.append(route.steps[index - 1].name);
+    text.append(called(route.steps[index - 1]));
     text.append(" move ");
     text.append(Fixed(s.distanceDeg, 1));
     text.append("\u00b0 ");

@@ -32,6 +32,7 @@ struct HopStep {
     bool target = false;   // the last step: the target, not a star
     std::string direction; // "upper left", ...; empty for the first step
     double distanceDeg = 0;  // from the step before; 0 for the first
+    bool unnamed = false;    // a star without name or HIP number: `name` is "mag 8.8 star"
 };
 
 struct HopRoute {
@@ -59,7 +60,7 @@ void HorizontalOf(const Equatorial& p, const HopView& view, double& altDeg, doub
 
 // One step in words: "1. Start at Vega (mag 0.0)", "2. From ζ Her move 2.6°
 // toward the upper left, to η Her (mag 3.5)", "5. From HIP 81833 move 1.9° up,
-// to M13". A star without a name or HIP number is "star of mag 7.2".
+// to M13". A star without a name or HIP number reads "a mag 8.8 star".
 std::string HopStepText(const HopRoute& route, std::size_t index);
 
 }  // namespace astro

@@ -140,11 +140,13 @@ TEST(StarHop, StepsReadAsInstructions) {
     r.found = true;
     r.steps = {{"Vega", {279.4, 38.8}, 0.03, false, "", 0},
                {"ζ Her", {250.7, 31.5}, 2.81, false, "upper left", 2.63},
+               {"mag 8.8 star", {250.6, 34.0}, 8.84, false, "right", 2.5, true},
                {"M13", {250.6, 36.4}, 5.8, true, "up", 4.96}};
     EXPECT_EQ(astro::HopStepText(r, 0), "1. Start at Vega (mag 0.0)");
     EXPECT_EQ(astro::HopStepText(r, 1), "2. From Vega move 2.6° toward the upper left, to ζ Her (mag 2.8)");
-    EXPECT_EQ(astro::HopStepText(r, 2), "3. From ζ Her move 5.0° up, to M13");
-    EXPECT_EQ(astro::HopStepText(r, 3), "");
+    EXPECT_EQ(astro::HopStepText(r, 2), "3. From ζ Her move 2.5° toward the right, to a mag 8.8 star");
+    EXPECT_EQ(astro::HopStepText(r, 3), "4. From a mag 8.8 star move 5.0° up, to M13");
+    EXPECT_EQ(astro::HopStepText(r, 4), "");
 }
 
 TEST(StarHop, NoRouteWithoutStarsSaysWhy) {
