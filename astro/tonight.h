@@ -180,6 +180,10 @@ std::string SuggestEyepiece(const EquipmentKit& kit, const Target& t);
 // coming night, this evening's.
 double ComingNight(const State& place, double instant);
 
+// The Moon sets within the night before it rises (it is up at the night's
+// start): its events read in that order.
+inline bool MoonSetsFirst(const Night& n) { return n.MoonSet < n.MoonRise; }
+
 // "HH:MM", local, rounded to the minute; "--:--" for NaN.
 std::string ClockText(double serial);
 // Hours of a time counted from 00:00 of the night's date (after midnight

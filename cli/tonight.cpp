@@ -16,6 +16,7 @@
 #include "astro/observer.h"
 #include "astro/savefile.h"
 #include "astro/time.h"
+#include "astro/nightclock.h"
 #include "astro/tonight.h"
 #include "astro/tonightexport.h"
 #include "astro/zoneinfo.h"
@@ -288,7 +289,7 @@ int AutoDst(Options& o, double firstEvening) {
     std::string why;
     const std::optional<astro::ZoneRules> rules = CityZoneRules(o.city.has_value(), o.ianaZone, why);
     if (!rules) return Fail(why);
-    o.dst = rules->AtLocalSerial(firstEvening + 0.875).dst ? 1 : 0;
+    o.dst = rules->AtLocalSerial(firstEvening + 0.875).offsetHours() - *o.zone;
     return 0;
 }
 
@@ -360,8 +361,26 @@ int TonightMain(int argc, char** argv) {
     // Without --date the evening order counts from the present moment.
     if (!o.date) plan.now = astro::PresentSerial(s.TimeZone);
     if (o.aperture) plan.apertureMm = *o.aperture;
+    // With the city's zone, the table and JSON give each time on the clock of
+    // its own instant (a night across a change of the clocks, a plan of
+    // several nights); CSV and iCalendar carry an offset with every time.
+    std::optional<astro::ZoneRules> clock;
+    if (o.dstAuto && (o.format == Format::Json || o.format == Format::Table)) {
+        std::string why;
+        clock = CityZoneRules(true, o.ianaZone, why);
+    }
     std::vector<astro::Night> nights;
-    for (int d = 0; d < days; ++d) nights.push_back(astro::PlanNight(s, first + d, plan));
+    for (int d = 0; d < days; ++d) {
+        if (!clock) {
+            nights.push_back(astro::PlanNight(s, first + d, plan));
+            continue;
+        }
+        astro::State evening = s;
+        astro::SetObserver(evening, *o.lon, *o.lat, *o.zone,
+                           clock->AtLocalSerial(first + d + 0.875).offsetHours() - *o.zone);
+        nights.push_back(astro::PlanNight(evening, first + d, plan));
+        astro::FollowClock(nights.back(), *clock);
+    }
 
     astro::PlanPlace place;
     place.name = o.city.value_or("");

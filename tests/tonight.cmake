@@ -25,7 +25,17 @@ if(TARGET noxsky AND COMMAND noxsky_test)
     "\"match:END:VCALENDAR\r\n$\"")
   noxsky_test(tonight_plain_twilights "--city \"Rome, Italy\" --dst 1 --date 2024-06-21 --json" CHECKS
     twilights.AstronomicalDusk==23:01 twilights.AstronomicalDawn==03:23 twilights.AstronomicalDawnHours=27.38~0.05)
+  # The evening first: the Moon and Saturn lead Munich's list, Saturn with the
+  # Starglass's 10 mm (70x, the highest power up to 140x the kit gives).
+  noxsky_test(tonight_evening_first "tonight --city \"Munich, Germany\" --date 2024-09-14 --json" CHECKS
+    Targets.0.Name==Moon Targets.1.Name==Saturn "\"Targets.1.Eyepiece==10 mm\"" Targets.1.Now==OFF)
+  noxsky_test(tonight_order_night "tonight --city \"Munich, Germany\" --date 2024-09-14 --order night --json" CHECKS
+    Targets.0.Name==M34)
+  # Tromso's polar night: the Moon, up at noon, sets first and rises later.
+  noxsky_test(tonight_polar_moon_order "tonight --lat 69.65 --lon 18.96 --zone 1 --dst 0 --date 2024-12-21" CHECKS
+    "\"match:Moon: sets 12:[0-9][0-9], rises 2[0-9]:[0-9][0-9], \"")
   foreach(bad IN ITEMS
+      "tonight --lat 0 --lon 0 --zone 0 --dst 0 --order score"
       "tonight --lat 0 --lon 0 --zone 0"
       "tonight --lat 0 --lon 0 --zone 0 --dst auto"
       "tonight --lat 0 --lon 0 --zone 0 --dst 0 --days 0"
