@@ -100,10 +100,9 @@ std::string FormatDecShort(double degrees) {
 }
 
 std::string FormatClock(double hours) {
-    const double H = std::floor(hours);
-    const double m = (hours - H) * 59.5;
-    const double M = std::floor(m + (m - std::floor(m)));
-    return TwoDigits(H) + ":" + TwoDigits(M);
+    const double minutes = std::floor(hours * 60 + 0.5);
+    const double H = std::floor(minutes / 60);
+    return TwoDigits(H) + ":" + TwoDigits(minutes - H * 60);
 }
 
 std::string FormatDuration(double hours, NumberMarks marks) {

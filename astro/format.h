@@ -26,8 +26,8 @@ std::string FormatDec(double degrees);
 std::string FormatRAShort(double degrees, NumberMarks marks = {});
 // Declination in degrees -> "+24°07'".
 std::string FormatDecShort(double degrees);
-// Hours -> "hh:mm" with minutes = fraction * 59.5 rounded half up, so a minute
-// of 60 never shows; the hours are not reduced (24.2 gives "24:12").
+// Hours -> "hh:mm", to the nearest minute as almanacs round (06:59:40 gives
+// "07:00"); the hours are not reduced (24.2 gives "24:12").
 std::string FormatClock(double hours);
 // Hours -> "hh:mm:ss.s".
 std::string FormatDuration(double hours, NumberMarks marks = {});

@@ -173,6 +173,11 @@ void MoonPosition(State& s) {
     s.Magnitude = MoonMagnitude(s.PhaseAngle);
 }
 
+void MoonPositionSeen(State& s) {
+    MoonPosition(s);
+    s.Alt -= s.MoonPar * std::cos(s.Alt);
+}
+
 void MoonDistance(State& s) {
     s.Dist = kEarthRadiusKm / std::sin(s.MoonPar);
     s.LightTime = (s.Dist / kKmPerAu) / kAuPerLightDayMoon;

@@ -12,6 +12,10 @@ inline constexpr double kSynodicMonth = 29.5305888531;  // days, the mean lunati
 // writes MoonLon, MoonLat, MoonPar, MoonAge and, as the body last computed,
 // Dist (km), LightTime, Diameter, PhaseAngle, RA, Dec, Azm, Alt, Magnitude.
 void MoonPosition(State& s);
+// MoonPosition, with Alt as seen from the place: the geocentric altitude less
+// the parallax at that altitude (up to a degree); Azm is unchanged. What the
+// windows show as the Moon's altitude.
+void MoonPositionSeen(State& s);
 
 // Second half of MoonPosition: Dist, LightTime, Diameter and PhaseAngle from
 // MoonPar, MoonLon and SunLon.

@@ -54,7 +54,7 @@ MoonAtMidnight MoonOfDay(State& s, double day) {
     m.diameterArcmin = s.Diameter / 60;
     EclToEqu(s, s.MoonLon, s.MoonLat);
     EquToHor(s, s.RA, s.Dec);
-    m.altitudeDeg = s.Alt * kDegPerRad;
+    m.altitudeDeg = (s.Alt - s.MoonPar * std::cos(s.Alt)) * kDegPerRad;  // as seen from the place
     return m;
 }
 
@@ -64,6 +64,24 @@ NextPhases NextPhaseDays(double moonAge) {
     if (p.fullDays > float(kSynodicMonth)) p.fullDays = float(p.fullDays - kSynodicMonth);
     p.newDays = float(kSynodicMonth - moonAge);
     p.fullFirst = moonAge < kFullMoonAge;
+    return p;
+}
+
+NextPhases NextPhaseDaysAt(double jd) {
+    const CalendarDate d = JDToCalendar(jd);
+    const auto year = static_cast<std::int16_t>(d.year), month = static_cast<std::int16_t>(d.month),
+               day = static_cast<std::int16_t>(d.day);
+    double full = 0, fresh = 0;
+    // The lunation numbers of the date and the ones around it hold both next phases.
+    for (std::int16_t offset = -1; offset <= 3; ++offset) {
+        const double f = FullMoonJD(year, month, day, offset), n = NewMoonJD(year, month, day, offset);
+        if (f > jd && (full == 0 || f < full)) full = f;
+        if (n > jd && (fresh == 0 || n < fresh)) fresh = n;
+    }
+    NextPhases p;
+    p.fullDays = float(full - jd);
+    p.newDays = float(fresh - jd);
+    p.fullFirst = full < fresh;
     return p;
 }
 

@@ -48,6 +48,9 @@ struct NextPhases {
     bool fullFirst = false;  // the Full Moon comes before the New Moon
 };
 NextPhases NextPhaseDays(double moonAge);
+// The same from the exact phase instants (NewMoonJD, FullMoonJD) after a
+// Julian Date (UT): what the list of phases shows.
+NextPhases NextPhaseDaysAt(double jd);
 
 // Geographic longitude (radians, east positive, -pi..pi) of the meridian on
 // which right ascension ra stands at the state's sidereal time.

@@ -135,7 +135,8 @@ CalendarDate JDToCalendar(double jd) {
 }
 
 void JDToDateText(State& s, double jd) {
-    const CalendarDate date = JDToCalendar(jd);
+    // To the nearest minute first, so that 23:59:40 reads 00:00 of the next date.
+    const CalendarDate date = JDToCalendar(std::floor(jd * 1440 + 0.5) / 1440 + 1e-9);
     const double day = std::floor(date.day);
     char text[32];
     std::snprintf(text, sizeof text, "%ld/%02d/%02d", date.year, date.month, static_cast<int>(day));

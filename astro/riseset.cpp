@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/crossing.h"
 #include "astro/format.h"
 #include "astro/moon.h"
 #include "astro/sun.h"
@@ -129,9 +130,28 @@ std::string MoonRiseSet(State& s, std::int16_t which) {
     RiseSetAzimuth(s, s.Dec, s.ObsLat);
     if (which == -1) s.MoonRise = 24 * x;
     if (which == 1) s.MoonSet = 24 * x;
-    s.MoonTransit = Rev24(EventMidpoint(s.MoonRise, s.MoonSet) * std::cos(std::fabs(s.Dec)));
+    s.MoonTransit = MoonTransitHours(s);
     if (x >= 0 && x <= 1) return FormatClock(Rev24(24 * x));
     return std::string(kOtherDayText);
+}
+
+double MoonTransitHours(State& s) {
+    const double day0 = std::floor(s.CurDate);
+    if (!CalcJD(s, day0 - 0.1) || !CalcJD(s, day0 + 1.1)) return 0;
+    const auto hourAngle = [&s](double t) {
+        CalcJD(s, t);
+        MoonPosition(s);
+        return std::remainder(s.LST - s.RA, kTwoPi);  // -pi..pi: rising through 0 at the transit
+    };
+    // Two-hour samples (the hour angle gains 29 degrees in that time), refined
+    // to a second; the wrap from +pi to -pi is a falling crossing.
+    double best = day0 + 0.5, distance = 2;
+    for (const Crossing& c : FindCrossings(hourAngle, 0, day0 - 0.1, day0 + 1.1, 1.0 / 12, 1.0 / 86400))
+        if (c.rising && std::fabs(c.t - (day0 + 0.5)) < distance) {
+            distance = std::fabs(c.t - (day0 + 0.5));
+            best = c.t;
+        }
+    return Rev24(24 * (best - day0));
 }
 
 }  // namespace astro

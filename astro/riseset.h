@@ -36,11 +36,18 @@ inline constexpr std::int16_t kSunriseDepression = 1;
 std::string SunRiseSet(State& s, std::int16_t which, std::int16_t a);
 
 // Moonrise (-1) or moonset (1) on the date of CurDate. Writes MoonRise or
-// MoonSet (24 * day fraction, not reduced), MoonTransit, RiseAzm, SetAzm and
+// MoonSet (24 * day fraction, not reduced), MoonTransit (the true transit of
+// MoonTransitHours), RiseAzm, SetAzm and
 // returns the FormatClock text, "--:--" when the event falls on another date,
 // or "--/--" with the three Moon times 0 when there is none. Leaves the state
 // at its last trial instant.
 std::string MoonRiseSet(State& s, std::int16_t which);
+
+// The Moon's meridian transit on the date of CurDate (+ DayOffset): the instant
+// its hour angle passes 0, found by the crossing search, in hours of local
+// clock time 0..24; on a date the Moon does not cross the meridian, the
+// transit nearest to it. Leaves the state at its last trial instant.
+double MoonTransitHours(State& s);
 
 // Midpoint of a rise and a set in clock hours, not reduced; when the rise
 // comes later in the clock day than the set, the midpoint of the night-time arc

@@ -1,119 +1,52 @@
 #include "astro/zoneinfo.h"
 
-#include <algorithm>
+#include <date/tz.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <vector>
 
 #include "astro/datafile.h"
+#include "astro/time.h"
 
 namespace astro {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
+using Seconds = std::chrono::seconds;
 constexpr double kUnixEpochSerial = 25569;  // serial of 1970-01-01
 
-// Days from 1970-01-01 to a proleptic Gregorian date.
-std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+// The system's zone files list every change up to 2037 and leave the later
+// years to a rule that date/tz does not read. Beyond that the rule in force
+// repeats with the calendar: 28 years hold 7 leap days and 10,227 days, a whole
+// number of weeks, so dates fall on the same weekdays (exact from 1901 to 2099).
+constexpr std::int64_t kHorizon = 2114380800;             // 2037-01-01 00:00, Unix seconds
+constexpr std::int64_t kCalendarCycle = 10227LL * 86400;  // 28 years, seconds
+
+// Whole seconds since 1970 of a serial, to the millisecond first so that a
+// serial a hair below a whole second lands on it.
+std::int64_t UnixSeconds(double serial) {
+    const auto ms = static_cast<std::int64_t>(std::llround((serial - kUnixEpochSerial) * 86400000.0));
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
-std::int64_t YearOf(std::int64_t days) {
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t doe = days - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    return yoe + era * 400 + (mp >= 10 ? 1 : 0);
+// Whole cycles to go back for an instant past the tables.
+std::int64_t Fold(std::int64_t unixSeconds) {
+    return unixSeconds < kHorizon ? 0 : (unixSeconds - kHorizon) / kCalendarCycle + 1;
 }
 
-bool IsLeap(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(std::int64_t y, int m) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return kDays[m - 1] + (m == 2 && IsLeap(y));
+std::string FixedAbbreviation(int seconds) {
+    if (seconds == 0) return "UTC";
+    const int minutes = std::abs(seconds) / 60;
+    char buf[16];
+    if (minutes % 60)
+        std::snprintf(buf, sizeof buf, "UTC%c%d:%02d", seconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    else
+        std::snprintf(buf, sizeof buf, "UTC%c%d", seconds < 0 ? '-' : '+', minutes / 60);
+    return buf;
 }
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-// Local seconds (since 1970-01-01 local) at which a rule date falls in year y.
-std::int64_t RuleLocalSeconds(const PosixZone::Date& r, std::int64_t y) {
-    const std::int64_t jan1 = DaysFromCivil(y, 1, 1);
-    std::int64_t day = jan1;
-    if (r.kind == 'M') {
-        const std::int64_t first = DaysFromCivil(y, r.month, 1);
-        const int weekday = static_cast<int>(((first % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
-        int d = 1 + (r.day - weekday + 7) % 7 + (r.week - 1) * 7;
-        while (d > DaysInMonth(y, r.month)) d -= 7;
-        day = first + d - 1;
-    } else if (r.kind == 'J') {
-        day = jan1 + r.day - 1 + (IsLeap(y) && r.day >= 60 ? 1 : 0);
-    } else {
-        day = jan1 + r.day;
-    }
-    return day * kDay + r.seconds;
-}
-
-// Cursor over a rule text.
-struct Scanner {
-    std::string_view s;
-    std::size_t i = 0;
-    bool done() const { return i >= s.size(); }
-    char peek() const { return done() ? '\0' : s[i]; }
-    bool eat(char c) {
-        if (peek() != c) return false;
-        ++i;
-        return true;
-    }
-    bool number(int& out, int max) {
-        const std::size_t from = i;
-        long v = 0;
-        while (!done() && s[i] >= '0' && s[i] <= '9' && i - from < 6) v = v * 10 + (s[i++] - '0');
-        if (i == from || v > max) return false;
-        out = static_cast<int>(v);
-        return true;
-    }
-    bool name() {
-        if (eat('<')) {
-            while (!done() && s[i] != '>') ++i;
-            return eat('>');
-        }
-        const std::size_t from = i;
-        while (!done() && ((s[i] >= 'A' && s[i] <= 'Z') || (s[i] >= 'a' && s[i] <= 'z'))) ++i;
-        return i - from >= 3;
-    }
-    // [+-]hh[:mm[:ss]] as seconds; hours up to `maxHours`.
-    bool time(int& out, int maxHours) {
-        const int sign = eat('-') ? -1 : (eat('+'), 1);
-        int h = 0, m = 0, sec = 0;
-        if (!number(h, maxHours)) return false;
-        if (eat(':') && !number(m, 59)) return false;
-        if (peek() == ':' && (eat(':'), !number(sec, 59))) return false;
-        out = sign * (h * 3600 + m * 60 + sec);
-        return true;
-    }
-    bool date(PosixZone::Date& d) {
-        if (eat('M')) {
-            d.kind = 'M';
-            if (!number(d.month, 12) || d.month < 1 || !eat('.') || !number(d.week, 5) || d.week < 1 || !eat('.') ||
-                !number(d.day, 6))
-                return false;
-        } else if (eat('J')) {
-            d.kind = 'J';
-            if (!number(d.day, 365) || d.day < 1) return false;
-        } else {
-            d.kind = 'D';
-            if (!number(d.day, 365)) return false;
-        }
-        d.seconds = 7200;
-        return !eat('/') || time(d.seconds, 167);
-    }
-};
 
 }  // namespace
 
@@ -164,131 +97,65 @@ ZoneLinks ReadZoneLinks(const std::string& dir) {
     return ParseZoneLinks(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::optional<PosixZone> PosixZone::Parse(std::string_view text) {
-    Scanner sc{text};
-    PosixZone z;
-    int west = 0;
-    if (!sc.name() || !sc.time(west, 24)) return std::nullopt;
-    z.stdOffset = -west;
-    z.dstOffset = z.stdOffset;
-    if (sc.done()) return z;
-    if (!sc.name()) return std::nullopt;
-    z.hasDst = true;
-    z.dstOffset = z.stdOffset + 3600;
-    if (sc.peek() != ',' && !sc.done()) {
-        if (!sc.time(west, 24)) return std::nullopt;
-        z.dstOffset = -west;
-    }
-    if (sc.done()) {
-        // No rule given: the United States' rule, as POSIX systems assume.
-        z.start = {'M', 3, 2, 0, 7200};
-        z.end = {'M', 11, 1, 0, 7200};
+std::optional<ZoneRules> ZoneRules::Load(const std::string& id) {
+    if (id.empty()) return std::nullopt;
+    try {
+        ZoneRules z;
+        z.zone_ = date::locate_zone(id);
+        z.id_ = id;
         return z;
+    } catch (const std::exception&) {
+        return std::nullopt;  // unknown id, or no tz database on the system
     }
-    if (!sc.eat(',') || !sc.date(z.start) || !sc.eat(',') || !sc.date(z.end) || !sc.done()) return std::nullopt;
-    return z;
 }
 
-std::pair<int, bool> PosixZone::At(std::int64_t t) const {
-    if (!hasDst) return {stdOffset, false};
-    const std::int64_t year = YearOf(FloorDiv(t + stdOffset, kDay));
-    const std::int64_t start = RuleLocalSeconds(this->start, year) - stdOffset;
-    const std::int64_t end = RuleLocalSeconds(this->end, year) - dstOffset;
-    const bool dst = start < end ? (t >= start && t < end) : !(t >= end && t < start);
-    return {dst ? dstOffset : stdOffset, dst};
-}
-
-std::optional<ZoneRules> ZoneRules::Parse(std::string_view b) {
-    const auto u32 = [&b](std::size_t at) {
-        return std::uint32_t(std::uint8_t(b[at])) << 24 | std::uint32_t(std::uint8_t(b[at + 1])) << 16 |
-               std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint32_t(std::uint8_t(b[at + 3]));
-    };
-    const auto header = [&](std::size_t at, std::uint32_t (&n)[6]) {
-        if (b.size() < at + 44 || b.substr(at, 4) != "TZif") return false;
-        for (int k = 0; k < 6; ++k) n[k] = u32(at + 20 + 4 * std::size_t(k));
-        for (std::uint32_t v : n)
-            if (v > 100000) return false;
-        return n[4] >= 1;  // at least one type
-    };
-    // Counts: isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt.
-    std::uint32_t n[6];
-    if (!header(0, n)) return std::nullopt;
-    const char version = b[4];
-    std::size_t at = 44;
-    std::size_t timeBytes = 4;
-    if (version >= '2') {
-        at += n[3] * 4 + n[3] + n[4] * 6 + n[5] + n[2] * 8 + n[1] + n[0];
-        if (!header(at, n)) return std::nullopt;
-        at += 44;
-        timeBytes = 8;
-    }
-    const std::size_t need = n[3] * timeBytes + n[3] + n[4] * 6 + n[5] + n[2] * (timeBytes + 4) + n[1] + n[0];
-    if (b.size() < at + need) return std::nullopt;
+ZoneRules ZoneRules::Fixed(double offsetHours, bool dst) {
     ZoneRules z;
-    for (std::uint32_t k = 0; k < n[3]; ++k) {
-        const std::size_t p = at + k * timeBytes;
-        const std::int64_t t = timeBytes == 8 ? std::int64_t(std::uint64_t(u32(p)) << 32 | u32(p + 4))
-                                              : std::int64_t(std::int32_t(u32(p)));
-        if (!z.times_.empty() && t <= z.times_.back()) return std::nullopt;
-        z.times_.push_back(t);
-    }
-    at += n[3] * timeBytes;
-    for (std::uint32_t k = 0; k < n[3]; ++k) {
-        const std::uint8_t idx = std::uint8_t(b[at + k]);
-        if (idx >= n[4]) return std::nullopt;
-        z.index_.push_back(idx);
-    }
-    at += n[3];
-    for (std::uint32_t k = 0; k < n[4]; ++k) {
-        const std::size_t p = at + 6 * k;
-        z.types_.push_back({std::int32_t(u32(p)), b[p + 4] != 0});
-    }
-    at += need - n[3] * timeBytes - n[3];
-    if (timeBytes == 8 && at < b.size() && b[at] == '\n') {
-        const std::size_t end = b.find('\n', at + 1);
-        if (end != std::string_view::npos && end > at + 1) z.footer_ = PosixZone::Parse(b.substr(at + 1, end - at - 1));
-    }
+    z.fixedSeconds_ = static_cast<int>(std::lround(offsetHours * 3600));
+    z.fixedDst_ = dst;
     return z;
 }
 
-std::optional<ZoneRules> ZoneRules::Load(const std::string& id, const std::string& dir) {
-    // A zone id, never a path out of the folder.
-    if (id.empty() || id.size() > 64 || id.front() == '/' || id.find("..") != std::string::npos) return std::nullopt;
-    for (char c : id)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '_' ||
-              c == '-' || c == '+'))
-            return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (ReadFileHead(dir + "/" + id, 1u << 20, bytes, error) != FileRead::Ok) return std::nullopt;
-    return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+LocalClock ClockAt(const ZoneRules& zone, double utSerial) {
+    if (!zone.zone_) return {zone.fixedSeconds_, zone.fixedDst_, FixedAbbreviation(zone.fixedSeconds_)};
+    std::int64_t t = UnixSeconds(utSerial);
+    t -= Fold(t) * kCalendarCycle;
+    const date::sys_info i = zone.zone_->get_info(date::sys_seconds(Seconds(t)));
+    return {static_cast<int>(i.offset.count()), i.save.count() != 0, i.abbrev};
 }
 
-ZoneRules::Offset ZoneRules::AtUtc(std::int64_t t) const {
-    if (footer_ && (times_.empty() || t >= times_.back())) {
-        const auto [offset, dst] = footer_->At(t);
-        return {offset, dst};
+LocalInstant InstantOfLocal(const ZoneRules& zone, double localSerial) {
+    if (!zone.zone_) return {localSerial - zone.fixedSeconds_ / 86400.0, LocalInstant::Unique, 0};
+    const std::int64_t l = UnixSeconds(localSerial);
+    const std::int64_t shift = Fold(l) * kCalendarCycle;
+    const date::local_info i = zone.zone_->get_info(date::local_seconds(Seconds(l - shift)));
+    LocalInstant out;
+    // Unique, the first of two, or moved forward by the gap: all read with the
+    // offset in force before the change.
+    out.utSerial = localSerial - static_cast<double>(i.first.offset.count()) / 86400.0;
+    if (i.result != date::local_info::unique) {
+        out.kind = i.result == date::local_info::ambiguous ? LocalInstant::Repeated : LocalInstant::Skipped;
+        out.gapSeconds = static_cast<int>(std::abs((i.second.offset - i.first.offset).count()));
     }
-    if (times_.empty() || t < times_.front()) return {types_.front().offset, types_.front().dst};
-    const std::size_t k = std::size_t(std::upper_bound(times_.begin(), times_.end(), t) - times_.begin()) - 1;
-    const Type& type = types_[index_[k]];
-    return {type.offset, type.dst};
+    return out;
 }
 
-ZoneRules::Offset ZoneRules::AtLocal(std::int64_t local) const {
-    const Offset before = AtUtc(local - kDay);
-    const Offset first = AtUtc(local - before.seconds);
-    if (first.seconds == before.seconds) return first;  // also the first reading of a repeated hour
-    const Offset second = AtUtc(local - first.seconds);
-    return second.seconds == first.seconds ? second : before;  // a skipped hour keeps the earlier offset
+std::string LocalTimeNote(const LocalInstant& at, double read, double taken, const std::string& abbreviation) {
+    if (at.kind == LocalInstant::Unique) return {};
+    const CivilTime r = FromSerial(read + 0.5 / 86400), t = FromSerial(taken + 0.5 / 86400);  // whole seconds
+    char buf[160];
+    if (at.kind == LocalInstant::Repeated)
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d occurs twice; taken as the first, %02d:%02d %s", r.year,
+                      r.month, r.day, r.hour, r.minute, t.hour, t.minute, abbreviation.c_str());
+    else
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d does not exist (the clocks skip %d min); taken as %02d:%02d %s",
+                      r.year, r.month, r.day, r.hour, r.minute, at.gapSeconds / 60, t.hour, t.minute,
+                      abbreviation.c_str());
+    return buf;
 }
 
-ZoneRules::Offset ZoneRules::AtUtcSerial(double utcSerial) const {
-    return AtUtc(std::llround((utcSerial - kUnixEpochSerial) * kDay));
-}
-
-ZoneRules::Offset ZoneRules::AtLocalSerial(double localSerial) const {
-    return AtLocal(std::llround((localSerial - kUnixEpochSerial) * kDay));
+LocalClock ZoneRules::AtLocalSerial(double localSerial) const {
+    return ClockAt(*this, InstantOfLocal(*this, localSerial).utSerial);
 }
 
 }  // namespace astro

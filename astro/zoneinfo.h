@@ -1,14 +1,17 @@
-// The computer's time-zone database, read without Qt: the links between zone
-// ids (tzdata.zi) and the offsets of one zone through time (its TZif file).
+// The clock of a place: the offsets and abbreviations of its time zone through
+// time (Howard Hinnant's date/tz over the system's tz database), or a fixed
+// offset chosen by hand; and the links between zone ids (tzdata.zi).
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
+
+namespace date {
+class time_zone;
+}
 
 namespace astro {
 
@@ -31,54 +34,60 @@ ZoneLinks ParseZoneLinks(std::string_view tzdataZi);
 // Reads <dir>/tzdata.zi; empty when it is missing.
 ZoneLinks ReadZoneLinks(const std::string& dir = ZoneInfoDir());
 
-// A POSIX TZ rule ("GMT0BST,M3.5.0/1,M10.5.0"), as TZif files end with for
-// the instants after their last transition.
-struct PosixZone {
-    struct Date {
-        char kind = 'M';  // 'M' month.week.day, 'J' Julian day 1..365 without Feb 29, 'D' day 0..365
-        int month = 0, week = 0, day = 0;
-        int seconds = 7200;  // local time of the change
-    };
-    int stdOffset = 0, dstOffset = 0;  // seconds east of UTC
-    bool hasDst = false;
-    Date start, end;
+// What a clock of the zone reads at an instant.
+struct LocalClock {
+    int offsetSeconds = 0;     // east of UT, daylight saving included
+    bool dst = false;          // daylight saving in effect
+    std::string abbreviation;  // "BST", "EDT", "+1030"; "UTC+1" for a fixed offset
 
-    static std::optional<PosixZone> Parse(std::string_view text);
-    // Offset east of UTC and whether daylight saving applies at a UTC instant.
-    std::pair<int, bool> At(std::int64_t unixSeconds) const;
+    double offsetDays() const { return offsetSeconds / 86400.0; }
+    double offsetHours() const { return offsetSeconds / 3600.0; }
 };
 
-// The offsets of one zone through time, from its TZif file.
+// A local clock reading as an instant. A reading that occurs twice (the hour
+// repeated when the clocks go back) is the first of the two; a reading the
+// clocks skip is moved forward by the gap (01:30 on a night that springs
+// forward at 01:00 becomes 02:30 of the new offset).
+struct LocalInstant {
+    enum Kind { Unique, Repeated, Skipped };
+    double utSerial = 0;  // date serial of UT
+    Kind kind = Unique;
+    int gapSeconds = 0;  // the length of the repeated or skipped interval
+};
+
+class ZoneRules;
+// The clock in force at an instant of universal time (a date serial of UT).
+LocalClock ClockAt(const ZoneRules& zone, double utSerial);
+// The instant a local clock reading (a local date serial) stands for.
+LocalInstant InstantOfLocal(const ZoneRules& zone, double localSerial);
+
+// The note for a local reading the clocks repeat or skip, as the instant was
+// taken: "2024-10-27 01:30 occurs twice; taken as the first, 01:30 BST" or
+// "2024-03-31 01:30 does not exist (the clocks skip 60 min); taken as 02:30 BST".
+// `read` and `taken` are local date serials.
+std::string LocalTimeNote(const LocalInstant& at, double read, double taken, const std::string& abbreviation);
+
+// A place's clock rules: an IANA zone, or a fixed offset.
 class ZoneRules {
 public:
-    struct Offset {
-        int seconds = 0;  // east of UTC, daylight saving included
-        bool dst = false;
-    };
+    // The zone of an IANA id or link ("Europe/London", "US/Eastern");
+    // nothing for an id the system's tz database does not know.
+    static std::optional<ZoneRules> Load(const std::string& id);
+    // A clock that keeps one offset all year (daylight saving chosen by hand).
+    static ZoneRules Fixed(double offsetHours, bool dst = false);
 
-    static std::optional<ZoneRules> Parse(std::string_view bytes);
-    // Reads <dir>/<id>; nothing for an unknown id or a file that is no TZif.
-    static std::optional<ZoneRules> Load(const std::string& id, const std::string& dir = ZoneInfoDir());
-
-    Offset AtUtc(std::int64_t unixSeconds) const;
-    // At a local civil time; in the hour a change skips or repeats, the
-    // offset before the change.
-    Offset AtLocal(std::int64_t localSeconds) const;
-
-    // The same for date serials (days since 1899-12-30): a UTC serial and a
-    // local civil serial.
-    Offset AtUtcSerial(double utcSerial) const;
-    Offset AtLocalSerial(double localSerial) const;
+    const std::string& id() const { return id_; }  // empty for a fixed offset
+    bool isFixed() const { return zone_ == nullptr; }
+    // The clock in force at a local reading, taken as InstantOfLocal takes it.
+    LocalClock AtLocalSerial(double localSerial) const;
 
 private:
-    struct Type {
-        int offset;
-        bool dst;
-    };
-    std::vector<std::int64_t> times_;   // transitions, UTC seconds, rising
-    std::vector<std::uint8_t> index_;   // type after each transition
-    std::vector<Type> types_;
-    std::optional<PosixZone> footer_;   // after the last transition
+    friend LocalClock ClockAt(const ZoneRules& zone, double utSerial);
+    friend LocalInstant InstantOfLocal(const ZoneRules& zone, double localSerial);
+    const date::time_zone* zone_ = nullptr;
+    std::string id_;
+    int fixedSeconds_ = 0;
+    bool fixedDst_ = false;
 };
 
 }  // namespace astro

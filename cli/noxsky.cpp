@@ -58,7 +58,7 @@ const std::vector<Body>& Bodies() {
          true,
          "AU"},
         {"Moon",
-         astro::MoonPosition,
+         astro::MoonPositionSeen,
          {NOX_FIELD(RA), NOX_FIELD(Dec), NOX_FIELD(Azm), NOX_FIELD(Alt), NOX_FIELD(Dist), NOX_FIELD(Diameter),
           NOX_FIELD(MoonLon), NOX_FIELD(MoonLat), NOX_FIELD(MoonPar), NOX_FIELD(MoonAge), NOX_FIELD(LightTime),
           NOX_FIELD(PhaseAngle), NOX_FIELD(Magnitude)},
@@ -351,20 +351,30 @@ std::string OutOfRange(double instant, double timeZone) {
            (serial < astro::kFirstSerial ? "before the year 100" : "after the year 9999");
 }
 
-// Daylight saving of the city's zone at the instant of the options: the local
-// date and time, the Julian Date or the present.
-int AutoDst(Options& o, double localDate) {
+// The city's clock at the instant of the options (the Julian Date, the local
+// date and time, or the present) as the daylight saving added to its zone. A
+// local time the clocks repeat is the first of the two, one they skip moves
+// forward by the gap (`localDate` follows), with a note on stderr.
+int AutoDst(Options& o, double& localDate) {
     std::string why;
     const std::optional<astro::ZoneRules> rules = CityZoneRules(o.city.has_value(), o.ianaZone, why);
     if (!rules) return Fail(why);
-    bool dst = false;
-    if (o.jd)
-        dst = rules->AtUtcSerial(*o.jd - astro::kJDOfSerialZero).dst;
-    else if (o.date)
-        dst = rules->AtLocalSerial(localDate).dst;
-    else
-        dst = rules->AtUtcSerial(astro::PresentSerial(0)).dst;
-    o.dst = dst ? 1 : 0;
+    astro::LocalClock clock;
+    if (o.jd) {
+        clock = astro::ClockAt(*rules, *o.jd - astro::kJDOfSerialZero);
+    } else if (o.date) {
+        const astro::LocalInstant at = astro::InstantOfLocal(*rules, localDate);
+        clock = astro::ClockAt(*rules, at.utSerial);
+        if (at.kind != astro::LocalInstant::Unique) {
+            const double moved = at.utSerial + clock.offsetDays();
+            std::fprintf(stderr, "noxsky: note: %s\n",
+                         astro::LocalTimeNote(at, localDate, moved, clock.abbreviation).c_str());
+            localDate = moved;
+        }
+    } else {
+        clock = astro::ClockAt(*rules, astro::PresentSerial(0));
+    }
+    o.dst = clock.offsetHours() - *o.zone;
     return 0;
 }
 
@@ -429,13 +439,10 @@ int main(int argc, char** argv) {
         if (std::string why = cli::PlaceAtCity(o, argv[0], c); !why.empty()) return Fail(why);
     if (o.city && !o.dst) o.dstAuto = true;
     if (o.dstAuto && o.jd && (o.date || o.time)) return Fail("--jd cannot be combined with --date or --time");
-    if (o.dstAuto) {
-        double localDate = 0;
-        if (o.date) {
-            localDate = astro::DateSerial(o.date->year, o.date->month, o.date->day);
-            if (o.time) localDate += astro::TimeSerial(o.time->hour, o.time->minute, o.time->second);
-        }
-        if (const int rc = AutoDst(o, localDate)) return rc;
+    double dateSerial = 0;
+    if (o.date) {
+        dateSerial = astro::DateSerial(o.date->year, o.date->month, o.date->day);
+        if (o.time) dateSerial += astro::TimeSerial(o.time->hour, o.time->minute, o.time->second);
     }
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
         if (!*value) return Fail(std::string("missing ") + name);
@@ -452,12 +459,9 @@ int main(int argc, char** argv) {
 
     State s;
     astro::SetObserver(s, *o.lon, *o.lat, *o.zone, *o.dst);
+    if (o.dstAuto)
+        if (const int rc = AutoDst(o, dateSerial)) return rc;
 
-    double dateSerial = 0;
-    if (o.date) {
-        dateSerial = astro::DateSerial(o.date->year, o.date->month, o.date->day);
-        if (o.time) dateSerial += astro::TimeSerial(o.time->hour, o.time->minute, o.time->second);
-    }
     double instant = astro::PresentSerial(s.TimeZone);
     if (o.jd)
         instant = *o.jd - astro::kJDOfSerialZero + s.TimeZone;

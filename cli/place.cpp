@@ -36,7 +36,7 @@ std::optional<astro::ZoneRules> CityZoneRules(bool haveCity, const std::string& 
         return std::nullopt;
     }
     std::optional<astro::ZoneRules> rules = astro::ZoneRules::Load(ianaZone);
-    if (!rules) error = "no rules for the time zone " + ianaZone + " in " + astro::ZoneInfoDir() + "; give --dst 0 or 1";
+    if (!rules) error = "no rules for the time zone " + ianaZone + " in the system's tz database; give --dst 0 or 1";
     return rules;
 }
 

@@ -27,6 +27,8 @@ packages+=(qt6-l10n-tools qt6-translations-l10n)
 packages+=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 # The placement test runs the tool windows under Xvfb with a window manager.
 packages+=(openbox x11-utils)
+# Time-zone rules: Howard Hinnant's date/tz over the system's tz database.
+packages+=(libhowardhinnant-date-dev tzdata)
 # Only for building and checking the Debian packages by hand (cpack -G DEB).
 if [[ "${1:-}" == "--packaging" ]]; then
   packages+=(lintian fakeroot dpkg-dev devscripts)

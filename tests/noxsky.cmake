@@ -39,11 +39,21 @@ if(TARGET noxsky)
     JD=5373484.4999884~1e-6)
 
   # The Sun's and the Moon's rows carry the times of the day's searches, as the
-  # lines under the table do.
+  # lines under the table do. The Moon's transit is its meridian crossing of
+  # that date, 00:01 BST, before its 03:24 set (the midpoint of the rise and the
+  # set times cos|Dec| gave 00:30).
   noxsky_test(table "--date 2024-06-21 --time 12:00:00 --lat 51.4769 --lon 0 --zone 0 --dst 1" CHECKS
-    "\"match:Sun  [^\n]* 04:42   13:02 21:22 \"" "\"match:Moon  [^\n]* 21:43   00:30 03:24 \""
-    "\"match:Sunrise: 04:42 [|] 13:02 [|] Sunset: 21:22\"" "\"match:Moonrise: 21:43 [|] 00:30 [|] Moonset: 03:24\"")
-  noxsky_test(help "--help")
+    "\"match:Sun  [^\n]* 04:42   13:02 21:22 \"" "\"match:Moon  [^\n]* 21:43   00:01 03:24 \""
+    "\"match:Sunrise: 04:42 [|] 13:02 [|] Sunset: 21:22\"" "\"match:Moonrise: 21:43 [|] 00:01 [|] Moonset: 03:24\"")
+  # Munich, 2024-09-14 (CEST): the Moon crosses the meridian at 22:20
+  # (timeanddate.com's table for Munich), within two minutes.
+  noxsky_test(moon_transit "--city \"Munich, Germany\" --date 2024-09-14 --json" CHECKS
+    events.MoonTransit=22.333~0.034)
+  noxsky_test(help "--help" CHECKS "\"match:commands:[^a-z]+tonight +plan the night\"")
+  # A city by its German name: Munich (GeoNames 2867714: 48.13743 N,
+  # 11.57549 E), not Garching bei München (48.249 N), whose name holds it.
+  noxsky_test(city_other_name "--city München --date 2024-09-14" CHECKS
+    "\"match:latitude 48[.]1374, longitude 11[.]5755[^0-9]\"")
 
   foreach(bad IN ITEMS
       "--lat 0 --lon 0 --zone 0 --dst 0 --bogus"
@@ -74,7 +84,7 @@ if(TARGET noxsky)
   noxsky_test(city_shipped "--city \"Tokyo, Japan\" --dst 0 --date 2000-01-01 --time 21:00:00 --json" CHECKS
     JD=2451545.0~1e-6)
   # The place as the window's search finds it, and daylight saving from its
-  # zone at the instant (the zone files of the tests, not the computer's).
+  # zone at the instant.
   noxsky_test(city_auto_summer "--city london --date 2024-07-15" CHECKS "match:UTC[+]1[)]" "match:Sunrise:.05:01")
   noxsky_test(city_auto_winter "--city London --dst auto --date 2024-01-15" CHECKS "match:UTC[+]0[)]")
   noxsky_test(city_auto_south_winter "--city \"Sydney, Australia\" --date 2024-07-15" CHECKS "match:UTC[+]10[)]")
@@ -85,8 +95,35 @@ if(TARGET noxsky)
     "match:UTC-3[)]" "match:Jupiter" "nomatch:Saturn")
   noxsky_test(city_tie "--city Obs. --dst 0" EXIT 2 STDERR "fits several places equally well")
   noxsky_test(dst_auto_needs_city "--lat 51 --lon 0 --zone 0 --dst auto" EXIT 2 STDERR "needs --city")
-  set_tests_properties(noxsky.city_auto_summer noxsky.city_auto_winter noxsky.city_auto_south_winter
-    noxsky.city_auto_south_summer noxsky.city_auto_jd PROPERTIES ENVIRONMENT "TZDIR=${CMAKE_CURRENT_LIST_DIR}/data/zoneinfo")
+  # Nights across a change of the clocks: each time on the clock of its own
+  # instant. References: timeanddate.com for London (27 October 2024 sunset
+  # 16:42 GMT, 28 October 16:40 GMT; on the change night astronomical dawn
+  # 04:53 GMT and sunrise 06:46 GMT) and NOAA's solar equations worked by hand
+  # for the others (New York: 9 March sunset 17:57 EST, 10 March sunrise 07:15
+  # EDT, sunset 18:58 EDT; Auckland: 6 April sunset 19:07 NZDT, 7 April sunrise
+  # 06:40 NZST; Sydney: 5 October sunset 18:01 AEST, 6 October sunrise 06:25
+  # AEDT). Hours count from 00:00 of the evening's date.
+  noxsky_test(tonight_fall_back "tonight --city \"London, United Kingdom\" --date 2024-10-26 --days 3 --json"
+    CHECKS Nights.0.Twilights.SunSet==17:44 Nights.0.Twilights.AstronomicalDawn==04:53
+    Nights.0.Twilights.SunRise==06:46 Nights.0.Twilights.SunRiseHours=30.765~0.02
+    Nights.1.Twilights.SunSet==16:42 Nights.2.Twilights.SunSet==16:40)
+  noxsky_test(tonight_spring_forward "tonight --city \"New York City\" --date 2024-03-09 --days 2 --json"
+    CHECKS Nights.0.Twilights.SunSetHours=17.947~0.02 Nights.0.Twilights.SunRiseHours=31.248~0.02
+    Nights.1.Twilights.SunSet==18:58)
+  noxsky_test(tonight_south_fall_back "tonight --city \"Auckland, New Zealand\" --date 2024-04-06 --json"
+    CHECKS Twilights.SunSetHours=19.123~0.02 Twilights.SunRiseHours=30.66~0.02)
+  noxsky_test(tonight_south_spring_forward "tonight --city \"Sydney, Australia\" --date 2024-10-05 --json"
+    CHECKS Twilights.SunSetHours=18.015~0.02 Twilights.SunRiseHours=30.424~0.02)
+  # Local readings the clocks repeat or skip, by the rule the window follows:
+  # London's two 01:30s on 27 October 2024 are taken as the first (BST, 00:30
+  # UT = JD 2460610.5 + 0.5/24); 01:30 on 31 March 2024 does not exist and
+  # moves forward by the gap to 02:30 BST (01:30 UT = JD 2460400.5625).
+  noxsky_test(local_repeated "--city \"London, United Kingdom\" --date 2024-10-27 --time 01:30:00 --json"
+    STDERR "2024-10-27 01:30 occurs twice; taken as the first, 01:30 BST" CHECKS JD=2460610.5208333~1e-6)
+  noxsky_test(local_skipped "--city \"London, United Kingdom\" --date 2024-03-31 --time 01:30:00 --json"
+    STDERR "2024-03-31 01:30 does not exist (the clocks skip 60 min); taken as 02:30 BST" CHECKS JD=2460400.5625~1e-6)
+  noxsky_test(local_skipped_new_york "--city \"New York City\" --date 2024-03-10 --time 02:30:00 --json"
+    STDERR "taken as 03:30 EDT" CHECKS JD=2460379.8125~1e-6)
   noxsky_test(star "--star 2343" CHECKS
     record=2343~0 values.0.type=5~0 values.0.value=1.767819~1e-6 values.8.type=0~0
     values.5.value==A1 values.10.value=32349~0 values.12.value==Sirius)

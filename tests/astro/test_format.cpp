@@ -46,8 +46,11 @@ TEST(Format, Clock) {
         double hours;
         const char* text;
     };
-    for (auto [h, want] : {Case{6.5, "06:30"}, Case{6.999, "06:59"}, Case{10.5083, "10:30"}, Case{10.4917, "10:29"},
-                           Case{12.25, "12:15"}, Case{24.2, "24:12"}, Case{-0.25, "-01:45"}, Case{0, "00:00"}}) {
+    // To the nearest minute: 30.498 min reads 30, 29.502 min reads 30 too, and
+    // 6 h 59.94 min reads 07:00 (the hour carries).
+    for (auto [h, want] : {Case{6.5, "06:30"}, Case{6.999, "07:00"}, Case{10.5083, "10:30"}, Case{10.4917, "10:30"},
+                           Case{10.4910, "10:29"}, Case{12.25, "12:15"}, Case{24.2, "24:12"}, Case{-0.25, "-01:45"},
+                           Case{0, "00:00"}, Case{23.99, "23:59"}}) {
         EXPECT_EQ(FormatClock(h), want) << h;
     }
 }

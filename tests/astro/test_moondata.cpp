@@ -57,6 +57,23 @@ TEST(MoonDetails, NextPhases) {
     EXPECT_FALSE(at20.fullFirst);
 }
 
+TEST(MoonDetails, NextPhasesFromTheExactInstants) {
+    // Reference: USNO phases of the Moon, 2024: Full 18 September 02:34 UT,
+    // New 2 October 18:49 UT, Full 17 October 11:26 UT.
+    struct Case {
+        double ut;  // serial of UT
+        double full, fresh;
+        bool fullFirst;
+    };
+    for (const Case& c : {Case{DateSerial(2024, 9, 14) + TimeSerial(18, 46, 0), 3.3250, 18.0021, true},
+                          Case{DateSerial(2024, 9, 20), 27.4764, 12.7840, false}}) {
+        const NextPhases p = NextPhaseDaysAt(c.ut + kJDOfSerialZero);
+        EXPECT_NEAR(p.fullDays, c.full, 0.002) << c.ut;  // within 3 minutes
+        EXPECT_NEAR(p.newDays, c.fresh, 0.002) << c.ut;
+        EXPECT_EQ(p.fullFirst, c.fullFirst) << c.ut;
+    }
+}
+
 TEST(MoonDetails, ObserverAngleIsNotMirrored) {
     State s;
     s.SunRA = 0;

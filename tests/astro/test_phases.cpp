@@ -19,9 +19,10 @@ std::string Local(State& s, double jd, double zoneHours = 0) {
 }  // namespace
 
 TEST(Phases, July2009Lists) {
-    const char* newMoons[] = {"2009/06/22 19:35", "2009/07/22 02:34", "2009/08/20 10:02",
+    // To the nearest minute (USNO: New Moon 22 July 02:35, Full Moon 6 August 00:55 UT).
+    const char* newMoons[] = {"2009/06/22 19:35", "2009/07/22 02:35", "2009/08/20 10:02",
                               "2009/09/18 18:44", "2009/10/18 05:33", "2009/11/16 19:14"};
-    const char* fullMoons[] = {"2009/06/07 18:12", "2009/07/07 09:21", "2009/08/06 00:54",
+    const char* fullMoons[] = {"2009/06/07 18:12", "2009/07/07 09:22", "2009/08/06 00:55",
                                "2009/09/04 16:03", "2009/10/04 06:10", "2009/11/02 19:14"};
     State s;
     for (std::int16_t offset = 0; offset < 6; ++offset) {
@@ -61,7 +62,8 @@ TEST(Phases, DateTextAcrossTheCalendarReform) {
     };
     for (auto [jd, date, time] :
          {Case{2299160.5, "1582/10/15", "00:00"}, Case{2299159.5, "1582/10/04", "00:00"},
-          Case{2451545.0, "2000/01/01", "12:00"}, Case{2451545.5 - 1.0 / 86400, "2000/01/01", "23:59"},
+          Case{2451545.0, "2000/01/01", "12:00"}, Case{2451545.5 - 40.0 / 86400, "2000/01/01", "23:59"},
+          Case{2451545.5 - 20.0 / 86400, "2000/01/02", "00:00"},  // nearest minute: the next date
           Case{2455035.5, "2009/07/23", "00:00"}}) {
         State s;
         JDToDateText(s, jd);

@@ -182,14 +182,30 @@ TEST(MoonRiseSet, EventsOnAndOffTheDate) {
     const std::string set = MoonRiseSet(s, 1);
     EXPECT_NEAR(ClockHours(set), 11 + 26 / 60.0, 10.0 / 60);
     EXPECT_NEAR(s.MoonSet, ClockHours(set), 1.0 / 60);
-    EXPECT_NEAR(s.MoonTransit, Rev24(EventMidpoint(s.MoonRise, s.MoonSet) * std::cos(std::fabs(s.Dec))), 1e-12);
     EXPECT_GE(s.RiseAzm, 0);
+    // The transit is the Moon on the meridian: hour angle 0 within 0.05 degrees.
+    State onMeridian = Observer(51.4769, 0, 0, 0, 0);
+    ASSERT_TRUE(CalcJD(onMeridian, DateSerial(2024, 1, 3) + s.MoonTransit / 24));
+    MoonPosition(onMeridian);
+    EXPECT_NEAR(std::remainder(onMeridian.LST - onMeridian.RA, 2 * kPi) * kDegPerRad, 0, 0.05);
 
     // The search's last trial is the Moon's position at that instant.
     State fresh = Observer(51.4769, 0, 0, 0, 0);
     ASSERT_TRUE(CalcJD(fresh, s.JD - kJDOfSerialZero));
     MoonPosition(fresh);
     EXPECT_EQ(fresh.RA, s.RA);
+}
+
+TEST(MoonRiseSet, TransitIsTheMeridianCrossing) {
+    // Munich, 2024-09-14, CEST: the Moon crosses the meridian at 22:20
+    // (timeanddate.com's Moon table for Munich); the midpoint of rise and set
+    // times cos|Dec| gave 21:57.
+    State s = Observer(48.1372, 11.5755, 1, 1, DateSerial(2024, 9, 14));
+    MoonRiseSet(s, -1);
+    MoonRiseSet(s, 1);
+    EXPECT_NEAR(s.MoonTransit, 22 + 20 / 60.0, 2 / 60.0);
+    State again = Observer(48.1372, 11.5755, 1, 1, DateSerial(2024, 9, 14));
+    EXPECT_NEAR(MoonTransitHours(again), s.MoonTransit, 1e-6);
 }
 
 TEST(MoonRiseSet, CircumpolarMoonHasNoEvent) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "astro/time.h"
@@ -11,16 +9,6 @@
 namespace {
 
 const std::string kZoneDir = NOX_TEST_DATA "/zoneinfo";
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Unix seconds of a UTC (or local) civil time.
-std::int64_t Unix(int y, int mo, int d, int h = 0, int mi = 0) {
-    return std::llround((astro::DateSerial(y, mo, d) + astro::TimeSerial(h, mi, 0) - 25569) * 86400);
-}
 
 }  // namespace
 
@@ -43,90 +31,99 @@ TEST(ZoneLinks, AliasesAndOldNamesFindTheirZone) {
     EXPECT_TRUE(astro::ReadZoneLinks(kZoneDir + "/nowhere").empty());
 }
 
-TEST(ZoneRules, OffsetsAndDaylightSavingThroughTheYear) {
+// Reference: the zones' statutory rules. EU: last Sunday of March and of
+// October at 01:00 UT. United States: second Sunday of March 02:00 local, first
+// Sunday of November 02:00 local. New Zealand: first Sunday of April 03:00
+// NZDT, last Sunday of September 02:00 NZST. New South Wales: first Sunday of
+// April 03:00 AEDT, first Sunday of October 02:00 AEST. Lord Howe Island: half
+// an hour, first Sunday of April 02:00 and first Sunday of October 02:00.
+TEST(ZoneRules, ClockOnBothSidesOfEachChange) {
     struct Case {
         const char* zone;
-        std::int64_t utc;
+        double ut;  // UT serial
         int offset;
         bool dst;
+        const char* abbreviation;
     };
+    const auto ut = [](int y, int mo, int d, int h, int mi) { return astro::DateSerial(y, mo, d) + astro::TimeSerial(h, mi, 0); };
     for (const Case& c : {
-             Case{"Europe/London", Unix(2024, 1, 15, 12), 0, false},
-             Case{"Europe/London", Unix(2024, 7, 15, 12), 3600, true},
-             Case{"Europe/London", Unix(2024, 3, 31, 0, 59), 0, false},  // the change at 01:00 UTC
-             Case{"Europe/London", Unix(2024, 3, 31, 1, 0), 3600, true},
-             Case{"Europe/London", Unix(2090, 7, 15, 12), 3600, true},  // after the file's table: its rule
-             Case{"Europe/London", Unix(2090, 12, 15, 12), 0, false},
-             Case{"Australia/Sydney", Unix(2024, 1, 15), 39600, true},
-             Case{"Australia/Sydney", Unix(2024, 7, 15), 36000, false},
-             Case{"Australia/Sydney", Unix(2099, 1, 15), 39600, true},
-             Case{"Asia/Tokyo", Unix(2024, 7, 15), 32400, false},
-             Case{"Asia/Tokyo", Unix(2099, 7, 15), 32400, false},
-             Case{"America/New_York", Unix(2024, 7, 15), -14400, true},
-             Case{"America/New_York", Unix(1950, 1, 15), -18000, false},
+             Case{"Europe/London", ut(2024, 10, 27, 0, 59), 3600, true, "BST"},
+             Case{"Europe/London", ut(2024, 10, 27, 1, 0), 0, false, "GMT"},
+             Case{"Europe/London", ut(2024, 3, 31, 0, 59), 0, false, "GMT"},
+             Case{"Europe/London", ut(2024, 3, 31, 1, 0), 3600, true, "BST"},
+             Case{"America/New_York", ut(2024, 3, 10, 6, 59), -18000, false, "EST"},  // 01:59 EST
+             Case{"America/New_York", ut(2024, 3, 10, 7, 0), -14400, true, "EDT"},    // 03:00 EDT
+             Case{"Pacific/Auckland", ut(2024, 4, 6, 13, 59), 46800, true, "NZDT"},   // 02:59 NZDT
+             Case{"Pacific/Auckland", ut(2024, 4, 6, 14, 0), 43200, false, "NZST"},   // 02:00 NZST
+             Case{"Australia/Sydney", ut(2024, 10, 5, 15, 59), 36000, false, "AEST"},  // 01:59 AEST
+             Case{"Australia/Sydney", ut(2024, 10, 5, 16, 0), 39600, true, "AEDT"},    // 03:00 AEDT
+             Case{"Australia/Lord_Howe", ut(2024, 10, 5, 15, 29), 37800, false, "+1030"},  // 01:59
+             Case{"Australia/Lord_Howe", ut(2024, 10, 5, 15, 30), 39600, true, "+11"},     // 02:30
+             Case{"Asia/Tokyo", ut(2024, 7, 15, 0, 0), 32400, false, "JST"},
+             // Past the zone files' tables (2037): the rule in force repeats.
+             Case{"Europe/London", ut(2090, 7, 15, 12, 0), 3600, true, "BST"},
+             Case{"Europe/London", ut(2090, 10, 29, 0, 59), 3600, true, "BST"},  // last Sunday: the 29th
+             Case{"Europe/London", ut(2090, 10, 29, 1, 0), 0, false, "GMT"},
+             Case{"Australia/Sydney", ut(2099, 1, 15, 0, 0), 39600, true, "AEDT"},
+             Case{"America/New_York", ut(1950, 1, 15, 0, 0), -18000, false, "EST"},
          }) {
-        const auto rules = astro::ZoneRules::Load(c.zone, kZoneDir);
+        const auto rules = astro::ZoneRules::Load(c.zone);
         ASSERT_TRUE(rules) << c.zone;
-        const astro::ZoneRules::Offset o = rules->AtUtc(c.utc);
-        EXPECT_EQ(o.seconds, c.offset) << c.zone << " " << c.utc;
-        EXPECT_EQ(o.dst, c.dst) << c.zone << " " << c.utc;
+        const astro::LocalClock clock = astro::ClockAt(*rules, c.ut);
+        EXPECT_EQ(clock.offsetSeconds, c.offset) << c.zone << " " << c.ut;
+        EXPECT_EQ(clock.dst, c.dst) << c.zone << " " << c.ut;
+        EXPECT_EQ(clock.abbreviation, c.abbreviation) << c.zone << " " << c.ut;
     }
 }
 
-TEST(ZoneRules, LocalTimesAroundTheChangesTakeTheEarlierOffsetWhereAmbiguous) {
-    const auto london = astro::ZoneRules::Load("Europe/London", kZoneDir);
-    ASSERT_TRUE(london);
-    struct Case {
-        std::int64_t local;
-        int offset;
-    };
-    for (const Case& c : {Case{Unix(2024, 3, 31, 0, 30), 0}, Case{Unix(2024, 3, 31, 1, 30), 0},  // skipped hour
-                          Case{Unix(2024, 3, 31, 2, 30), 3600}, Case{Unix(2024, 10, 27, 0, 30), 3600},
-                          Case{Unix(2024, 10, 27, 1, 30), 3600},  // repeated hour: its first reading
-                          Case{Unix(2024, 10, 27, 2, 30), 0}, Case{Unix(2024, 7, 15), 3600}})
-        EXPECT_EQ(london->AtLocal(c.local).seconds, c.offset) << c.local;
-    // Serials: 2024-07-15 00:00 in London is summer time; 2024-07-14 23:00 UTC is the same instant.
-    EXPECT_TRUE(london->AtLocalSerial(astro::DateSerial(2024, 7, 15)).dst);
-    EXPECT_TRUE(london->AtUtcSerial(astro::DateSerial(2024, 7, 14) + astro::TimeSerial(23, 0, 0)).dst);
-}
-
-TEST(ZoneRules, ThePosixRuleAgreesWithTheTransitionTable) {
-    // The rules the files end with, checked against the files' own tables
-    // (which run to 2037) every 10 hours over twelve years.
+TEST(ZoneRules, RepeatedReadingsAreTheFirstAndSkippedOnesMoveForwardByTheGap) {
     struct Case {
         const char* zone;
-        const char* rule;
+        int y, mo, d, h, mi;      // local reading
+        int utH, utMi, utDay;     // the instant taken, UT (day of the month)
+        astro::LocalInstant::Kind kind;
+        int gap;  // seconds
     };
-    for (const Case& c : {Case{"Europe/London", "GMT0BST,M3.5.0/1,M10.5.0"},
-                          Case{"Australia/Sydney", "AEST-10AEDT,M10.1.0,M4.1.0/3"},
-                          Case{"America/New_York", "EST5EDT,M3.2.0,M11.1.0"}}) {
-        const auto rules = astro::ZoneRules::Load(c.zone, kZoneDir);
-        const auto posix = astro::PosixZone::Parse(c.rule);
-        ASSERT_TRUE(rules && posix) << c.zone;
-        int mismatches = 0;
-        for (std::int64_t t = Unix(2025, 1, 1); t < Unix(2037, 1, 1); t += 36000) {
-            const auto [offset, dst] = posix->At(t);
-            mismatches += offset != rules->AtUtc(t).seconds || dst != rules->AtUtc(t).dst;
-        }
-        EXPECT_EQ(mismatches, 0) << c.zone;
+    using K = astro::LocalInstant::Kind;
+    for (const Case& c : {
+             Case{"Europe/London", 2024, 10, 27, 1, 30, 0, 30, 27, K::Repeated, 3600},  // 01:30 BST
+             Case{"Europe/London", 2024, 10, 27, 2, 30, 2, 30, 27, K::Unique, 0},
+             Case{"Europe/London", 2024, 3, 31, 1, 30, 1, 30, 31, K::Skipped, 3600},  // 02:30 BST
+             Case{"Europe/London", 2024, 3, 31, 0, 30, 0, 30, 31, K::Unique, 0},
+             Case{"America/New_York", 2024, 3, 10, 2, 30, 7, 30, 10, K::Skipped, 3600},  // 03:30 EDT
+             Case{"America/New_York", 2024, 11, 3, 1, 30, 5, 30, 3, K::Repeated, 3600},  // 01:30 EDT
+             Case{"Pacific/Auckland", 2024, 4, 7, 2, 30, 13, 30, 6, K::Repeated, 3600},  // 02:30 NZDT
+             Case{"Australia/Sydney", 2024, 10, 6, 2, 30, 16, 30, 5, K::Skipped, 3600},  // 03:30 AEDT
+             Case{"Australia/Lord_Howe", 2024, 10, 6, 2, 15, 15, 45, 5, K::Skipped, 1800},  // 02:45 +11
+             Case{"Australia/Lord_Howe", 2024, 4, 7, 1, 45, 14, 45, 6, K::Repeated, 1800},  // 01:45 +11
+         }) {
+        const auto rules = astro::ZoneRules::Load(c.zone);
+        ASSERT_TRUE(rules) << c.zone;
+        const double local = astro::DateSerial(c.y, c.mo, c.d) + astro::TimeSerial(c.h, c.mi, 0);
+        const astro::LocalInstant at = astro::InstantOfLocal(*rules, local);
+        const double want = astro::DateSerial(c.y, c.mo, c.utDay) + astro::TimeSerial(c.utH, c.utMi, 0);
+        EXPECT_NEAR(at.utSerial, want, 0.5 / 86400) << c.zone << " " << c.h << ":" << c.mi;
+        EXPECT_EQ(at.kind, c.kind) << c.zone;
+        EXPECT_EQ(at.gapSeconds, c.gap) << c.zone;
     }
-    const auto india = astro::PosixZone::Parse("<+0530>-5:30");
-    ASSERT_TRUE(india);
-    EXPECT_EQ(india->At(Unix(2024, 7, 1)).first, 19800);
-    const auto us = astro::PosixZone::Parse("EST5EDT");  // no rule: the United States' one
-    ASSERT_TRUE(us);
-    EXPECT_TRUE(us->At(Unix(2024, 7, 1)).second);
-    for (const char* bad : {"", "E5", "EST", "EST5EDT,M13.1.0,M11.1.0", "EST5EDT,M3.2.0", "EST5EDT,M3.2.0,M11.1.0x"})
-        EXPECT_FALSE(astro::PosixZone::Parse(bad)) << bad;
+    const auto london = astro::ZoneRules::Load("Europe/London");
+    const double read = astro::DateSerial(2024, 3, 31) + astro::TimeSerial(1, 30, 0);
+    const astro::LocalInstant skipped = astro::InstantOfLocal(*london, read);
+    EXPECT_EQ(astro::LocalTimeNote(skipped, read, read + 1.0 / 24, "BST"),
+              "2024-03-31 01:30 does not exist (the clocks skip 60 min); taken as 02:30 BST");
 }
 
-TEST(ZoneRules, RefusesWhatIsNoZoneFile) {
-    const std::string london = FileText(kZoneDir + "/Europe/London");
-    ASSERT_GT(london.size(), 100u);
-    EXPECT_TRUE(astro::ZoneRules::Parse(london));
-    EXPECT_FALSE(astro::ZoneRules::Parse(london.substr(0, london.size() / 2)));
-    EXPECT_FALSE(astro::ZoneRules::Parse("TZif2 and then nothing"));
-    EXPECT_FALSE(astro::ZoneRules::Parse(FileText(kZoneDir + "/tzdata.zi")));
+TEST(ZoneRules, FixedOffsetsAndUnknownZones) {
+    const astro::ZoneRules india = astro::ZoneRules::Fixed(5.5);
+    const astro::LocalClock c = astro::ClockAt(india, astro::DateSerial(2024, 7, 1));
+    EXPECT_EQ(c.offsetSeconds, 19800);
+    EXPECT_EQ(c.abbreviation, "UTC+5:30");
+    EXPECT_EQ(astro::ClockAt(astro::ZoneRules::Fixed(-4, true), 0).abbreviation, "UTC-4");
+    EXPECT_TRUE(astro::ClockAt(astro::ZoneRules::Fixed(-4, true), 0).dst);
+    EXPECT_NEAR(astro::InstantOfLocal(india, 100.5).utSerial, 100.5 - 5.5 / 24, 1e-12);
     for (const char* id : {"../zoneinfo/Europe/London", "/etc/passwd", "Europe/Nowhere", "", "tzdata.zi"})
-        EXPECT_FALSE(astro::ZoneRules::Load(id, kZoneDir)) << id;
+        EXPECT_FALSE(astro::ZoneRules::Load(id)) << id;
+    // Links name their zone.
+    ASSERT_TRUE(astro::ZoneRules::Load("US/Eastern"));
+    EXPECT_EQ(astro::ClockAt(*astro::ZoneRules::Load("US/Eastern"), astro::DateSerial(2024, 7, 1)).abbreviation, "EDT");
 }

@@ -35,6 +35,13 @@ if(NOT EXIT EQUAL 0)
   return()
 endif()
 
+if(NOT STDERR STREQUAL "")
+  string(FIND "${err}" "${STDERR}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "noxsky ${ARGS}: stderr lacks '${STDERR}': ${err}")
+  endif()
+endif()
+
 separate_arguments(checks UNIX_COMMAND "${CHECKS}")
 foreach(check IN LISTS checks)
   if(check MATCHES "^match:(.*)$")
