@@ -66,13 +66,16 @@ TEST(StarCatalogue, BrightStarsHaveTheirHipparcosValuesAndNames) {
 }
 
 // The indexed search against a scan of every star: at the RA wrap, near both
-// poles, on the equator and over a zone boundary.
+// poles, on the equator, over a zone boundary, and at high declinations where
+// the RA span of a zone must be taken at its poleward edge (at Dec 75 a 5-degree
+// circle spans 19.4 degrees of RA at Dec 75, only 18.4 at Dec 74).
 TEST(StarCatalogue, ConeSearchFindsExactlyTheStarsAScanFinds) {
     struct Case {
         double ra, dec, radius, limit;
     };
     for (const Case& c : {Case{359.8, 10.3, 1.5, 10.5}, Case{0.1, -0.5, 2, 9}, Case{120, 88.7, 3, 10.5},
-                          Case{250.42, 36.46, 4, 8}, Case{201.7, -89.2, 2.5, 10.5}, Case{83.8, -5.0, 0.3, 10.5}}) {
+                          Case{250.42, 36.46, 4, 8}, Case{201.7, -89.2, 2.5, 10.5}, Case{83.8, -5.0, 0.3, 10.5},
+                          Case{40, 75, 5, 10.5}, Case{300, -70.5, 6, 10.5}}) {
         std::set<std::uint32_t> indexed, scanned;
         Stars().ForEachInCone(c.ra, c.dec, c.radius, c.limit,
                               [&](const astro::CatalogueStar& s) { indexed.insert(s.index); });
