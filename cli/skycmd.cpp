@@ -101,17 +101,6 @@ void PlaceOptions(ArgParser& p, Options& o) {
     p.flag("--help", "show this help", [&o] { o.help = true; });
 }
 
-// Daylight saving in hours at a local reading of the zone's clock: its offset
-// less the standard zone where the rules tell the offset, else their flag.
-template <class Rules>
-double DstHours(const Rules& rules, double localSerial, double zoneHours) {
-    const auto clock = rules.AtLocalSerial(localSerial);
-    if constexpr (requires { clock.offsetHours(); })
-        return clock.offsetHours() - zoneHours;
-    else
-        return clock.dst ? 1.0 : 0.0;
-}
-
 // The observer and the instant of the options in `s`; the local serial in
 // `instant`. Returns an error text or empty.
 std::string ResolvePlace(Options& o, const char* argv0, astro::State& s, double& instant) {
@@ -128,7 +117,8 @@ std::string ResolvePlace(Options& o, const char* argv0, astro::State& s, double&
         std::string why;
         const std::optional<astro::ZoneRules> rules = CityZoneRules(o.city.has_value(), o.ianaZone, why);
         if (!rules) return why;
-        o.dst = DstHours(*rules, o.date ? local : astro::PresentSerial(*o.zone), *o.zone);
+        // The clock at the local reading: a time the clocks skip moves forward by the gap.
+        o.dst = rules->AtLocalSerial(o.date ? local : astro::PresentSerial(*o.zone)).offsetHours() - *o.zone;
     }
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
         if (!*value) return std::string("missing ") + name;
