@@ -1,5 +1,6 @@
 #include "astro/tonightexport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -218,7 +219,8 @@ std::string IcsFold(const std::string& line) {
 }
 
 std::string TonightICalendar(std::span<const Night> nights, std::span<const Night> twilightNights,
-                             std::span<const PhaseEvent> phases, const PlanPlace& place, double stamp) {
+                             std::span<const PhaseEvent> phases, const PlanPlace& place, double stamp,
+                             std::span<const std::string> chosen) {
     const double z = place.zoneHours;
     const std::string key = PlaceKey(place);
     const std::string where = place.name.empty() ? key : place.name;
@@ -227,9 +229,18 @@ std::string TonightICalendar(std::span<const Night> nights, std::span<const Nigh
         "METHOD:PUBLISH\r\n";
     out += IcsFold("X-WR-CALNAME:" + IcsEscape("Tonight at " + where)) + "\r\n";
     const std::string dtstamp = IcsUtc(stamp, 0);
-    for (const Night& n : nights)
-        for (const Target& t : n.targets) {
-            if (t.tooNearSun) continue;
+    for (const Night& n : nights) {
+        std::vector<const Target*> listed;
+        for (const Target& t : n.targets)
+            if (!t.tooNearSun && (chosen.empty() || std::find(chosen.begin(), chosen.end(), t.name) != chosen.end()))
+                listed.push_back(&t);
+        if (chosen.empty()) {
+            std::stable_sort(listed.begin(), listed.end(),
+                             [](const Target* x, const Target* y) { return x->score > y->score; });
+            if (listed.size() > std::size_t(kCalendarTargets)) listed.resize(std::size_t(kCalendarTargets));
+        }
+        for (const Target* pt : listed) {
+            const Target& t = *pt;
             Event e;
             e.uid = "tonight-" + DateStamp(n.date) + "-" + Slug(t.name) + key + "@nox";
             e.start = IcsUtc(t.from, z);
@@ -239,6 +250,7 @@ std::string TonightICalendar(std::span<const Night> nights, std::span<const Nigh
                             "\u00B0, magnitude " + Fixed(t.magnitude, 1) + "\n" + t.note + "\n" + where;
             Write(out, e, dtstamp);
         }
+    }
     for (const Night& n : twilightNights) {
         const std::string times =
             "Sunset " + ClockText(n.SunSet) + ", civil dusk " + ClockText(n.CivilDusk) + ", nautical dusk " +

@@ -38,14 +38,18 @@ std::string DarknessText(const Night& night);
 // CRLF line ends, fields quoted where they hold a comma, quote or line end.
 std::string TonightCsv(std::span<const Night> nights, const PlanPlace& place);
 
-// An iCalendar file: one event per target window of the nights; for each of
-// the `twilightDays` nights from the first, the evening twilight, the dark
-// hours and the morning twilight; the Moon's quarters within those days.
+// An iCalendar file: for each of the `twilightNights` the evening twilight,
+// the dark hours and the morning twilight; the Moon's quarters; and one event
+// per target window of the nights: the targets named in `chosen` (the ones a
+// user ticked), or without a choice the kCalendarTargets best by score of
+// each night.
 // `stamp` (a UTC serial) is the DTSTAMP of every event. UIDs depend only on
 // the place, the date and the event, so a file made again replaces the
 // events of the one before in a calendar.
+inline constexpr int kCalendarTargets = 5;
 std::string TonightICalendar(std::span<const Night> nights, std::span<const Night> twilightNights,
-                             std::span<const PhaseEvent> phases, const PlanPlace& place, double stamp);
+                             std::span<const PhaseEvent> phases, const PlanPlace& place, double stamp,
+                             std::span<const std::string> chosen = {});
 
 // Text escaping and folding of RFC 5545: a content line of more than 75 octets
 // continues on lines that begin with a space, never inside a UTF-8 character.

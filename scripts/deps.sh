@@ -19,6 +19,8 @@ packages=(
 # Test-time tools: the packaging test validates the desktop entry and the
 # AppStream metadata of the installed tree with them.
 packages+=(appstream desktop-file-utils)
+# The Tonight window's print test reads the PDF's words and their boxes.
+packages+=(poppler-utils)
 # The windows' translations: lupdate/lrelease at build time, Qt's own
 # translations (dialog buttons) at run time.
 packages+=(qt6-l10n-tools qt6-translations-l10n)

@@ -1,5 +1,6 @@
 #include "skywin/frmtonight.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -45,7 +46,39 @@ const char* const kColumns[] = {
     QT_TRANSLATE_NOOP("skywin::frmTonight", "Target"), QT_TRANSLATE_NOOP("skywin::frmTonight", "From"),
     QT_TRANSLATE_NOOP("skywin::frmTonight", "To"),     QT_TRANSLATE_NOOP("skywin::frmTonight", "Best"),
     QT_TRANSLATE_NOOP("skywin::frmTonight", "Where"),  QT_TRANSLATE_NOOP("skywin::frmTonight", "Mag"),
-    QT_TRANSLATE_NOOP("skywin::frmTonight", "Size"),   QT_TRANSLATE_NOOP("skywin::frmTonight", "Note")};
+    QT_TRANSLATE_NOOP("skywin::frmTonight", "Size"),   QT_TRANSLATE_NOOP("skywin::frmTonight", "Eyepiece"),
+    QT_TRANSLATE_NOOP("skywin::frmTonight", "Note")};
+constexpr int kNoteColumn = 8;
+
+// The common names of the deep-sky list, said in the window's language.
+[[maybe_unused]] const char* const kDeepSkyNames[] = {QT_TRANSLATE_NOOP("DeepSkyName", "Andromeda"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Blackeye Galaxy"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Bode's Galaxy"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Butterfly Cluster"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Cat's Eye Galaxy"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Cetus A"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Cigar Galaxy"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Crab Nebula"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Dumbbell Nebula"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Eagle Nebula"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Great Hercules Cluster"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Lagoon Nebula"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Milky Way patch"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Omega Nebula"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Orion Nebula"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Pinwheel"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Pleiades"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Praesepe"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Ptolemy's Cluster"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Ring Nebula"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Sombrero"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Southern Pinwheel"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Sunflower Galaxy"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Triangulum"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Trifid Nebula"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Virgo A"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Whirlpool"),
+                                                      QT_TRANSLATE_NOOP("DeepSkyName", "Wild Duck Cluster")};
 
 QColor SkyColour(double sunAlt) {
     if (sunAlt > astro::kSunsetAltitude) return kDay;
@@ -55,10 +88,17 @@ QColor SkyColour(double sunAlt) {
     return kNight;
 }
 
+// A number with the decimal mark of the window's language.
+QString Decimal(double v, int decimals) {
+    QString text = QLocale().toString(v, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')) && QLocale().toDouble(text) == 0) text.remove(0, 1);  // no "-0.0"
+    return text;
+}
+
 QString SizeText(double arcsec) {
     if (arcsec <= 0) return {};
-    if (arcsec < 120) return QString::number(arcsec, 'f', arcsec < 10 ? 1 : 0) + QStringLiteral("\"");
-    return QString::number(arcsec / 60, 'f', 0) + QStringLiteral("'");
+    if (arcsec < 120) return Decimal(arcsec, arcsec < 10 ? 1 : 0) + QStringLiteral("\"");
+    return Decimal(arcsec / 60, 0) + QStringLiteral("'");
 }
 
 QString Said(const char* text) { return QCoreApplication::translate("skywin::frmTonight", text); }
@@ -74,8 +114,14 @@ QString Said(const char* text) { return QCoreApplication::translate("skywin::frm
     QT_TRANSLATE_NOOP("DeepSky", "spiral galaxy"),    QT_TRANSLATE_NOOP("DeepSky", "star cloud"),
     QT_TRANSLATE_NOOP("DeepSky", "supernova remnant")};
 
+// The decimal points of a piece of the core's text as the locale writes them.
+QString LocalNumbers(QString piece) {
+    static const QRegularExpression kDecimal(QStringLiteral("(\\d)\\.(\\d)"));
+    return piece.replace(kDecimal, QStringLiteral("\\1") + QLocale().decimalPoint() + QStringLiteral("\\2"));
+}
+
 QString NoteText(const std::string& note) {
-    enum Arg { Plain, Name, Kind };  // how a captured piece is said
+    enum Arg { Plain, Name, Kind };  // how a captured piece is said; numbers with the locale's decimal mark
     struct Form {
         const char* pattern;
         const char* text;
@@ -115,7 +161,7 @@ QString NoteText(const std::string& note) {
             const Arg how = f.args[std::size_t(i - 1)];
             out = out.arg(how == Name   ? gui::Name(piece.toStdString())
                           : how == Kind ? QCoreApplication::translate("DeepSky", piece.toUtf8().constData())
-                                        : piece);
+                                        : LocalNumbers(piece));
         }
         return out;
     }
@@ -139,7 +185,7 @@ QString DayOfNight(double serial) {
 
 // How dark the night gets, as the core's DarknessText says it.
 QString DarknessOfNight(const astro::Night& n) {
-    const QString low = QString::number(n.darkestSunAltitude, 'f', 1) + gui::kDegree;
+    const QString low = Decimal(n.darkestSunAltitude, 1) + gui::kDegree;
     const QString when = ClockOfNight(n, n.darkestTime);
     switch (n.sky) {
     case astro::NightSky::MidnightSun:
@@ -165,17 +211,29 @@ QString DarknessOfNight(const astro::Night& n) {
         .arg(ClockOfNight(n, n.AstronomicalDusk), ClockOfNight(n, n.AstronomicalDawn));
 }
 
+// A target's title in the window's language: a deep-sky object's common
+// name after its designation translated.
+QString TitleText(const astro::Target& t) {
+    if (t.kind == astro::TargetKind::DeepSky && t.title.size() > t.name.size() + 1 &&
+        t.title.compare(0, t.name.size() + 1, t.name + " ") == 0) {
+        const std::string common = t.title.substr(t.name.size() + 1);
+        return ToQString(t.name) + QLatin1Char(' ') + QCoreApplication::translate("DeepSkyName", common.c_str());
+    }
+    return gui::Name(t.title);
+}
+
 // The cells of a target's row.
 QStringList RowTexts(const astro::Night& n, const astro::Target& t) {
-    if (t.tooNearSun) return {gui::Name(t.title), {}, {}, {}, {}, {}, {}, gui::Name(t.note)};
-    return {gui::Name(t.title),
+    if (t.tooNearSun) return {TitleText(t), {}, {}, {}, {}, {}, {}, {}, gui::Name(t.note)};
+    return {TitleText(t),
             ClockOfNight(n, t.from),
             ClockOfNight(n, t.to),
             ClockOfNight(n, t.best),
             QCoreApplication::translate("Compass", t.direction.c_str()) + QStringLiteral(", ") +
-                QString::number(t.altitude, 'f', 0) + gui::kDegree,
-            QString::number(t.magnitude, 'f', 1).replace(QStringLiteral("-0.0"), QStringLiteral("0.0")),
+                Decimal(t.altitude, 0) + gui::kDegree,
+            Decimal(t.magnitude, 1),
             SizeText(t.sizeArcsec),
+            ToQString(t.eyepiece),
             NoteText(t.note)};
 }
 
@@ -184,17 +242,19 @@ QString TimesText(const astro::Night& n) {
     QString dark;
     for (const astro::Interval& iv : n.darkHours)
         dark += (dark.isEmpty() ? QString() : QStringLiteral(", ")) + t(iv.from) + QStringLiteral("-") + t(iv.to);
-    return QCoreApplication::translate(
-               "skywin::frmTonight",
-               "Sunset %1 | civil dusk %2 | nautical dusk %3 | astronomical dusk %4\n"
-               "Astronomical dawn %5 | nautical dawn %6 | civil dawn %7 | sunrise %8\n%9\n"
-               "Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): "
-               "%15 h%16")
+    // The Moon's events in the order they happen within the night.
+    const QString rises = Said(QT_TRANSLATE_NOOP("skywin::frmTonight", "rises %1")).arg(t(n.MoonRise));
+    const QString sets = Said(QT_TRANSLATE_NOOP("skywin::frmTonight", "sets %1")).arg(t(n.MoonSet));
+    const QString moonEvents =
+        astro::MoonSetsFirst(n) ? sets + QStringLiteral(", ") + rises : rises + QStringLiteral(", ") + sets;
+    return QCoreApplication::translate("skywin::frmTonight",
+                                       "Sunset %1 | civil dusk %2 | nautical dusk %3 | astronomical dusk %4\n"
+                                       "Astronomical dawn %5 | nautical dawn %6 | civil dawn %7 | sunrise %8\n%9\n"
+                                       "Moon: %10, %11, %12% lit, age %13 days. Dark hours (no Sun, no Moon): %14 h%15")
         .arg(t(n.SunSet), t(n.CivilDusk), t(n.NauticalDusk), t(n.AstronomicalDusk), t(n.AstronomicalDawn),
              t(n.NauticalDawn), t(n.CivilDawn), t(n.SunRise), DarknessOfNight(n))
-        .arg(t(n.MoonRise), t(n.MoonSet), gui::Name(n.moonPhase), QString::number(n.moonFraction * 100, 'f', 0),
-             QString::number(n.moonAge, 'f', 1), QString::number(n.darkHoursTotal, 'f', 1),
-             dark.isEmpty() ? QString() : QStringLiteral(": ") + dark);
+        .arg(moonEvents, gui::Name(n.moonPhase), Decimal(n.moonFraction * 100, 0), Decimal(n.moonAge, 1),
+             Decimal(n.darkHoursTotal, 1), dark.isEmpty() ? QString() : QStringLiteral(": ") + dark);
 }
 
 // Draws the 24-hour bar into `r` (user units of the painter): the Sun's
@@ -217,15 +277,20 @@ void PaintBar(QPainter& p, const QRectF& whole, const astro::Night& n, QColor te
             p.fillRect(QRectF(x, r.top() + moonTop, w + 0.5, moonH), kMoonUp);
     }
     p.setPen(text);
-    QFont f = p.font();
+    // Labels every two hours, or every four where two-hour labels would touch.
+    const QFontMetricsF fm(p.font());
+    const double labelW = fm.horizontalAdvance(QStringLiteral("00"));
+    const int every = r.width() / 12 >= labelW * 1.5 ? 2 : 4;
+    const double labelTop = r.top() + moonTop + moonH + 2;
     for (int h = 0; h <= 24; h += 2) {
         const double x = r.left() + r.width() * h / 24;
-        p.drawLine(QPointF(x, r.top() + sunH), QPointF(x, r.top() + moonTop + moonH + 2));
+        p.drawLine(QPointF(x, r.top() + sunH), QPointF(x, labelTop));
+        if (h % every != 0) continue;
         const QString label = QString::number((12 + h) % 24);
-        const QRectF box(x - 20, r.top() + moonTop + moonH + 2, 40, r.bottom() - (r.top() + moonTop + moonH + 2));
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, label);
+        const double w = fm.horizontalAdvance(label);
+        p.drawText(QRectF(x - w / 2 - 1, labelTop, w + 2, std::max(fm.height(), whole.bottom() - labelTop)),
+                   Qt::AlignHCenter | Qt::AlignTop, label);
     }
-    p.setFont(f);
 }
 
 // Writes a file whole or not at all.
@@ -256,6 +321,15 @@ frmTonight::frmTonight(gui::Session& session, QWidget* parent) : gui::ToolWindow
     connect(cmdNext, &QPushButton::clicked, this, [this] { ShowNight(night_.date + 1); });
     connect(cmdTonight, &QPushButton::clicked, this, [this] { ShowNight(NightOf(Instant())); });
     connect(tblTargets, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rowActivated(row); });
+    connect(chkWholeNight, &QCheckBox::toggled, this, [this] { reorder(); });
+    connect(tblTargets, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 0 || !(item->flags() & Qt::ItemIsUserCheckable)) return;
+        const QString name = item->data(Qt::UserRole).toString();
+        if (item->checkState() == Qt::Checked)
+            ticked_.insert(name);
+        else
+            ticked_.remove(name);
+    });
     // Enter on a row does what a double click does.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* s = new QShortcut(key, tblTargets, nullptr, nullptr, Qt::WidgetShortcut);
@@ -282,7 +356,7 @@ frmTonight::frmTonight(gui::Session& session, QWidget* parent) : gui::ToolWindow
 }
 
 void frmTonight::buildUi() {
-    labPlace = gui::Place<QLabel>(this, "labPlace", {8, 6, 660, 22});
+    labPlace = gui::Place<QLabel>(this, "labPlace", {8, 6, 560, 22});
     QFont big = labPlace->font();
     big.setPixelSize(15);
     big.setBold(true);
@@ -290,6 +364,10 @@ void frmTonight::buildUi() {
     cmdPrev = gui::Place<QPushButton>(this, "cmdPrev", {700, 4, 60, 26}, QStringLiteral("<<"));
     cmdTonight = gui::Place<QPushButton>(this, "cmdTonight", {764, 4, 120, 26}, tr("Tonight"));
     cmdNext = gui::Place<QPushButton>(this, "cmdNext", {888, 4, 60, 26}, QStringLiteral(">>"));
+    chkWholeNight = gui::Place<QCheckBox>(this, "chkWholeNight", {574, 6, 120, 22}, tr("Whole night"));
+    chkWholeNight->setToolTip(
+        tr("Order by the whole night's score; unticked, what is worth looking at now and in the coming hours comes "
+           "first"));
     cmdPrev->setToolTip(tr("The night before"));
     cmdNext->setToolTip(tr("The night after"));
 
@@ -311,7 +389,7 @@ void frmTonight::buildUi() {
     tblTargets->horizontalHeader()->setStretchLastSection(true);
     tblTargets->setToolTip(tr("Double-click: show it in the main window at its best time"));
     // Each column at least as wide as its heading in the window's language.
-    const int widths[] = {200, 80, 80, 80, 70, 50, 50};
+    const int widths[] = {200, 80, 80, 80, 70, 50, 50, 70};
     const QFontMetrics heading(tblTargets->horizontalHeader()->font());
     for (int i = 0; i < int(std::size(widths)); ++i)
         tblTargets->setColumnWidth(i, std::max(widths[i], heading.horizontalAdvance(heads[i]) + 16));
@@ -320,6 +398,9 @@ void frmTonight::buildUi() {
     cmdPDF = gui::Place<QPushButton>(this, "cmdPDF", {134, 564, 140, 28}, tr("Save as PDF"));
     cmdICS = gui::Place<QPushButton>(this, "cmdICS", {280, 564, 160, 28}, tr("Save as iCalendar"));
     cmdCSV = gui::Place<QPushButton>(this, "cmdCSV", {446, 564, 130, 28}, tr("Save as CSV"));
+    cmdICS->setToolTip(
+        tr("The twilights, the Moon's phases and the five best targets of the night; the targets I "
+           "ticked instead, when any is ticked"));
 }
 
 double frmTonight::NightOf(double instant) { return astro::ComingNight(st(), instant); }
@@ -345,9 +426,21 @@ QString frmTonight::titleText() {
     return where + tr(": the night of ") + DayOfNight(night_.date);
 }
 
+astro::TargetOrder frmTonight::order() const {
+    return chkWholeNight->isChecked() ? astro::TargetOrder::Night : astro::TargetOrder::Evening;
+}
+
+void frmTonight::reorder() {
+    astro::OrderTargets(night_, order(), Instant());
+    fillTable();
+}
+
 void frmTonight::ShowNight(double date) {
     astro::PlanOptions o;
     o.stars = stars_;
+    o.order = order();
+    o.now = Instant();
+    o.kit = session().equipment;
     gui::KeepDst keep(session());  // the night's own daylight saving
     keep.follow(std::floor(date) + 0.75);
     night_ = astro::PlanNight(st(), std::floor(date), o);
@@ -359,9 +452,13 @@ void frmTonight::ShowNight(double date) {
 }
 
 void frmTonight::refresh() {
-    // In real time the window moves on to the next night at noon.
+    // In real time the window moves on to the next night at noon, and the
+    // evening order and its "now" marks follow the clock.
     const double now = NightOf(Instant());
-    if (now == shownFor_) return;
+    if (now == shownFor_) {
+        reorder();
+        return;
+    }
     shownFor_ = now;
     ShowNight(now);
 }
@@ -379,15 +476,43 @@ void frmTonight::drawBar() {
 }
 
 void frmTonight::fillTable() {
+    // The chosen row stays on its target.
+    const int current = tblTargets->currentRow();
+    const std::string chosen = current >= 0 && current < tblTargets->rowCount() && tblTargets->item(current, 0)
+                                   ? tblTargets->item(current, 0)->data(Qt::UserRole).toString().toStdString()
+                                   : std::string();
+    const QSignalBlocker quiet(tblTargets);
     tblTargets->clearContents();
     tblTargets->setRowCount(int(night_.targets.size()));
+    static const QIcon nowMark = [] {
+        QPixmap dot(10, 10);
+        dot.fill(Qt::transparent);
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 200, 0));
+        p.drawEllipse(QRectF(1, 1, 8, 8));
+        return QIcon(dot);
+    }();
     for (int r = 0; r < int(night_.targets.size()); ++r) {
-        const QStringList cells = RowTexts(night_, night_.targets[std::size_t(r)]);
+        const astro::Target& t = night_.targets[std::size_t(r)];
+        const QStringList cells = RowTexts(night_, t);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            if (c >= 1 && c <= 6) item->setTextAlignment(Qt::AlignCenter);
+            if (c >= 1 && c < kNoteColumn) item->setTextAlignment(Qt::AlignCenter);
             tblTargets->setItem(r, c, item);
         }
+        QTableWidgetItem* name = tblTargets->item(r, 0);
+        name->setData(Qt::UserRole, ToQString(t.name));
+        if (!t.tooNearSun) {
+            name->setFlags(name->flags() | Qt::ItemIsUserCheckable);
+            name->setCheckState(ticked_.contains(ToQString(t.name)) ? Qt::Checked : Qt::Unchecked);
+        }
+        if (t.now) {
+            name->setIcon(nowMark);
+            name->setToolTip(tr("Worth looking at now"));
+        }
+        if (!chosen.empty() && t.name == chosen) tblTargets->setCurrentCell(r, 0);
     }
 }
 
@@ -403,61 +528,102 @@ void frmTonight::PrintReport(QPrinter& printer) {
     if (!p.begin(&printer)) return;
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double dpi = printer.resolution();
+    const double width = page.width();
     QFont body = font();
     body.setPointSizeF(9);
+    QFont bold = body;
+    bold.setBold(true);
     QFont title = body;
     title.setPointSizeF(14);
     title.setBold(true);
     p.setPen(Qt::black);
-    p.setFont(title);
     double y = 0;
-    const double titleH = p.fontMetrics().height() * 1.4;
-    p.drawText(QRectF(0, y, page.width(), titleH), Qt::AlignLeft | Qt::AlignVCenter, labPlace->text());
-    y += titleH;
-    p.setFont(body);
-    const double barH = dpi * 0.45;
-    PaintBar(p, QRectF(0, y, page.width(), barH), night_, Qt::black);
-    y += barH + dpi * 0.05;
-    const double line = p.fontMetrics().height() * 1.15;
-    const QStringList times = TimesText(night_).split('\n');
-    for (const QString& t : times) {
-        p.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, t);
-        y += line;
-    }
-    y += line / 2;
-    // Column starts as fractions of the page width.
-    const double cols[] = {0, 0.22, 0.30, 0.38, 0.46, 0.54, 0.59, 0.65, 1.0};
-    auto row = [&](const QStringList& cells, bool bold) {
-        QFont f = body;
-        f.setBold(bold);
+    // A paragraph wrapped to the page's width; returns its height.
+    auto paragraph = [&](const QString& text, const QFont& f) {
         p.setFont(f);
-        for (int c = 0; c < cells.size() && c < 8; ++c)
-            p.drawText(QRectF(cols[c] * page.width(), y, (cols[c + 1] - cols[c]) * page.width(), line),
-                       Qt::AlignLeft | Qt::AlignVCenter, cells[c]);
-        y += line;
+        const QRectF box = p.boundingRect(QRectF(0, y, width, page.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+        p.drawText(QRectF(0, y, width, box.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+        y += box.height();
     };
+    paragraph(labPlace->text(), title);
+    y += dpi * 0.05;
+    p.setFont(body);
+    const double barH = std::max(dpi * 0.45, QFontMetricsF(body, &printer).height() * 2.5);
+    PaintBar(p, QRectF(0, y, width, barH), night_, Qt::black);
+    y += barH + dpi * 0.05;
+    for (const QString& line : TimesText(night_).split(QLatin1Char('\n'))) paragraph(line, body);
+    y += dpi * 0.1;
+
+    // Columns as wide as their widest text in the page's font; the name and
+    // the note wrap into what is left.
     QStringList heads;
     for (const char* c : kColumns) heads << tr(c);
-    row(heads, true);
-    p.drawLine(QPointF(0, y), QPointF(page.width(), y));
-    for (const astro::Target& t : night_.targets) {
-        if (y + line > page.height()) {
+    std::vector<QStringList> rows;
+    for (const astro::Target& t : night_.targets) rows.push_back(RowTexts(night_, t));
+    const QFontMetricsF plain(body, &printer), strong(bold, &printer);
+    const double gap = plain.horizontalAdvance(QStringLiteral("  "));
+    const int columns = int(heads.size());
+    std::vector<double> colW(std::size_t(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        colW[std::size_t(c)] = strong.horizontalAdvance(heads[c]);
+        for (const QStringList& cells : rows)
+            colW[std::size_t(c)] = std::max(colW[std::size_t(c)], plain.horizontalAdvance(cells[c]));
+    }
+    // What the fixed columns leave goes to the name (up to its widest text)
+    // and the note.
+    double fixed = 0;
+    for (int c = 1; c < kNoteColumn; ++c) fixed += colW[std::size_t(c)] + gap;
+    const double rest = std::max(width - fixed - gap, width * 0.3);
+    colW[0] = std::min(colW[0], rest * 0.4);
+    colW[std::size_t(kNoteColumn)] = rest - colW[0];
+    std::vector<double> left(std::size_t(columns), 0);
+    for (int c = 1; c < columns; ++c) left[std::size_t(c)] = left[std::size_t(c - 1)] + colW[std::size_t(c - 1)] + gap;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    auto rowHeight = [&](const QStringList& cells, const QFontMetricsF& fm) {
+        double h = fm.height();
+        for (int c = 0; c < columns; ++c)
+            h = std::max(h, fm.boundingRect(QRectF(0, 0, colW[std::size_t(c)], 1e6), flags, cells[c]).height());
+        return h + fm.leading() + dpi * 0.02;
+    };
+    auto row = [&](const QStringList& cells, const QFont& f, double h) {
+        p.setFont(f);
+        for (int c = 0; c < columns; ++c)
+            p.drawText(QRectF(left[std::size_t(c)], y, colW[std::size_t(c)], h), flags, cells[c]);
+        y += h;
+    };
+    const double headH = rowHeight(heads, strong);
+    auto header = [&] {
+        row(heads, bold, headH);
+        p.drawLine(QPointF(0, y), QPointF(width, y));
+        y += dpi * 0.02;
+    };
+    if (y + headH * 2 > page.height()) {
+        printer.newPage();
+        y = 0;
+    }
+    header();
+    for (const QStringList& cells : rows) {
+        const double h = rowHeight(cells, plain);
+        if (y + h > page.height()) {
             printer.newPage();
             y = 0;
-            row(heads, true);
+            header();
         }
-        row(RowTexts(night_, t), false);
+        row(cells, body, h);
     }
     p.end();
 }
 
-bool frmTonight::SavePdf(const QString& path, QString* why) {
+bool frmTonight::SavePdf(const QString& path, QString* why) { return SavePdf(path, why, QPageSize::Custom); }
+
+bool frmTonight::SavePdf(const QString& path, QString* why, QPageSize::PageSizeId paper) {
     // The printer writes straight to its file: write beside it, then replace.
     const QString part = path + QStringLiteral(".part");
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(part);
+        if (paper != QPageSize::Custom) printer.setPageSize(QPageSize(paper));
         printer.setDocName(labPlace->text());
         printer.setCreator(QStringLiteral("nox"));
         PrintReport(printer);
@@ -487,8 +653,10 @@ bool frmTonight::SaveICalendar(const QString& path, QString* why) {
     keep.follow(std::floor(night_.date) + 0.75);
     for (int d = 0; d < 30; ++d) twilight.push_back(astro::PlanNight(st(), night_.date + d, light));
     const auto phases = astro::MoonPhasesBetween(st(), night_.start, night_.start + 30);
+    std::vector<std::string> chosen;
+    for (const QString& name : ticked_) chosen.push_back(name.toStdString());
     const std::string text =
-        astro::TonightICalendar(std::span(&night_, 1), twilight, phases, place(), session().NowIn(0));
+        astro::TonightICalendar(std::span(&night_, 1), twilight, phases, place(), session().NowIn(0), chosen);
     return WriteFile(path, QByteArray::fromStdString(text), why);
 }
 

@@ -3,6 +3,8 @@
 // main window at its best time. Printing and saving as PDF, iCalendar and CSV.
 #pragma once
 
+#include <QPageSize>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "astro/tonightexport.h"
 #include "gui/toolwindow.h"
 
+class QCheckBox;
 class QLabel;
 class QPainter;
 class QPrinter;
@@ -38,12 +41,15 @@ public:
     // Files: written whole through a temporary file, or left as they were;
     // false with the reason in `why`.
     bool SavePdf(const QString& path, QString* why);
+    // The PDF on `paper` (A4, Letter...; Custom: the printer's default).
+    bool SavePdf(const QString& path, QString* why, QPageSize::PageSizeId paper);
     bool SaveICalendar(const QString& path, QString* why);
     bool SaveCsv(const QString& path, QString* why);
     // The page: title, bar, times and table as vector drawing and text.
     void PrintReport(QPrinter& printer);
 
     QLabel* labPlace = nullptr;
+    QCheckBox* chkWholeNight = nullptr;  // the whole night's score order instead of the evening first
     QPushButton *cmdPrev = nullptr, *cmdTonight = nullptr, *cmdNext = nullptr;
     gui::DrawSurface* picBar = nullptr;
     QLabel* labTimes = nullptr;
@@ -63,6 +69,9 @@ private:
     void buildUi();
     void drawBar();
     void fillTable();
+    astro::TargetOrder order() const;
+    // The list in the chosen order, counted from the session's instant.
+    void reorder();
     void rowActivated(int row);
     void saveAs(const QString& title, const QString& suffix, const QString& filter,
                 bool (frmTonight::*save)(const QString&, QString*));
@@ -71,7 +80,8 @@ private:
     astro::Night night_;
     double nightZoneHours_ = 0;  // zone and daylight saving the night was planned at
     std::vector<astro::BrightStar> stars_;
-    double shownFor_ = 0;  // the night's date when it was planned for the session's instant
+    double shownFor_ = 0;   // the night's date when it was planned for the session's instant
+    QSet<QString> ticked_;  // names of the targets ticked for the calendar
 };
 
 }  // namespace skywin

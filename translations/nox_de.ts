@@ -84,6 +84,121 @@
     </message>
 </context>
 <context>
+    <name>DeepSkyName</name>
+    <message>
+        <source>Andromeda</source>
+        <translation>Andromedagalaxie</translation>
+    </message>
+    <message>
+        <source>Blackeye Galaxy</source>
+        <translation>Black-Eye-Galaxie</translation>
+    </message>
+    <message>
+        <source>Bode&apos;s Galaxy</source>
+        <translation>Bodes Galaxie</translation>
+    </message>
+    <message>
+        <source>Butterfly Cluster</source>
+        <translation>Schmetterlingshaufen</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s Eye Galaxy</source>
+        <translation>Katzenaugengalaxie</translation>
+    </message>
+    <message>
+        <source>Cetus A</source>
+        <translation>Cetus A</translation>
+    </message>
+    <message>
+        <source>Cigar Galaxy</source>
+        <translation>Zigarrengalaxie</translation>
+    </message>
+    <message>
+        <source>Crab Nebula</source>
+        <translation>Krebsnebel</translation>
+    </message>
+    <message>
+        <source>Dumbbell Nebula</source>
+        <translation>Hantelnebel</translation>
+    </message>
+    <message>
+        <source>Eagle Nebula</source>
+        <translation>Adlernebel</translation>
+    </message>
+    <message>
+        <source>Great Hercules Cluster</source>
+        <translation>Herkuleshaufen</translation>
+    </message>
+    <message>
+        <source>Lagoon Nebula</source>
+        <translation>Lagunennebel</translation>
+    </message>
+    <message>
+        <source>Milky Way patch</source>
+        <translation>Milchstraßenwolke</translation>
+    </message>
+    <message>
+        <source>Omega Nebula</source>
+        <translation>Omeganebel</translation>
+    </message>
+    <message>
+        <source>Orion Nebula</source>
+        <translation>Orionnebel</translation>
+    </message>
+    <message>
+        <source>Pinwheel</source>
+        <translation>Feuerradgalaxie</translation>
+    </message>
+    <message>
+        <source>Pleiades</source>
+        <translation>Plejaden</translation>
+    </message>
+    <message>
+        <source>Praesepe</source>
+        <translation>Krippe</translation>
+    </message>
+    <message>
+        <source>Ptolemy&apos;s Cluster</source>
+        <translation>Ptolemäus-Haufen</translation>
+    </message>
+    <message>
+        <source>Ring Nebula</source>
+        <translation>Ringnebel</translation>
+    </message>
+    <message>
+        <source>Sombrero</source>
+        <translation>Sombrerogalaxie</translation>
+    </message>
+    <message>
+        <source>Southern Pinwheel</source>
+        <translation>Südliche Feuerradgalaxie</translation>
+    </message>
+    <message>
+        <source>Sunflower Galaxy</source>
+        <translation>Sonnenblumengalaxie</translation>
+    </message>
+    <message>
+        <source>Triangulum</source>
+        <translation>Dreiecksgalaxie</translation>
+    </message>
+    <message>
+        <source>Trifid Nebula</source>
+        <translation>Trifidnebel</translation>
+    </message>
+    <message>
+        <source>Virgo A</source>
+        <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Whirlpool</source>
+        <translation>Whirlpool-Galaxie</translation>
+    </message>
+    <message>
+        <source>Wild Duck Cluster</source>
+        <translation>Wildentenhaufen</translation>
+    </message>
+</context>
+<context>
     <name>Names</name>
     <message>
         <source>Sun</source>
@@ -1996,6 +2111,10 @@
         <translation>Größe</translation>
     </message>
     <message>
+        <source>Eyepiece</source>
+        <translation>Okular</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
@@ -2003,11 +2122,11 @@
         <source>Sunset %1 | civil dusk %2 | nautical dusk %3 | astronomical dusk %4
 Astronomical dawn %5 | nautical dawn %6 | civil dawn %7 | sunrise %8
 %9
-Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): %15 h%16</source>
+Moon: %10, %11, %12% lit, age %13 days. Dark hours (no Sun, no Moon): %14 h%15</source>
         <translation>Sonnenuntergang %1 | bürgerliche Abenddämmerung %2 | nautische %3 | astronomische %4
 Astronomische Morgendämmerung %5 | nautische %6 | bürgerliche %7 | Sonnenaufgang %8
 %9
-Mond: Aufgang %10, Untergang %11, %12, %13 % beleuchtet, Alter %14 Tage. Dunkle Stunden (ohne Sonne und Mond): %15 h%16</translation>
+Mond: %10, %11, %12 % beleuchtet, Alter %13 Tage. Dunkle Stunden (ohne Sonne und Mond): %14 h%15</translation>
     </message>
     <message>
         <source>Tonight</source>
@@ -2124,6 +2243,30 @@ Mond: Aufgang %10, Untergang %11, %12, %13 % beleuchtet, Alter %14 Tage. Dunkle 
     <message>
         <source>Dark from %1 to %2</source>
         <translation>Dunkel von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>Aufgang %1</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>Untergang %1</translation>
+    </message>
+    <message>
+        <source>Whole night</source>
+        <translation>Ganze Nacht</translation>
+    </message>
+    <message>
+        <source>Order by the whole night&apos;s score; unticked, what is worth looking at now and in the coming hours comes first</source>
+        <translation>Nach der Wertung der ganzen Nacht ordnen; ohne Haken kommt zuerst, was sich jetzt und in den nächsten Stunden lohnt</translation>
+    </message>
+    <message>
+        <source>Worth looking at now</source>
+        <translation>Lohnt sich jetzt</translation>
+    </message>
+    <message>
+        <source>The twilights, the Moon&apos;s phases and the five best targets of the night; the targets I ticked instead, when any is ticked</source>
+        <translation>Die Dämmerungen, die Mondphasen und die fünf besten Ziele der Nacht; stattdessen die Ziele, die ich angehakt habe, sobald eines angehakt ist</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,121 @@
     </message>
 </context>
 <context>
+    <name>DeepSkyName</name>
+    <message>
+        <source>Andromeda</source>
+        <translation>Galaxia de Andrómeda</translation>
+    </message>
+    <message>
+        <source>Blackeye Galaxy</source>
+        <translation>Galaxia del Ojo Negro</translation>
+    </message>
+    <message>
+        <source>Bode&apos;s Galaxy</source>
+        <translation>Galaxia de Bode</translation>
+    </message>
+    <message>
+        <source>Butterfly Cluster</source>
+        <translation>Cúmulo de la Mariposa</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s Eye Galaxy</source>
+        <translation>Galaxia Ojo de Gato</translation>
+    </message>
+    <message>
+        <source>Cetus A</source>
+        <translation>Cetus A</translation>
+    </message>
+    <message>
+        <source>Cigar Galaxy</source>
+        <translation>Galaxia del Cigarro</translation>
+    </message>
+    <message>
+        <source>Crab Nebula</source>
+        <translation>Nebulosa del Cangrejo</translation>
+    </message>
+    <message>
+        <source>Dumbbell Nebula</source>
+        <translation>Nebulosa de la Haltera</translation>
+    </message>
+    <message>
+        <source>Eagle Nebula</source>
+        <translation>Nebulosa del Águila</translation>
+    </message>
+    <message>
+        <source>Great Hercules Cluster</source>
+        <translation>Gran Cúmulo de Hércules</translation>
+    </message>
+    <message>
+        <source>Lagoon Nebula</source>
+        <translation>Nebulosa de la Laguna</translation>
+    </message>
+    <message>
+        <source>Milky Way patch</source>
+        <translation>Nube de la Vía Láctea</translation>
+    </message>
+    <message>
+        <source>Omega Nebula</source>
+        <translation>Nebulosa Omega</translation>
+    </message>
+    <message>
+        <source>Orion Nebula</source>
+        <translation>Nebulosa de Orión</translation>
+    </message>
+    <message>
+        <source>Pinwheel</source>
+        <translation>Galaxia del Molinete</translation>
+    </message>
+    <message>
+        <source>Pleiades</source>
+        <translation>Pléyades</translation>
+    </message>
+    <message>
+        <source>Praesepe</source>
+        <translation>El Pesebre</translation>
+    </message>
+    <message>
+        <source>Ptolemy&apos;s Cluster</source>
+        <translation>Cúmulo de Ptolomeo</translation>
+    </message>
+    <message>
+        <source>Ring Nebula</source>
+        <translation>Nebulosa del Anillo</translation>
+    </message>
+    <message>
+        <source>Sombrero</source>
+        <translation>Galaxia del Sombrero</translation>
+    </message>
+    <message>
+        <source>Southern Pinwheel</source>
+        <translation>Galaxia del Molinete Austral</translation>
+    </message>
+    <message>
+        <source>Sunflower Galaxy</source>
+        <translation>Galaxia del Girasol</translation>
+    </message>
+    <message>
+        <source>Triangulum</source>
+        <translation>Galaxia del Triángulo</translation>
+    </message>
+    <message>
+        <source>Trifid Nebula</source>
+        <translation>Nebulosa Trífida</translation>
+    </message>
+    <message>
+        <source>Virgo A</source>
+        <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Whirlpool</source>
+        <translation>Galaxia del Remolino</translation>
+    </message>
+    <message>
+        <source>Wild Duck Cluster</source>
+        <translation>Cúmulo del Pato Salvaje</translation>
+    </message>
+</context>
+<context>
     <name>Names</name>
     <message>
         <source>Sun</source>
@@ -1988,6 +2103,10 @@
         <translation>Tamaño</translation>
     </message>
     <message>
+        <source>Eyepiece</source>
+        <translation>Ocular</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
@@ -1995,11 +2114,11 @@
         <source>Sunset %1 | civil dusk %2 | nautical dusk %3 | astronomical dusk %4
 Astronomical dawn %5 | nautical dawn %6 | civil dawn %7 | sunrise %8
 %9
-Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): %15 h%16</source>
+Moon: %10, %11, %12% lit, age %13 days. Dark hours (no Sun, no Moon): %14 h%15</source>
         <translation>Puesta del Sol %1 | anochecer civil %2 | anochecer náutico %3 | anochecer astronómico %4
 Amanecer astronómico %5 | amanecer náutico %6 | amanecer civil %7 | salida del Sol %8
 %9
-Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscuras (sin Sol ni Luna): %15 h%16</translation>
+Luna: %10, %11, iluminada al %12%, edad %13 días. Horas oscuras (sin Sol ni Luna): %14 h%15</translation>
     </message>
     <message>
         <source>Tonight</source>
@@ -2116,6 +2235,30 @@ Luna: sale %10, se pone %11, %12, iluminada al %13%, edad %14 días. Horas oscur
     <message>
         <source>Dark from %1 to %2</source>
         <translation>Oscuridad de %1 a %2</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>sale %1</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>se pone %1</translation>
+    </message>
+    <message>
+        <source>Whole night</source>
+        <translation>Toda la noche</translation>
+    </message>
+    <message>
+        <source>Order by the whole night&apos;s score; unticked, what is worth looking at now and in the coming hours comes first</source>
+        <translation>Ordenar por la puntuación de toda la noche; sin marcar, primero lo que vale la pena observar ahora y en las próximas horas</translation>
+    </message>
+    <message>
+        <source>Worth looking at now</source>
+        <translation>Vale la pena observarlo ahora</translation>
+    </message>
+    <message>
+        <source>The twilights, the Moon&apos;s phases and the five best targets of the night; the targets I ticked instead, when any is ticked</source>
+        <translation>Los crepúsculos, las fases de la Luna y los cinco mejores objetivos de la noche; en su lugar, los objetivos que marqué, si hay alguno marcado</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,121 @@
     </message>
 </context>
 <context>
+    <name>DeepSkyName</name>
+    <message>
+        <source>Andromeda</source>
+        <translation>Galaxie d&apos;Andromède</translation>
+    </message>
+    <message>
+        <source>Blackeye Galaxy</source>
+        <translation>Galaxie de l&apos;Œil noir</translation>
+    </message>
+    <message>
+        <source>Bode&apos;s Galaxy</source>
+        <translation>Galaxie de Bode</translation>
+    </message>
+    <message>
+        <source>Butterfly Cluster</source>
+        <translation>Amas du Papillon</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s Eye Galaxy</source>
+        <translation>Galaxie de l&apos;Œil de chat</translation>
+    </message>
+    <message>
+        <source>Cetus A</source>
+        <translation>Cetus A</translation>
+    </message>
+    <message>
+        <source>Cigar Galaxy</source>
+        <translation>Galaxie du Cigare</translation>
+    </message>
+    <message>
+        <source>Crab Nebula</source>
+        <translation>Nébuleuse du Crabe</translation>
+    </message>
+    <message>
+        <source>Dumbbell Nebula</source>
+        <translation>Nébuleuse de l&apos;Haltère</translation>
+    </message>
+    <message>
+        <source>Eagle Nebula</source>
+        <translation>Nébuleuse de l&apos;Aigle</translation>
+    </message>
+    <message>
+        <source>Great Hercules Cluster</source>
+        <translation>Grand amas d&apos;Hercule</translation>
+    </message>
+    <message>
+        <source>Lagoon Nebula</source>
+        <translation>Nébuleuse de la Lagune</translation>
+    </message>
+    <message>
+        <source>Milky Way patch</source>
+        <translation>Nuage de la Voie lactée</translation>
+    </message>
+    <message>
+        <source>Omega Nebula</source>
+        <translation>Nébuleuse Oméga</translation>
+    </message>
+    <message>
+        <source>Orion Nebula</source>
+        <translation>Nébuleuse d&apos;Orion</translation>
+    </message>
+    <message>
+        <source>Pinwheel</source>
+        <translation>Galaxie du Moulinet</translation>
+    </message>
+    <message>
+        <source>Pleiades</source>
+        <translation>Pléiades</translation>
+    </message>
+    <message>
+        <source>Praesepe</source>
+        <translation>Amas de la Ruche</translation>
+    </message>
+    <message>
+        <source>Ptolemy&apos;s Cluster</source>
+        <translation>Amas de Ptolémée</translation>
+    </message>
+    <message>
+        <source>Ring Nebula</source>
+        <translation>Nébuleuse de l&apos;Anneau</translation>
+    </message>
+    <message>
+        <source>Sombrero</source>
+        <translation>Galaxie du Sombrero</translation>
+    </message>
+    <message>
+        <source>Southern Pinwheel</source>
+        <translation>Galaxie du Moulinet austral</translation>
+    </message>
+    <message>
+        <source>Sunflower Galaxy</source>
+        <translation>Galaxie du Tournesol</translation>
+    </message>
+    <message>
+        <source>Triangulum</source>
+        <translation>Galaxie du Triangle</translation>
+    </message>
+    <message>
+        <source>Trifid Nebula</source>
+        <translation>Nébuleuse Trifide</translation>
+    </message>
+    <message>
+        <source>Virgo A</source>
+        <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Whirlpool</source>
+        <translation>Galaxie du Tourbillon</translation>
+    </message>
+    <message>
+        <source>Wild Duck Cluster</source>
+        <translation>Amas du Canard sauvage</translation>
+    </message>
+</context>
+<context>
     <name>Names</name>
     <message>
         <source>Sun</source>
@@ -1988,6 +2103,10 @@
         <translation>Taille</translation>
     </message>
     <message>
+        <source>Eyepiece</source>
+        <translation>Oculaire</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
@@ -1995,11 +2114,11 @@
         <source>Sunset %1 | civil dusk %2 | nautical dusk %3 | astronomical dusk %4
 Astronomical dawn %5 | nautical dawn %6 | civil dawn %7 | sunrise %8
 %9
-Moon: rises %10, sets %11, %12, %13% lit, age %14 days. Dark hours (no Sun, no Moon): %15 h%16</source>
+Moon: %10, %11, %12% lit, age %13 days. Dark hours (no Sun, no Moon): %14 h%15</source>
         <translation>Coucher du Soleil %1 | crépuscule civil %2 | nautique %3 | astronomique %4
 Aube astronomique %5 | nautique %6 | civile %7 | lever du Soleil %8
 %9
-Lune : lever %10, coucher %11, %12, éclairée à %13 %, âge %14 jours. Heures noires (ni Soleil ni Lune) : %15 h%16</translation>
+Lune : %10, %11, éclairée à %12 %, âge %13 jours. Heures noires (ni Soleil ni Lune) : %14 h%15</translation>
     </message>
     <message>
         <source>Tonight</source>
@@ -2116,6 +2235,30 @@ Lune : lever %10, coucher %11, %12, éclairée à %13 %, âge %14 jours. Heu
     <message>
         <source>Dark from %1 to %2</source>
         <translation>Nuit noire de %1 à %2</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>lever %1</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>coucher %1</translation>
+    </message>
+    <message>
+        <source>Whole night</source>
+        <translation>Toute la nuit</translation>
+    </message>
+    <message>
+        <source>Order by the whole night&apos;s score; unticked, what is worth looking at now and in the coming hours comes first</source>
+        <translation>Trier selon la note de toute la nuit ; sans coche, ce qui vaut la peine d’être observé maintenant et dans les heures qui viennent passe en premier</translation>
+    </message>
+    <message>
+        <source>Worth looking at now</source>
+        <translation>À observer maintenant</translation>
+    </message>
+    <message>
+        <source>The twilights, the Moon&apos;s phases and the five best targets of the night; the targets I ticked instead, when any is ticked</source>
+        <translation>Les crépuscules, les phases de la Lune et les cinq meilleures cibles de la nuit ; à la place, les cibles que j’ai cochées, dès qu’une l’est</translation>
     </message>
 </context>
 <context>

@@ -512,8 +512,7 @@ TEST(TonightExport, ICalendarPassesAStrictParserWithStableIds) {
     }
     EXPECT_EQ(darkness, 30);
     EXPECT_GE(quarters, 4);
-    EXPECT_EQ(targets,
-              int(std::count_if(n.targets.begin(), n.targets.end(), [](const Target& t) { return !t.tooNearSun; })));
+    EXPECT_EQ(targets, kCalendarTargets);  // the five best of the night, not its 18 targets
     // Astronomical dusk 23:01 CEST is 21:01 UTC.
     EXPECT_NE(a.find("DTSTART:20240621T210100Z"), std::string::npos);
     // Made again later: the same UIDs, so a calendar updates its events.

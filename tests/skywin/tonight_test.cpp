@@ -2,7 +2,9 @@
 // core ranks it, the nights before and after, and its files.
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include "astro/tonight.h"
 #include "astro/tonightexport.h"
 #include "gui/drawsurface.h"
+#include "gui/language.h"
 #include "skywin/frmtonight.h"
 #include "tests/skywin/skyfixture.h"
 
@@ -228,4 +231,219 @@ TEST(Tonight, FilesAreWrittenWholeOrNotAtAll) {
     EXPECT_FALSE(w.SavePdf(dir.filePath("missing/night.pdf"), &why));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     EXPECT_FALSE(before.isEmpty());
+}
+
+namespace {
+
+// Munich in selected-date mode, 14 September 2024 21:00 CEST, with the star
+// catalogue: Moon (age 11) up from 18:08, Saturn a week after opposition.
+struct Munich : Sky {
+    explicit Munich(double local = noxtest::Serial(2024, 9, 14, 21, 0)) : Sky(local) {
+        astro::SetObserver(session.st, 11.57549, 48.13743, 1, 1);
+        session.cityName = QStringLiteral("Munich, Germany");
+        folder.copyFromProgram(QStringLiteral("noxdata.dat"));
+    }
+};
+
+constexpr int kNote = 8;  // the note's column
+
+int RowOf(const frmTonight& w, const std::string& name) {
+    const auto& t = w.night().targets;
+    for (std::size_t r = 0; r < t.size(); ++r)
+        if (t[r].name == name) return int(r);
+    return -1;
+}
+
+}  // namespace
+
+// At 21:00 the Moon (worth it from 20:47) and Saturn (from 20:58) lead and
+// carry the "now" mark, M31 (from 21:50) does not; each row names the kit's
+// eyepiece; "Whole night" orders by score, and the kit of Equipment reaches
+// the suggestions.
+TEST(Tonight, EveningFirstWithNowMarksEyepiecesAndTheWholeNight) {
+    Munich sky;
+    frmTonight w(sky.session);
+    ASSERT_GT(w.tblTargets->rowCount(), 20);
+    EXPECT_EQ(w.tblTargets->item(0, 0)->text(), "Moon");
+    EXPECT_EQ(w.tblTargets->item(1, 0)->text(), "Saturn");
+    auto marked = [&](const std::string& name) { return !w.tblTargets->item(RowOf(w, name), 0)->icon().isNull(); };
+    EXPECT_TRUE(marked("Moon"));
+    EXPECT_TRUE(marked("Saturn"));
+    EXPECT_FALSE(marked("M31"));
+    EXPECT_FALSE(marked("Jupiter"));
+    EXPECT_EQ(w.tblTargets->horizontalHeaderItem(7)->text(), "Eyepiece");
+    EXPECT_EQ(w.tblTargets->item(RowOf(w, "Saturn"), 7)->text(), "10 mm");
+    EXPECT_EQ(w.tblTargets->item(RowOf(w, "M31"), 7)->text(), "20 mm");
+
+    w.chkWholeNight->setChecked(true);
+    EXPECT_NE(w.tblTargets->item(0, 0)->text(), "Moon");
+    const auto& t = w.night().targets;
+    for (std::size_t r = 1; r < t.size(); ++r)
+        if (!t[r].tooNearSun) {
+            EXPECT_GE(t[r - 1].score, t[r].score) << t[r].name;
+        }
+    for (int r = 0; r < w.tblTargets->rowCount(); ++r)
+        EXPECT_EQ(w.tblTargets->item(r, 0)->text().toStdString(), t[std::size_t(r)].title);
+    w.chkWholeNight->setChecked(false);
+    EXPECT_EQ(w.tblTargets->item(0, 0)->text(), "Moon");
+
+    // A 2x Barlow in the kit: 10 mm + Barlow gives 140x, the useful maximum.
+    sky.session.equipment.barlows = {{"Barlow 2x", 2}};
+    w.cmdTonight->click();
+    EXPECT_EQ(w.tblTargets->item(RowOf(w, "Saturn"), 7)->text(), "10 mm + Barlow 2x");
+}
+
+// German: decimal commas in the times, the notes and the sizes, the deep-sky
+// objects' common names translated.
+TEST(Tonight, GermanNumbersAndNames) {
+    Munich sky;
+    QTranslator de;
+    ASSERT_TRUE(de.load(gui::TranslationFile(QStringLiteral("de"))));
+    QCoreApplication::installTranslator(&de);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    frmTonight w(sky.session);
+    const QString times = w.labTimes->text();
+    QLocale::setDefault(before);
+    QCoreApplication::removeTranslator(&de);
+    // The Moon at the darkest moment (02:xx): age 11.2 days, 86% lit.
+    EXPECT_TRUE(times.contains(QStringLiteral("Alter 11,2 Tage"))) << times.toStdString();
+    EXPECT_TRUE(times.contains(QStringLiteral("Mond: Aufgang 18:08, Untergang So 02:42"))) << times.toStdString();
+    EXPECT_EQ(w.tblTargets->item(RowOf(w, "M31"), 0)->text(), QStringLiteral("M31 Andromedagalaxie"));
+    EXPECT_EQ(w.tblTargets->item(RowOf(w, "M45"), 0)->text(), QStringLiteral("M45 Plejaden"));
+    EXPECT_EQ(w.tblTargets->item(RowOf(w, "M1"), 0)->text(), QStringLiteral("M1 Krebsnebel"));
+    EXPECT_EQ(w.tblTargets->item(RowOf(w, "Saturn"), kNote)->text(), QStringLiteral("Ringe 4,0° geöffnet"));
+    EXPECT_TRUE(w.tblTargets->item(RowOf(w, "Moon"), kNote)->text().startsWith(QStringLiteral("Alter 11,1 T")));
+    EXPECT_EQ(w.tblTargets->item(RowOf(w, "Uranus"), 6)->text(), QStringLiteral("3,7\""));
+}
+
+// Tromso's polar night: the Moon, up at noon, sets at 12:10 and rises again
+// at 22:04; the line says so in that order.
+TEST(Tonight, PolarNightMoonEventsInOrder) {
+    Sky sky(noxtest::Serial(2024, 12, 21, 21, 0));
+    astro::SetObserver(sky.session.st, 18.96, 69.65, 1, 0);
+    frmTonight w(sky.session);
+    const QString times = w.labTimes->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Moon: sets 12:\\d\\d, rises 2\\d:\\d\\d, ")).match(times).hasMatch())
+        << times.toStdString();
+}
+
+// The calendar holds the twilights, the Moon's phases and the five best
+// targets by score, or the targets ticked.
+TEST(Tonight, CalendarHoldsTheFiveBestOrTheTickedTargets) {
+    Munich sky;
+    frmTonight w(sky.session);
+    QTemporaryDir dir;
+    QString why;
+    auto targetEvents = [&] {
+        const QString path = dir.filePath(QStringLiteral("n.ics"));
+        EXPECT_TRUE(w.SaveICalendar(path, &why));
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QString text = QString::fromUtf8(f.readAll());
+        QStringList names;
+        for (const auto& m : QRegularExpression(QStringLiteral("UID:tonight-\\d+-([a-z0-9-]+)[+-]")).globalMatch(text))
+            names << m.captured(1);
+        EXPECT_EQ(text.count(QStringLiteral("SUMMARY:Astronomical darkness")), 30);
+        return names;
+    };
+    std::vector<astro::Target> best = w.night().targets;
+    std::stable_sort(best.begin(), best.end(), [](auto& x, auto& y) { return x.score > y.score; });
+    QStringList five;
+    for (int i = 0; i < 5; ++i) five << QString::fromStdString(best[std::size_t(i)].name).toLower();
+    EXPECT_EQ(targetEvents(), five);
+    for (const char* name : {"Saturn", "M13"}) w.tblTargets->item(RowOf(w, name), 0)->setCheckState(Qt::Checked);
+    QStringList ticked = targetEvents();
+    ticked.sort();
+    EXPECT_EQ(ticked, (QStringList{"m13", "saturn"}));
+}
+
+namespace {
+
+struct Word {
+    QRectF box;
+    QString text;
+    int page;
+};
+
+// The words of a PDF with their boxes (points), and the pages' sizes, as
+// poppler's text extraction reads them.
+bool PdfWords(const QString& pdf, std::vector<Word>& words, std::vector<QSizeF>& pages) {
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!run.waitForFinished(60000) || run.exitCode() != 0) return false;
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const auto& m : tag.globalMatch(html)) {
+        if (!m.captured(1).isEmpty()) {
+            pages.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble());
+        const QPointF b(m.captured(5).toDouble(), m.captured(6).toDouble());
+        words.push_back({QRectF(a, b), m.captured(7), int(pages.size()) - 1});
+    }
+    return !pages.empty();
+}
+
+}  // namespace
+
+// The printed plan reads in every language on A4 and Letter: no two words'
+// boxes overlap, every word lies on its page, the table continues on the next
+// page under its header, and the Moon line and the bar's hour labels are all
+// there.
+TEST(Tonight, PrintedPlanReadsInEveryLanguageOnA4AndLetter) {
+    Munich sky;
+    QTemporaryDir dir;
+    for (const char* lang : {"en", "de", "fr", "es"}) {
+        QTranslator translator;
+        if (QString::fromLatin1(lang) != QLatin1String("en")) {
+            ASSERT_TRUE(translator.load(gui::TranslationFile(QString::fromLatin1(lang))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        frmTonight w(sky.session);
+        const QString head = w.tblTargets->horizontalHeaderItem(0)->text();
+        for (auto paper : {QPageSize::A4, QPageSize::Letter}) {
+            const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(lang)).arg(int(paper)));
+            QString why;
+            ASSERT_TRUE(w.SavePdf(pdf, &why, paper)) << why.toStdString();
+            std::vector<Word> words;
+            std::vector<QSizeF> pages;
+            ASSERT_TRUE(PdfWords(pdf, words, pages)) << "pdftotext (poppler-utils) reads " << pdf.toStdString();
+            const QSizeF want = QPageSize(paper).size(QPageSize::Point);
+            EXPECT_NEAR(pages.front().width(), want.width(), 1) << lang;
+            EXPECT_NEAR(pages.front().height(), want.height(), 1) << lang;
+            EXPECT_GE(pages.size(), 2u) << lang << " " << int(paper);
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                const Word& a = words[i];
+                const QSizeF page = pages[std::size_t(a.page)];
+                EXPECT_TRUE(QRectF(QPointF(0, 0), page).contains(a.box))
+                    << lang << " " << a.text.toStdString() << " outside the page";
+                for (std::size_t j = i + 1; j < words.size() && words[j].page == a.page; ++j) {
+                    const QRectF both = a.box.intersected(words[j].box);
+                    EXPECT_FALSE(both.width() > 0.2 && both.height() > 0.2)
+                        << lang << " " << int(paper) << ": \"" << a.text.toStdString() << "\" and \""
+                        << words[j].text.toStdString() << "\" overlap";
+                }
+            }
+            // Every page of the table starts with its header.
+            for (int p = 1; p < int(pages.size()); ++p) {
+                const auto first = std::find_if(words.begin(), words.end(), [p](const Word& x) { return x.page == p; });
+                ASSERT_NE(first, words.end());
+                EXPECT_EQ(first->text, head.split(QLatin1Char(' ')).front()) << lang << " page " << p;
+            }
+            // The bar's hour labels 12, 14, ... 12 (two of "12"), and the
+            // Moon line's age.
+            int noon = 0;
+            for (const Word& x : words) noon += x.page == 0 && x.text == QLatin1String("12");
+            EXPECT_GE(noon, 2) << lang;
+            const bool age = std::any_of(words.begin(), words.end(), [&](const Word& x) {
+                return x.page == 0 && (x.text == QLatin1String("11.2") || x.text == QLatin1String("11,2"));
+            });
+            EXPECT_TRUE(age) << lang;
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
