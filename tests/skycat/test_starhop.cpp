@@ -5,7 +5,10 @@
 #include <erfa.h>
 
 #include <cmath>
+#include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 
 #include "astro/skylookup.h"
 #include "astro/starhop.h"
@@ -158,6 +161,99 @@ TEST(StarHop, NoRouteWithoutStarsSaysWhy) {
     astro::HopOptions blind;
     blind.finderLimitMag = -3;  // no star is that bright
     EXPECT_FALSE(astro::PlanHop(Stars(), frame, {250.6, 36.4}, "M13", 5.8, blind, {}).found);
+}
+
+}  // namespace
+
+namespace {
+
+// A star file of a few stars, written as tools/skycatgen writes one (layout in
+// astro/starcat.h): places in degrees, magnitudes; no names.
+struct FixtureStar {
+    double ra, dec, mag;
+};
+std::string WriteStarFile(const std::string& name, std::vector<FixtureStar> stars) {
+    constexpr int kZones = 180;
+    auto zone = [](const FixtureStar& s) { return std::min(kZones - 1, static_cast<int>((s.dec + 90) * kZones / 180)); };
+    std::sort(stars.begin(), stars.end(), [&](const FixtureStar& a, const FixtureStar& b) {
+        return zone(a) != zone(b) ? zone(a) < zone(b) : a.ra < b.ra;
+    });
+    std::string out(astro::kStarFileMagic, 8);
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xff));
+    };
+    auto put16 = [&](int v) {
+        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+        out.push_back(static_cast<char>(u & 0xff));
+        out.push_back(static_cast<char>(u >> 8));
+    };
+    for (std::uint32_t v : {astro::kStarFileVersion, static_cast<std::uint32_t>(stars.size()),
+                            static_cast<std::uint32_t>(kZones), 0u, 0u, 1u})
+        put32(v);
+    std::uint32_t i = 0;
+    for (int z = 0; z <= kZones; ++z) {
+        while (i < stars.size() && zone(stars[i]) < z) ++i;
+        put32(i);
+    }
+    for (const FixtureStar& s : stars) {
+        put32(static_cast<std::uint32_t>(std::llround(s.ra * 1e7)));
+        put32(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::llround(s.dec * 1e7))));
+        put16(0);
+        put16(0);
+        put16(static_cast<int>(std::lround(s.mag * 1000)));
+        put16(0);
+    }
+    out.push_back('\0');
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream(path, std::ios::binary) << out;
+    return path;
+}
+
+// At J2000.0 the places of date differ from the file's by aberration alone
+// (20" at most), far below the distances that matter here.
+constexpr double kJ2000Jd = 2451545.0;
+
+// A start 7.5 degrees north of the target reaches it only by a 4-hop detour;
+// a start 11.5 degrees east (outside the first, narrow search) in 3 hops.
+TEST(StarHop, AStartFartherAwayWinsWhenItNeedsFewerHops) {
+    const std::string path = WriteStarFile("nox-hop-detour.dat", {
+                                                                     {180.0, 7.5, 2.0},   // A, north
+                                                                     {177.0, 5.2, 6.0},   // the detour
+                                                                     {174.5, 2.5, 6.0},
+                                                                     {176.1, -0.8, 6.0},
+                                                                     {191.5, 0.0, 2.0},   // S, east
+                                                                     {187.7, 0.0, 6.0},
+                                                                     {183.9, 0.0, 6.0},
+                                                                 });
+    const astro::StarCatalogue stars(path);
+    const astro::ApparentFrame frame(kJ2000Jd);
+    const astro::Equatorial target = frame.Of(180.0, 0.0);
+    astro::HopOptions o;
+    o.finderLimitMag = 7;
+    const astro::HopRoute r = astro::PlanHop(stars, frame, target, "T", NAN, o, {});
+    ASSERT_TRUE(r.found) << r.why;
+    ASSERT_EQ(r.steps.size(), 4u);  // S, two stars, the target
+    EXPECT_NEAR(r.steps[0].place.raDeg, frame.Of(191.5, 0).raDeg, 1e-6);
+    std::filesystem::remove(path);
+}
+
+// Two routes of two hops: the one through the brighter star wins, although
+// the fainter star comes first in the file.
+TEST(StarHop, OfEqualHopsTheRouteThroughBrighterStarsWins) {
+    const std::string path = WriteStarFile("nox-hop-bright.dat", {
+                                                                     {180.0, 6.0, 2.0},
+                                                                     {180.0, 2.9, 6.5},
+                                                                     {180.3, 3.1, 4.5},
+                                                                 });
+    const astro::StarCatalogue stars(path);
+    const astro::ApparentFrame frame(kJ2000Jd);
+    astro::HopOptions o;
+    o.finderLimitMag = 7;
+    const astro::HopRoute r = astro::PlanHop(stars, frame, frame.Of(180.0, 0.0), "T", NAN, o, {});
+    ASSERT_TRUE(r.found) << r.why;
+    ASSERT_EQ(r.steps.size(), 3u);
+    EXPECT_NEAR(r.steps[1].mag, 4.5, 1e-9);
+    std::filesystem::remove(path);
 }
 
 }  // namespace
