@@ -751,6 +751,9 @@ TEST(TonightOrder, TheEveningFirstAndTheWholeNightByScore) {
     ASSERT_GT(n.targets.size(), 20u);
     EXPECT_EQ(n.targets[0].name, "Moon");
     EXPECT_EQ(n.targets[1].name, "Saturn");
+    // Then the night's best scorer M34, worth it from 21:15, within the first
+    // two hours; the bright stars from 19:59 score lower.
+    EXPECT_EQ(n.targets[2].name, "M34");
     // Counted from the first window's opening (civil dusk, 19:59, for the
     // bright stars): the groups of two hours, then of an hour, never go back.
     EXPECT_NEAR(n.now, n.CivilDusk, 6.0 / 1440);
