@@ -107,6 +107,7 @@ std::optional<SkyTarget> LookupTarget(std::string_view query, const StarCatalogu
         t.kind = LookupKind::DeepSky;
         t.object = o;
         t.name = DisplayName(o);
+        if (!o.names.empty()) t.title = o.names.front();
         return t;
     };
     const auto& objects = ngc.objects();
@@ -144,7 +145,11 @@ std::optional<SkyTarget> LookupTarget(std::string_view query, const StarCatalogu
     if (found) return found;
     for (const NgcObject& o : objects)
         for (const std::string& n : o.names)
-            if (Key(n) == key) return deepSky(o);
+            if (Key(n) == key) {
+                SkyTarget t = deepSky(o);
+                t.title = n;
+                return t;
+            }
     return std::nullopt;
 }
 

@@ -19,6 +19,7 @@ enum class LookupKind { Body, DeepSky, Star };
 struct SkyTarget {
     LookupKind kind = LookupKind::Body;
     std::string name;  // as shown: "Jupiter", "M13", "NGC 869", "Vega", "ζ Her", "HIP 12345"
+    std::string title;  // a deep-sky object's common name: the one asked for, else its first; or empty
     int body = -2;     // Body: -1 the Sun, 0 the Moon, 1..7 Mercury..Neptune (BodyPosition's numbers)
     NgcObject object;  // DeepSky
     CatalogueStar star;  // Star

@@ -312,6 +312,7 @@ int HopMain(int argc, char** argv) {
         w.number("JD", s.JD);
         w.beginObject("Target");
         w.string("Name", t->name);
+        if (!t->title.empty()) w.string("Title", t->title);
         w.number("RA", Round(place.raDeg / 15, 6));
         w.number("Dec", Round(place.decDeg, 5));
         w.number("Altitude", Round(targetAlt, 2));
@@ -339,7 +340,8 @@ int HopMain(int argc, char** argv) {
         std::printf("%s\n", w.text().c_str());
         return 0;
     }
-    std::printf("%s: RA %.4f h, Dec %+.3f\u00b0 of date, altitude %.1f\u00b0\n", t->name.c_str(), place.raDeg / 15,
+    const std::string shown = t->title.empty() ? t->name : t->name + " (" + t->title + ")";
+    std::printf("%s: RA %.4f h, Dec %+.3f\u00b0 of date, altitude %.1f\u00b0\n", shown.c_str(), place.raDeg / 15,
                 place.decDeg, targetAlt);
     std::printf("Finder %.1f\u00b0 showing stars to mag %.1f; low-power eyepiece %.2f\u00b0\n", ho.finderFieldDeg,
                 ho.finderLimitMag, ho.eyepieceFieldDeg);

@@ -159,6 +159,9 @@ TEST(Lookup, FindsEveryKindOfNameAUserTypes) {
     for (const char* none : {"", "  ", "M111", "NGC 99999", "HIP 999999", "Vulcan", "C 110"})
         EXPECT_FALSE(astro::LookupTarget(none, Stars(), Ngc())) << none;
     EXPECT_EQ(astro::LookupTarget("ngc 6205", Stars(), Ngc())->name, "M13");
+    // The common name asked for is the title, not the object's first one ("h Persei Cluster").
+    EXPECT_EQ(astro::LookupTarget("double cluster", Stars(), Ngc())->title, "Double Cluster");
+    EXPECT_EQ(astro::LookupTarget("NGC 869", Stars(), Ngc())->title, "h Persei Cluster");
 }
 
 }  // namespace
