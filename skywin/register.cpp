@@ -2,6 +2,7 @@
 
 #include "gui/windowregistry.h"
 #include "skywin/frmchart.h"
+#include "skywin/frmfinder.h"
 #include "skywin/frmgalilean.h"
 #include "skywin/frmstardata.h"
 #include "skywin/frmtonight.h"
@@ -15,6 +16,7 @@ void RegisterWindows(gui::WindowRegistry& registry) {
     registry.add<frmWorld>("frmWorld");
     registry.add<frmStarData>("frmStarData");
     registry.add<frmTonight>("frmTonight");
+    registry.add<frmFinder>("frmFinder");
 }
 
 }  // namespace skywin
