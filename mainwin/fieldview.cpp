@@ -13,7 +13,13 @@
 #include <cmath>
 
 #include "astro/optics.h"
+#include "astro/angles.h"
+#include "astro/apparent.h"
 #include "astro/galilean.h"
+#include "astro/planets.h"
+#include "astro/sun.h"
+#include "astro/skylookup.h"
+#include "astro/starcat.h"
 #include "astro/time.h"
 #include "astro/view.h"
 #include "astro/zoneinfo.h"
@@ -25,12 +31,15 @@
 #include "gui/place.h"
 #include "gui/session.h"
 #include "gui/skyview.h"
+#include "gui/names.h"
 #include "gui/texts.h"
+#include "gui/windowregistry.h"
 #include "mainwin/frmmain.h"
 
 namespace mainwin {
 namespace {
 
+using Kind = decltype(astro::SkyTarget::kind);
 constexpr double kSiderealDay = 0.99726956633;   // days of mean solar time
 constexpr double kSunDangerDeg = 15;             // closer to the Sun than this: the warning
 const QColor kArrow(255, 200, 0);
@@ -82,6 +91,100 @@ public:
 
 }  // namespace
 
+// The deep catalogues, opened when a name outside the window's own lists is
+// asked for (the window's start reads none of them).
+struct frmMain::AnySky {
+    astro::StarCatalogue stars;
+    astro::NgcCatalogue ngc;
+    AnySky(const QString& folder)
+        : stars((folder + QStringLiteral("/stars.dat")).toStdString()),
+          ngc((folder + QStringLiteral("/deepsky.txt")).toStdString()) {}
+};
+
+bool frmMain::knowsTarget(const QString& name) const {
+    if (!anySky_) anySky_ = std::make_shared<AnySky>(session_.folder());
+    const std::optional<astro::SkyTarget> t = astro::LookupTarget(name.toStdString(), anySky_->stars, anySky_->ngc);
+    return t && !(t->kind == Kind::Body && t->body < 6);  // the Sun; the buttons' bodies
+}
+
+bool frmMain::chooseAnyTarget(const QString& name) {
+    if (!knowsTarget(name)) return false;
+    const std::optional<astro::SkyTarget> t = astro::LookupTarget(name.toStdString(), anySky_->stars, anySky_->ngc);
+    astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
+    astro::DeepSkyObject& o = st_.DeepSky[kAnyTargetRow];
+    o = {};
+    o.designation = t->name;
+    switch (t->kind) {
+    case Kind::Body:
+        astro::SunPosition(st_);
+        astro::BodyPosition(st_, std::int16_t(t->body));
+        o.ra = st_.RA, o.dec = st_.Dec;
+        o.size = st_.Diameter / 60;
+        o.magnitude = st_.Magnitude;
+        break;
+    case Kind::DeepSky: {
+        const astro::Equatorial p = astro::PlaceOfDate(t->object, st_.JD);
+        o.ra = p.raDeg / astro::kDegPerRad, o.dec = p.decDeg / astro::kDegPerRad;
+        if (!t->object.names.empty()) o.name = t->object.names.front();
+        o.size = t->object.majorArcmin.value_or(0);
+        o.magnitude = t->object.mag.value_or(0);
+        anyShape_ = {t->object.majorArcmin.value_or(0), t->object.minorArcmin.value_or(t->object.majorArcmin.value_or(0)),
+                     t->object.paDeg.value_or(0)};
+        break;
+    }
+    case Kind::Star: {
+        const astro::Equatorial p = astro::PlaceOfDate(t->star, st_.JD);
+        o.ra = p.raDeg / astro::kDegPerRad, o.dec = p.decDeg / astro::kDegPerRad;
+        o.magnitude = t->star.mag;
+        break;
+    }
+    }
+    if (t->kind != Kind::DeepSky) anyShape_ = {};
+    const QString text = gui::ToQString(o.designation) + (o.name.empty() ? QString() : u' ' + gui::Name(o.name));
+    while (cmbDeepSky->count() <= kAnyTargetRow) cmbDeepSky->addItem(QString());
+    cmbDeepSky->setItemText(kAnyTargetRow, text);
+    cmbDeepSky->setCurrentIndex(kAnyTargetRow);
+    cmbDeepSky_Click(kAnyTargetRow);
+    return true;
+}
+
+void frmMain::drawAnyTarget() {
+    // The stars of the field to magnitude 10.5 around the object, its outline
+    // at its true size and position angle, through the field's view.
+    gui::DrawSurface& fov = *picFOV;
+    fov.SetPicture(QImage());
+    fov.Cls();
+    const astro::DeepSkyObject& o = st_.DeepSky[kAnyTargetRow];
+    const bool asSeen = session_.equipment.asSeen;
+    fieldView_ = fieldView(o.ra, o.dec);
+    if (!asSeen) {
+        // The usual drawing: a straight-through telescope on a mount that keeps the pole up.
+        astro::ViewSpec v = fieldView_.spec();
+        v.mount = astro::MountFrame::Equatorial;
+        v.path = astro::OpticalPath::Straight;
+        fieldView_ = astro::View(v);
+    }
+    const astro::View& v = fieldView_;
+    gui::SurfaceCanvas canvas(fov);
+    if (anySky_ && anySky_->stars.Open()) {
+        const astro::ApparentFrame frame(st_.JD);
+        anySky_->stars.ForEachInCone(o.ra * astro::kDegPerRad, o.dec * astro::kDegPerRad, FovDeg * 0.75 + 0.6, 10.5,
+                                     [&](const astro::CatalogueStar& s) {
+                                         const astro::Equatorial p = frame.Of(s);
+                                         const astro::ViewPoint q = v.toPixel(p.raDeg / astro::kDegPerRad, p.decDeg / astro::kDegPerRad);
+                                         if (std::hypot(q.x - FovCentre, q.y - FovCentre) > FovCentre) return;
+                                         const double r = FovArcsec / 260 * std::clamp(0.7 + (10.5 - s.mag) * 0.5, 0.7, 4.0);
+                                         canvas.disc(q.x, q.y, r, Qt::white);
+                                     });
+    }
+    if (anyShape_[0] > 0)
+        gui::DrawSkyEllipse(canvas, v, o.ra, o.dec, anyShape_[0] / 60, anyShape_[1] / 60, anyShape_[2],
+                            QColor(120, 200, 255));
+    fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
+    fov.Circle(FovCentre, FovCentre, FovCentre, QColor(0, 0, 255));
+    if (asSeen) drawFieldArrows(v);
+}
+
 void frmMain::buildFieldControls() {
     // Four steps back in the strip left of the clock (-1d at the top), four
     // forward right of it (+1d at the top).
@@ -125,6 +228,12 @@ void frmMain::buildFieldControls() {
         const double days = k.days;
         connect(s, &QShortcut::activated, this, [this, days] { StepTime(days); });
     }
+    // Tonight from every window of the program, raised when it is open.
+    auto* tonight = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    tonight->setContext(Qt::ApplicationShortcut);
+    connect(tonight, &QShortcut::activated, this, [this] {
+        if (session_.windows().contains(QStringLiteral("frmTonight"))) OpenWindow(QStringLiteral("frmTonight"));
+    });
     auto* now = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), this);
     connect(now, &QShortcut::activated, this, &frmMain::StepToNow);
     cmdRealTime->setToolTip(tr("Switch between the present and the picked date; Ctrl+Home returns to the present"));
