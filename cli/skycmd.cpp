@@ -117,8 +117,20 @@ std::string ResolvePlace(Options& o, const char* argv0, astro::State& s, double&
         std::string why;
         const std::optional<astro::ZoneRules> rules = CityZoneRules(o.city.has_value(), o.ianaZone, why);
         if (!rules) return why;
-        // The clock at the local reading: a time the clocks skip moves forward by the gap.
-        o.dst = rules->AtLocalSerial(o.date ? local : astro::PresentSerial(*o.zone)).offsetHours() - *o.zone;
+        // A local time the clocks repeat is the first of the two, one they skip
+        // moves forward by the gap, with a note, as noxsky takes it.
+        astro::LocalClock clock = astro::ClockAt(*rules, astro::PresentSerial(0));
+        if (o.date) {
+            const astro::LocalInstant at = astro::InstantOfLocal(*rules, local);
+            clock = astro::ClockAt(*rules, at.utSerial);
+            if (at.kind != astro::LocalInstant::Unique) {
+                const double moved = at.utSerial + clock.offsetDays();
+                std::fprintf(stderr, "noxsky %s: note: %s\n", o.command,
+                             astro::LocalTimeNote(at, local, moved, clock.abbreviation).c_str());
+                local = moved;
+            }
+        }
+        o.dst = clock.offsetHours() - *o.zone;
     }
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
         if (!*value) return std::string("missing ") + name;

@@ -23,6 +23,10 @@ if(COMMAND noxsky_test)
     "\"match:DistanceDeg.: 0[.]98\"")
   noxsky_test(stars_bright_only "stars --ra 18.6 --dec 38.8 --radius 1 --limit 1 ${munich} --json" CHECKS
     Count=1~0 Stars.0.Name==Vega Stars.0.Magnitude=0~0.001)
+  # A local time the clocks skip (Munich's change to summer time) is taken as the hour after, with a note.
+  noxsky_test(stars_skipped_time
+    "stars --ra 5.9413 --dec 7.41 --radius 0.2 --limit 2 --city \"Munich, Germany\" --date 2024-03-31 --time 02:30:00 --json"
+    CHECKS JD=2460400.5625~1e-6 Count=1~0 STDERR "taken as 03:30 CEST")
   noxsky_test(stars_table "stars --ra 18.6 --dec 38.8 --radius 1 --limit 1 ${munich}" CHECKS
     "\"match:1 stars to magnitude 1[.]0\"" "\"match:mag +0[.]00 +Vega\"")
   noxsky_test(hop_m13 "hop --target M13 ${munich} --json" CHECKS
