@@ -431,8 +431,16 @@ astro::TargetOrder frmTonight::order() const {
 }
 
 void frmTonight::reorder() {
+    // The table is filled again only when the order or a mark changed, so a
+    // refresh each minute keeps the user's place in it.
+    auto shown = [this] {
+        std::vector<std::pair<std::string, bool>> rows;
+        for (const astro::Target& t : night_.targets) rows.emplace_back(t.name, t.now);
+        return rows;
+    };
+    const auto before = shown();
     astro::OrderTargets(night_, order(), Instant());
-    fillTable();
+    if (shown() != before || tblTargets->rowCount() != int(night_.targets.size())) fillTable();
 }
 
 void frmTonight::ShowNight(double date) {
