@@ -8,6 +8,8 @@
 #   (package:template): dpkg-gensymbols checks the libraries against the
 #   template and fails when a symbol of it is gone; a new symbol is added with
 #   this version (copy it into the template).
+# - A package that Depends names twice (given by hand and found by
+#   dpkg-shlibdeps) is named once, with the version where one is given.
 # - An empty shlibs file goes.
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(DPKG_GENSYMBOLS dpkg-gensymbols REQUIRED)
@@ -44,6 +46,34 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
       file(REMOVE "${control}/${script}")
     endif()
   endforeach()
+
+  file(READ "${control}/control" text)
+  if(text MATCHES "(^|\n)Depends: ([^\n]*)")
+    set(field "${CMAKE_MATCH_2}")
+    string(REPLACE "," ";" entries "${field}")
+    set(dep_names)
+    set(kept)
+    foreach(entry IN LISTS entries)
+      string(STRIP "${entry}" entry)
+      string(REGEX REPLACE "[ (].*" "" dep_name "${entry}")
+      if(entry MATCHES "\\|")
+        set(dep_name "${entry}")
+      endif()
+      list(FIND dep_names "${dep_name}" at)
+      if(at EQUAL -1)
+        list(APPEND dep_names "${dep_name}")
+        list(APPEND kept "${entry}")
+      elseif(entry MATCHES "\\(")
+        list(REMOVE_AT kept ${at})
+        list(INSERT kept ${at} "${entry}")
+      endif()
+    endforeach()
+    list(JOIN kept ", " merged)
+    if(NOT merged STREQUAL field)
+      string(REPLACE "Depends: ${field}" "Depends: ${merged}" text "${text}")
+      file(WRITE "${control}/control" "${text}")
+    endif()
+  endif()
 
   if(package IN_LIST CPACK_NOX_MULTIARCH_SAME)
     file(READ "${control}/control" text)

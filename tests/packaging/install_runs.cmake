@@ -73,6 +73,54 @@ foreach(check "${DESKTOP_FILE_VALIDATE};${tree}/${DATADIR}/applications/io.githu
   endif()
 endforeach()
 
+# Every installed data file is named with its source and licence.
+set(DATA_DIR ${tree}/${DATADIR}/nox)
+set(COPYRIGHT ${tree}/${DATADIR}/doc/nox/copyright)
+set(CREDITS ${tree}/${DATADIR}/nox/CREDITS.txt)
+include(${CMAKE_CURRENT_LIST_DIR}/named.cmake)
+
+# The desktop entry speaks the program's languages: each English text of the
+# entry and of its actions has a German, French and Spanish one. The metadata
+# has their summaries, provides both programs and names no address that is not
+# the project's (a placeholder homepage is worse than none).
+file(STRINGS ${tree}/${DATADIR}/applications/io.github.noxsky.nox.desktop entry ENCODING UTF-8)
+list(APPEND entry "[end]")
+set(group)
+set(english)
+set(translated)
+foreach(line IN LISTS entry)
+  if(line MATCHES "^\\[")
+    foreach(key IN LISTS english)
+      foreach(lang de fr es)
+        if(NOT "${key}[${lang}]" IN_LIST translated)
+          message(FATAL_ERROR "desktop entry, ${group}: ${key} has no ${key}[${lang}]")
+        endif()
+      endforeach()
+    endforeach()
+    set(group "${line}")
+    set(english)
+    set(translated)
+  elseif(line MATCHES "^(GenericName|Comment|Keywords|Name)=(.*)$")
+    # The program's own name is the same in every language.
+    if(NOT line STREQUAL "Name=Starglass Companion")
+      list(APPEND english "${CMAKE_MATCH_1}")
+    endif()
+  elseif(line MATCHES "^([A-Za-z]+\\[[a-z]+\\])=.")
+    list(APPEND translated "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+file(READ ${tree}/${DATADIR}/metainfo/io.github.noxsky.nox.metainfo.xml metainfo)
+foreach(want "<binary>nox</binary>" "<binary>noxsky</binary>" "<summary xml:lang=\"de\">"
+             "<summary xml:lang=\"fr\">" "<summary xml:lang=\"es\">")
+  string(FIND "${metainfo}" "${want}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "metainfo: no ${want}")
+  endif()
+endforeach()
+if(metainfo MATCHES "https?://[^<\"]*(example|noxsky)")
+  message(FATAL_ERROR "metainfo: a placeholder address: ${CMAKE_MATCH_0}")
+endif()
+
 # The installed programs run in a clean environment whose home is WORK/home;
 # the dynamic loader names each library it starts, and none may come from
 # the build tree.
