@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "astro/catalogue.h"
+#include "tests/astro/tempfolder.h"
 
 namespace {
 
@@ -165,8 +166,9 @@ TEST(Catalogue, StarGridCells) {
 }
 
 TEST(Catalogue, ShortOrMissingCatalogueLeavesTheIndexEmpty) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nox_catalogue_test";
-    std::filesystem::create_directories(dir);
+    const noxtest::TempFolder folder("nox_catalogue_test");
+    ASSERT_TRUE(folder.ok());
+    const std::filesystem::path& dir = folder.path();
     const std::vector<std::uint8_t> shortFile = catalogue(astro::kCatalogueStars - 1);
     {
         std::ofstream out(dir / "short.dat", std::ios::binary);
@@ -191,12 +193,12 @@ TEST(Catalogue, ShortOrMissingCatalogueLeavesTheIndexEmpty) {
               astro::StarRead::NoRecord);  // cut short
     EXPECT_EQ(astro::ReadStarRecord((dir / "short.dat").string(), 0, r), astro::StarRead::NoRecord);
     EXPECT_EQ(astro::ReadStarRecord((dir / "missing.dat").string(), 1, r), astro::StarRead::NoFile);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Catalogue, FolderFifoOrDeviceLeavesTheIndexEmptyWithoutWaiting) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nox_catalogue_special";
-    std::filesystem::remove_all(dir);
+    const noxtest::TempFolder folder("nox_catalogue_special");
+    ASSERT_TRUE(folder.ok());
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "folder.dat");
     ASSERT_EQ(mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
     const std::string paths[] = {(dir / "folder.dat").string(), (dir / "fifo.dat").string(), "/dev/zero"};
@@ -216,12 +218,12 @@ TEST(Catalogue, FolderFifoOrDeviceLeavesTheIndexEmptyWithoutWaiting) {
     StarRecord r;
     astro::ReadStarRecord((dir / "folder.dat").string(), 1, r, &why);
     EXPECT_EQ(why, "is a folder");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Catalogue, OnlyTheUsedRecordsAreReadFromAHugeFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nox_catalogue_huge";
-    std::filesystem::create_directories(dir);
+    const noxtest::TempFolder folder("nox_catalogue_huge");
+    ASSERT_TRUE(folder.ok());
+    const std::filesystem::path& dir = folder.path();
     std::vector<std::uint8_t> file = catalogue(astro::kCatalogueStars);
     put(file, 5, encode(star(10.5 / kDegPerRad, 0.5 / kDegPerRad)));
     const std::filesystem::path path = dir / "huge.dat";
@@ -239,7 +241,6 @@ TEST(Catalogue, OnlyTheUsedRecordsAreReadFromAHugeFile) {
     StarRecord r;
     EXPECT_EQ(astro::ReadStarRecord(path.string(), 9000000, r), astro::StarRead::Ok);  // zeros: 13 empty values
     EXPECT_TRUE(r[12].isEmpty());
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Catalogue, TextsThatAreNotUtf8AreReadAsWindows1252) {

@@ -7,6 +7,7 @@
 
 #include "astro/citylist.h"
 #include "astro/datafile.h"
+#include "tests/astro/tempfolder.h"
 
 using astro::CityList;
 using astro::ParseCityList;
@@ -126,9 +127,9 @@ TEST(CityList, OverlongItemsAreRefusedWithTheirLine) {
 }
 
 TEST(CityList, FolderFifoAndDeviceAreErrorsWithoutWaiting) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nox_citylist_special";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const noxtest::TempFolder folder("nox_citylist_special");
+    ASSERT_TRUE(folder.ok());
+    const std::filesystem::path& dir = folder.path();
     ASSERT_EQ(mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
     EXPECT_EQ(astro::ReadCityList(dir.string()).error, dir.string() + " is a folder, not a city database");
     EXPECT_EQ(astro::ReadCityList((dir / "fifo.txt").string()).error,
@@ -139,7 +140,6 @@ TEST(CityList, FolderFifoAndDeviceAreErrorsWithoutWaiting) {
     { std::ofstream(huge) << "1\nA,B,1,2,3\n"; }
     std::filesystem::resize_file(huge, astro::kMaxCityListBytes + 1);
     EXPECT_EQ(astro::ReadCityList(huge.string()).error, huge.string() + " is larger than 64 MB");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CityList, OnlyWellFormedUtf8IsTakenAsUtf8) {

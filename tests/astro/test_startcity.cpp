@@ -7,6 +7,7 @@
 #include <string>
 
 #include "astro/startcity.h"
+#include "tests/astro/tempfolder.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ TEST(StartCity, LargestPlaceOfTheZoneElseTheFirstRow) {
 }
 
 TEST(StartCity, ReadsTheTableFromAFileAndFallsBackWithoutOne) {
-    const std::string path = testing::TempDir() + "zonecities-test.txt";
+    const noxtest::TempFolder folder("nox_zonecities");
+    ASSERT_TRUE(folder.ok());
+    const std::string path = (folder.path() / "zonecities-test.txt").string();
     {
         std::ofstream out(path, std::ios::binary);
         out << kTable;

@@ -101,7 +101,6 @@ TEST_F(MoonDataTest, CalendarOfAMonthFromASaturday) {
     // Day 1 (age 1.09) shows icon 2 in the Saturday column, day 15 (age 15.41) icon 16.
     EXPECT_EQ(noxtest::PhaseNumberOf(img.pixelColor(455 + 12 + 38, 10 + 12 + 25)), 2);
     EXPECT_EQ(noxtest::PhaseNumberOf(img.pixelColor(455 + 12 + 38, 160 + 12 + 25)), 16);
-    img.save(QStringLiteral("/tmp/moon-calendar.png"));
 }
 
 TEST_F(MoonDataTest, DaysAfterTheSwitchToSummerTimeAreComputedOnSummerTime) {
