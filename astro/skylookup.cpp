@@ -8,13 +8,37 @@ namespace astro {
 
 namespace {
 
-// Lower case ASCII letters and digits only; other bytes (UTF-8 Greek letters)
-// are kept as they are.
+// The Latin letter a Latin-1 letter (the byte after 0xC3 in UTF-8) folds to:
+// "Andrómeda" is "andromeda", "Schmuckkästchen" "schmuckkastchen".
+const char* FoldLatin1(unsigned char second) {
+    static constexpr const char* kFold[64] = {
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",  // C3 80..8F
+        "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "",  "ss",  // C3 90..9F
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",  // C3 A0..AF
+        "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "",  "y",  // C3 B0..BF
+    };
+    return second >= 0x80 && second < 0xC0 ? kFold[second - 0x80] : nullptr;
+}
+
+// Lower case ASCII letters and digits only, accented Latin letters folded to
+// their base letter; other bytes (UTF-8 Greek letters) are kept as they are.
 std::string Key(std::string_view s) {
     std::string k;
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x80) k.push_back(c);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto u = static_cast<unsigned char>(s[i]);
+        if (u == 0xC3 && i + 1 < s.size()) {
+            if (const char* f = FoldLatin1(static_cast<unsigned char>(s[i + 1]))) {
+                k.append(f);
+                ++i;
+                continue;
+            }
+        }
+        if (u == 0xC5 && i + 1 < s.size() && (s[i + 1] == '\x92' || s[i + 1] == '\x93')) {  // Œ œ
+            k.append("oe");
+            ++i;
+            continue;
+        }
+        if (u >= 0x80) k.push_back(s[i]);
         else if (std::isalnum(u)) k.push_back(static_cast<char>(std::tolower(u)));
     }
     return k;

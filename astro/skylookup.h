@@ -1,9 +1,11 @@
 // Finding a target by the name a user types: planets, the Sun and the Moon,
 // Messier ("M13", "M 13", "Messier 13"), NGC and IC ("NGC 869", "ic434"),
 // Caldwell ("Caldwell 14", "C14") numbers, common names of deep-sky objects
-// ("Double Cluster", "omega centauri"), star names ("Vega"), Bayer and
-// Flamsteed designations ("ζ Her", "zeta Her", "zet Her", "95 Her") and HIP
-// numbers ("HIP 84345"). Case, spaces and punctuation do not matter.
+// ("Double Cluster", "omega centauri"; the showpieces' also in German, French
+// and Spanish: "Doppelsternhaufen", "Nébuleuse d'Orion", "Galaxia de
+// Andrómeda"), star names ("Vega"), Bayer and Flamsteed designations ("ζ Her",
+// "zeta Her", "zet Her", "95 Her") and HIP numbers ("HIP 84345"). Case,
+// spaces, punctuation and accents on Latin letters do not matter.
 #pragma once
 
 #include <optional>

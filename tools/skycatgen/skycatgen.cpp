@@ -386,7 +386,7 @@ void makeDeepSky(const QString& dir, const QString& outPath) {
         extra[f[0]] = {f[1].toInt(), f[2].isEmpty() ? QStringList{} : f[2].split('|')};
     }
     static const QRegularExpression catalogueNumber(
-        "^(PGC|UGC|UGCA|NGC|IC|MCG|ESO|CGCG|Mel|Cr|Tr|Sh2|LBN|LDN|vdB|Ced|Abell|Mrk|Arp|HCG|PN|IRAS|2MASX|Harvard|"
+        "^(PGC|UGC A|UGC|UGCA|NGC|IC|MCG|ESO|CGCG|Mel|Cr|Tr|Sh2|LBN|LDN|vdB|Ced|Abell|Mrk|Arp|HCG|PN|IRAS|2MASX|Harvard|"
         "Dun|Hickson|Barnard|B|RCW|Gum|Bochum|Pismis|Stock|King|Berkeley|Basel)[ -]?[0-9]");
     static const QRegularExpression ident("^(NGC|IC)0*([0-9]+)(.*)$");
     std::string out;
