@@ -29,6 +29,19 @@ namespace {
 
 constexpr int kBadArguments = 2;
 
+// The subcommands, "noxsky NAME ...": each is one line of --help, and the
+// manual page gives it a section from that line and "noxsky NAME --help".
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(int argc, char** argv);  // argv[0] is the command's name
+};
+constexpr Command kCommands[] = {
+    {"tonight", "plan the night: sunset, twilights, the Moon and what the Starglass shows, ranked", cli::TonightMain},
+    {"stars", "the stars of a field to magnitude 10.5, places of date, magnitudes and names", cli::StarsMain},
+    {"hop", "the star-hop route from a naked-eye star to a target through the finder", cli::HopMain},
+};
+
 // A state field under its own name, read after the body's computation.
 struct Field {
     const char* name;
@@ -413,9 +426,9 @@ int PrintStar(const Options& o, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "tonight") return cli::TonightMain(argc - 1, argv + 1);
-    if (argc > 1 && std::string_view(argv[1]) == "stars") return cli::StarsMain(argc - 1, argv + 1);
-    if (argc > 1 && std::string_view(argv[1]) == "hop") return cli::HopMain(argc - 1, argv + 1);
+    if (argc > 1)
+        for (const Command& c : kCommands)
+            if (std::string_view(argv[1]) == c.name) return c.run(argc - 1, argv + 1);
     Options o;
     const cli::ArgParser parser = MakeParser(o);
     std::string error;
@@ -424,8 +437,10 @@ int main(int argc, char** argv) {
         std::printf(
             "usage: noxsky (--lat DEG --lon DEG --zone HOURS --dst 0|1 | --city NAME [--citylist FILE] [--dst 0|1|auto]) "
             "[--date YYYY-MM-DD [--time HH:MM:SS]] [--jd JD] [--body NAME] [--json]\n"
-            "       noxsky --star N [--catalogue FILE]\n%s",
-            parser.usage().c_str());
+            "       noxsky --star N [--catalogue FILE]\n"
+            "       noxsky COMMAND [OPTION...]   (noxsky COMMAND --help lists its options)\n\ncommands:\n");
+        for (const Command& c : kCommands) std::printf("  %-10s %s\n", c.name, c.summary);
+        std::printf("\noptions:\n%s", parser.usage().c_str());
         return 0;
     }
     if (o.star) {
@@ -444,6 +459,8 @@ int main(int argc, char** argv) {
         dateSerial = astro::DateSerial(o.date->year, o.date->month, o.date->day);
         if (o.time) dateSerial += astro::TimeSerial(o.time->hour, o.time->minute, o.time->second);
     }
+    if (o.dstAuto)
+        if (const int rc = AutoDst(o, dateSerial)) return rc;
     for (auto [name, value] : {std::pair{"--lat", &o.lat}, {"--lon", &o.lon}, {"--zone", &o.zone}, {"--dst", &o.dst}})
         if (!*value) return Fail(std::string("missing ") + name);
     if (o.jd && (o.date || o.time)) return Fail("--jd cannot be combined with --date or --time");
@@ -459,8 +476,6 @@ int main(int argc, char** argv) {
 
     State s;
     astro::SetObserver(s, *o.lon, *o.lat, *o.zone, *o.dst);
-    if (o.dstAuto)
-        if (const int rc = AutoDst(o, dateSerial)) return rc;
 
     double instant = astro::PresentSerial(s.TimeZone);
     if (o.jd)
