@@ -42,7 +42,8 @@ constexpr double kMinField = 0.5, kMaxField = 60;  // degrees across the chart
 constexpr double kZoomStep = 1.25;
 constexpr double kNameLimit = 4;            // stars this bright carry their names
 constexpr double kBusyField = 15;           // degrees: wider charts show only the brighter objects
-constexpr double kBusyObjectLimit = 10;     // magnitude
+constexpr double kBusyObjectLimit = 9;      // magnitude
+constexpr double kObjectLimit = 11.5;       // magnitude: fainter galaxies are beyond a small telescope
 
 struct Colours {
     QColor star, name, object, finder, eyepiece, arrow, target, route;
@@ -248,6 +249,9 @@ void frmFinder::fillRoute() {
     }
     for (std::size_t i = 0; i < route_.steps.size(); ++i)
         lstRoute->addItem(QString::fromStdString(astro::HopStepText(route_, i)));
+    if (kit.mount != astro::MountFrame::AltAzimuth || kit.path != astro::OpticalPath::ErectingPrism)
+        lstRoute->addItem(tr("The directions are the naked eye's, the zenith up; the chart shows the sky turned as "
+                             "the telescope shows it."));
 }
 
 void frmFinder::SetFieldDeg(double deg) {
@@ -295,9 +299,11 @@ void frmFinder::drawOn(gui::SkyCanvas& c, const astro::View& v, double w, double
     const double radius = std::hypot(w, h) / 2 / unitsPerDeg + 0.2;
     auto inside = [&](const astro::ViewPoint& p) { return p.front && p.x >= 0 && p.y >= 0 && p.x <= w && p.y <= h; };
 
-    const bool wide = fieldDeg_ > kBusyField;
+    // Deep-sky objects the telescope may show (a known magnitude within its
+    // reach), fewer in a wide chart; the target always.
+    const double objectLimit = std::min(reach_, fieldDeg_ > kBusyField ? kBusyObjectLimit : kObjectLimit);
     for (const SkyObject& o : sky_->objectsNear(centreRa_, centreDec_, radius)) {
-        if (wide && o.mag > kBusyObjectLimit) continue;
+        if (o.mag > objectLimit && o.name != target_.name) continue;
         const astro::ViewPoint p = v.toPixel(o.ra, o.dec);
         if (!inside(p)) continue;
         const double a = std::max(o.aArcmin / 60, 5 * px / unitsPerDeg);
@@ -310,7 +316,7 @@ void frmFinder::drawOn(gui::SkyCanvas& c, const astro::View& v, double w, double
         const astro::ViewPoint p = v.toPixel(s.ra, s.dec);
         if (!inside(p)) continue;
         ++drawnStars_;
-        const double r = StarRadius(s.mag, limit_, 0.55 * px, 0.7 * px);
+        const double r = StarRadius(s.mag, limit_, 0.45 * px, 0.6 * px);
         c.disc(p.x, p.y, r, k.star);
         if (s.mag <= kNameLimit && !s.name.isEmpty()) c.text(p.x + r + 2 * px, p.y - c.textHeight() / 2, s.name, k.name);
     }
