@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFile>
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "mainwin/frmequipment.h"
 #include "mainwin/frmmain.h"
 #include "mainwin/register.h"
+#include "skywin/frmtonight.h"
 #include "skywin/frmworld.h"
 #include "skywin/register.h"
 #include "tests/common/windowfixture.h"
@@ -166,6 +169,7 @@ TEST_F(Field, AsSeenTurnsTheMoonAndTheArrowsByOpticalPathAndHemisphere) {
 
         win.session.equipment.path = c.path;
         win.session.equipment.asSeen = true;
+        win.session.equipment.mount = astro::MountFrame::Equatorial;  // the pole up: the path alone turns
         win.w.SelectObject(0);
         EXPECT_EQ(MoonLitOnLeft(fov, win.st, win.w.FovCentre), c.litOnLeft) << c.city << " " << int(c.path);
         EXPECT_EQ(ArrowPixels(fov, win.w.FovArcsec, true) > 0, c.northArrowUp) << c.city << " " << int(c.path);
@@ -240,10 +244,68 @@ TEST_F(Field, AMirrorDiagonalMirrorsSaturnsRingAndJupitersMoons) {
     EXPECT_NEAR(r0, 80, 3);
     win.session.equipment.asSeen = true;
     win.session.equipment.path = astro::OpticalPath::ErectingPrism;
+    win.session.equipment.mount = astro::MountFrame::Equatorial;  // north up: the ring runs east-west
     win.w.SelectObject(5);
     auto [l1, r1] = ringSides();
     EXPECT_NEAR(l1, 80, 3);
     EXPECT_NEAR(r1, 70, 3);
+}
+
+// For every optical path, mount and hemisphere a Galilean moon east of
+// Jupiter (Meeus's X, counted positive to the west, below -4 radii) is drawn
+// on the side the E arrow points, one west of it on the other side, at its
+// distance from the disc's centre; the E arrow is drawn where the field's view
+// puts it (the view's own directions are checked against the horizon and the
+// pole in the core's tests).
+TEST_F(Field, JupitersMoonsLieOnTheSideOfTheArrowThatNamesTheirDirection) {
+    int checked = 0;
+    for (int city : {0, 1})  // Rome, Sydney
+        for (astro::MountFrame mount : {astro::MountFrame::AltAzimuth, astro::MountFrame::Equatorial})
+            for (astro::OpticalPath path :
+                 {astro::OpticalPath::Straight, astro::OpticalPath::MirrorDiagonal, astro::OpticalPath::ErectingPrism}) {
+                const std::string tag =
+                    std::to_string(city) + " " + std::to_string(int(mount)) + " " + std::to_string(int(path));
+                noxtest::FixtureFolder folder;
+                Window win(folder.path(), Serial(2024, 3, 20, 22, 0));
+                ASSERT_TRUE(win.w.Load());
+                win.find<QComboBox>("cmbLocation")->setCurrentIndex(city);
+                win.session.equipment.asSeen = true;
+                win.session.equipment.mount = mount;
+                win.session.equipment.path = path;
+                win.w.SelectObject(4);
+                auto* fov = win.find<gui::DrawSurface>("picFOV");
+                const QImage img = fov->Image();
+                const astro::View& v = win.w.lastFieldView();
+                const double c = win.w.FovCentre, len = win.w.FovArcsec * 0.12;
+                const double corner = c - win.w.FovArcsec * 0.25;
+                // The E arrow's shaft where the view's east points.
+                const QPointF shaft = fov->ToPixel(corner + v.east().x * len * 0.5, corner + v.east().y * len * 0.5);
+                bool arrow = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        arrow |= img.pixelColor(int(shaft.x()) + dx, int(shaft.y()) + dy) == QColor(255, 200, 0);
+                EXPECT_TRUE(arrow) << tag;
+                for (int n = 1; n <= 4; ++n) {
+                    const double x = win.st.SatX[n], y = win.st.SatY[n];
+                    if (std::abs(x) < 4) continue;
+                    // Where the moon is drawn: the white pixel farthest out along the E axis.
+                    const double sign = x < 0 ? 1 : -1;  // east of Jupiter: along the arrow
+                    const double dist = std::hypot(x, y) * win.st.Diameter;
+                    bool found = false;
+                    for (int yy = 0; yy < img.height() && !found; ++yy)
+                        for (int xx = 0; xx < img.width() && !found; ++xx) {
+                            if (img.pixelColor(xx, yy) != QColor(Qt::white)) continue;
+                            const QPointF u = fov->ToUser(QPointF(xx + 0.5, yy + 0.5));
+                            const double ex = u.x() - c, ey = u.y() - c;
+                            if (std::abs(std::hypot(ex, ey) - dist) > 30) continue;
+                            const double along = (ex * v.east().x + ey * v.east().y) * sign;
+                            found = along > 0.6 * std::abs(x) * win.st.Diameter;
+                        }
+                    EXPECT_TRUE(found) << tag << " moon " << n << " X " << x;
+                    ++checked;
+                }
+            }
+    EXPECT_GE(checked, 12);
 }
 
 TEST_F(Field, ABodyNearTheSunCarriesTheWarning) {
@@ -467,4 +529,52 @@ TEST_F(Equipment, EntriesThatCannotBeUsedAreSkippedWhenRead) {
     // A missing section is the Starglass kit.
     QTemporaryDir empty;
     EXPECT_TRUE(gui::ReadEquipment(gui::Settings(empty.filePath("nox.ini"))).isDefault());
+}
+
+// Any target of the catalogues, not only the window's own list, becomes the
+// chosen object: from the command line by designation or common name, and
+// from a row of Tonight, after which the main window is in front with Tonight
+// still open. M13's place of date for 2024: RA 250.6, Dec +36.4 (J2000 250.42,
+// +36.46 precessed by 24.7 years: +0.18 degree in RA, -0.05 in Dec).
+TEST_F(Field, AnyTargetOfTheCataloguesBecomesTheChosenObject) {
+    noxtest::FixtureFolder folder;
+    for (const char* f : {"stars.dat", "deepsky.txt"}) ASSERT_TRUE(folder.copyFromProgram(QString::fromLatin1(f)));
+    Window win(folder.path(), Serial(2024, 9, 14, 21, 0));
+    skywin::RegisterWindows(win.session.windows());
+    ASSERT_TRUE(win.w.Load());
+    struct Case {
+        const char* body;
+        const char* shown;
+    };
+    for (auto [body, shown] : {Case{"NGC 869", "NGC 869"}, Case{"Double Cluster", "NGC 869"},
+                               Case{"Omega Centauri", "NGC 5139"}, Case{"Vega", "Vega"}}) {
+        win.session.start.body = QString::fromUtf8(body);
+        QString error;
+        EXPECT_TRUE(win.w.ApplyStartOptions(&error)) << body << " " << error.toStdString();
+        EXPECT_TRUE(win.w.DeepSkyMode) << body;
+        EXPECT_TRUE(win.find<QComboBox>("cmbDeepSky")->currentText().startsWith(QString::fromUtf8(shown))) << body;
+    }
+    win.session.start.body = QStringLiteral("Nothing of that name");
+    QString error;
+    EXPECT_FALSE(win.w.ApplyStartOptions(&error));
+    win.session.start.body.clear();
+
+    win.w.show();
+    win.w.OpenWindow(QStringLiteral("frmTonight"));
+    auto* tonight = win.w.findChild<skywin::frmTonight*>(QStringLiteral("frmTonight"));
+    ASSERT_NE(tonight, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tonight->isVisible(); }));
+    int row = -1;
+    for (int r = 0; r < tonight->tblTargets->rowCount(); ++r)
+        if (tonight->tblTargets->item(r, 0)->text().startsWith("M13")) row = r;
+    ASSERT_GE(row, 0);
+    emit tonight->tblTargets->cellDoubleClicked(row, 0);
+    EXPECT_TRUE(win.w.DeepSkyMode);
+    EXPECT_TRUE(win.find<QComboBox>("cmbDeepSky")->currentText().startsWith("M13"));
+    EXPECT_NEAR(win.st.RA * 57.2957795, 250.6, 0.1);
+    EXPECT_NEAR(win.st.Dec * 57.2957795, 36.41, 0.1);
+    EXPECT_TRUE(tonight->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &win.w; }, 2000));
+    tonight->close();
+    win.w.hide();
 }
