@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "gui/place.h"
 #include "gui/clicklabel.h"
 #include "gui/message.h"
+#include "gui/savefile.h"
 #include "gui/pictures.h"
 #include "gui/session.h"
 #include "gui/settings.h"
@@ -367,9 +369,14 @@ void frmVideo::SnapFrame() {
             chosen = dialog.selectedFiles().first();
     }
     if (chosen.isEmpty()) return;
-    if (!imgInterim->pixmap().toImage().save(chosen, "BMP")) {
-        gui::Warn(this, tr("The frame could not be saved to ") + QDir::toNativeSeparators(chosen) +
-                            QLatin1Char('.'));
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    QString why;
+    if (!buffer.open(QIODevice::WriteOnly) || !imgInterim->pixmap().toImage().save(&buffer, "BMP") ||
+        !gui::SaveUserFile(this, chosen, bitmap, &why)) {
+        if (!why.isEmpty() || bitmap.isEmpty())
+            gui::Warn(this, tr("The frame could not be saved to ") + QDir::toNativeSeparators(chosen) +
+                                (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QLatin1Char('.'));
         return;
     }
     QFile::remove(interim);

@@ -1,6 +1,7 @@
 #include "gui/equipment.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QStringList>
 
 #include "gui/drawsurface.h"
@@ -41,33 +42,47 @@ bool pair(const QString& text, double* a, double* b) {
 
 }  // namespace
 
-astro::EquipmentKit ReadEquipment(const Settings& ini) {
+astro::EquipmentKit ReadEquipment(const Settings& ini, UnusableEntries* unusable) {
     astro::EquipmentKit kit;
+    UnusableEntries bad;
     const int maxEntries = 100;
-    const int nt = std::min(ini.getInt(kSection, QStringLiteral("Telescopes"), 0), maxEntries);
-    for (int i = 0; i < nt; ++i) {
+    // Each present entry of a kind: its value, and whether it could be used.
+    auto entries = [&](const char* count, const char* kind, QStringList& dropped, auto use) {
+        const int n = std::min(ini.getInt(kSection, QLatin1String(count), 0), maxEntries);
+        for (int i = 0; i < n; ++i) {
+            if (!ini.contains(kSection, key(kind, i))) continue;
+            const QString value = ini.getString(kSection, key(kind, i), {}, 1024);
+            if (!use(value)) dropped << value;
+        }
+    };
+    entries("Telescopes", "Telescope", bad.telescopes, [&](const QString& value) {
         double v[2];
         QString name;
-        if (!split(ini.getString(kSection, key("Telescope", i)), 2, v, &name)) continue;
+        if (!split(value, 2, v, &name)) return false;
         astro::Telescope t{name.toStdString(), v[0], v[1]};
-        if (astro::CheckTelescope(t).empty()) kit.telescopes.push_back(t);
-    }
-    const int ne = std::min(ini.getInt(kSection, QStringLiteral("Eyepieces"), 0), maxEntries);
-    for (int i = 0; i < ne; ++i) {
+        if (!astro::CheckTelescope(t).empty()) return false;
+        kit.telescopes.push_back(t);
+        return true;
+    });
+    entries("Eyepieces", "Eyepiece", bad.eyepieces, [&](const QString& value) {
         double v[2];
         QString name;
-        if (!split(ini.getString(kSection, key("Eyepiece", i)), 2, v, &name)) continue;
+        if (!split(value, 2, v, &name)) return false;
         astro::Eyepiece e{name.toStdString(), v[0], v[1]};
-        if (astro::CheckEyepiece(e).empty()) kit.eyepieces.push_back(e);
-    }
-    const int nb = std::min(ini.getInt(kSection, QStringLiteral("Barlows"), 0), maxEntries);
-    for (int i = 0; i < nb; ++i) {
+        if (!astro::CheckEyepiece(e).empty()) return false;
+        kit.eyepieces.push_back(e);
+        return true;
+    });
+    entries("Barlows", "Barlow", bad.barlows, [&](const QString& value) {
         double v[1];
         QString name;
-        if (!split(ini.getString(kSection, key("Barlow", i)), 1, v, &name)) continue;
+        if (!split(value, 1, v, &name)) return false;
         astro::Barlow b{name.toStdString(), v[0]};
-        if (astro::CheckBarlow(b).empty()) kit.barlows.push_back(b);
-    }
+        if (!astro::CheckBarlow(b).empty()) return false;
+        kit.barlows.push_back(b);
+        return true;
+    });
+    if (unusable) *unusable = bad;
     if (kit.telescopes.empty() || kit.eyepieces.empty()) {
         const astro::EquipmentKit d = astro::EquipmentKit::Default();
         if (kit.telescopes.empty()) kit.telescopes = d.telescopes;
@@ -105,26 +120,114 @@ bool SaveWindowView(const QString& settingsPath, const QString& key, bool asSeen
     return false;
 }
 
-void WriteEquipment(Settings& ini, const astro::EquipmentKit& kit) {
+void WriteEquipment(Settings& ini, const astro::EquipmentKit& kit, const UnusableEntries* keep) {
     auto name = [](const std::string& s) {
         return QString::fromStdString(s).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     };
-    ini.set(kSection, QStringLiteral("Telescopes"), QString::number(kit.telescopes.size()));
-    for (size_t i = 0; i < kit.telescopes.size(); ++i) {
-        const astro::Telescope& t = kit.telescopes[i];
-        ini.set(kSection, key("Telescope", int(i)),
-                number(t.apertureMm) + u';' + number(t.focalMm) + u';' + name(t.name));
-    }
-    ini.set(kSection, QStringLiteral("Eyepieces"), QString::number(kit.eyepieces.size()));
-    for (size_t i = 0; i < kit.eyepieces.size(); ++i) {
-        const astro::Eyepiece& e = kit.eyepieces[i];
-        ini.set(kSection, key("Eyepiece", int(i)),
-                number(e.focalMm) + u';' + number(e.apparentFieldDeg) + u';' + name(e.name));
-    }
-    ini.set(kSection, QStringLiteral("Barlows"), QString::number(kit.barlows.size()));
-    for (size_t i = 0; i < kit.barlows.size(); ++i)
-        ini.set(kSection, key("Barlow", int(i)), number(kit.barlows[i].factor) + u';' + name(kit.barlows[i].name));
+    // The usable entries first (the choice counts them), then those kept as they were.
+    auto list = [&](const char* count, const char* kind, QStringList values, const QStringList* kept) {
+        if (kept) values += *kept;
+        ini.set(kSection, QLatin1String(count), QString::number(values.size()));
+        for (qsizetype i = 0; i < values.size(); ++i) ini.set(kSection, key(kind, int(i)), values[i]);
+    };
+    QStringList values;
+    for (const astro::Telescope& t : kit.telescopes)
+        values << number(t.apertureMm) + u';' + number(t.focalMm) + u';' + name(t.name);
+    list("Telescopes", "Telescope", values, keep ? &keep->telescopes : nullptr);
+    values.clear();
+    for (const astro::Eyepiece& e : kit.eyepieces)
+        values << number(e.focalMm) + u';' + number(e.apparentFieldDeg) + u';' + name(e.name);
+    list("Eyepieces", "Eyepiece", values, keep ? &keep->eyepieces : nullptr);
+    values.clear();
+    for (const astro::Barlow& b : kit.barlows) values << number(b.factor) + u';' + name(b.name);
+    list("Barlows", "Barlow", values, keep ? &keep->barlows : nullptr);
     WriteEquipmentChoice(ini, kit);
+}
+
+namespace {
+
+bool same(const astro::Telescope& a, const astro::Telescope& b) {
+    return a.name == b.name && a.apertureMm == b.apertureMm && a.focalMm == b.focalMm;
+}
+bool same(const astro::Eyepiece& a, const astro::Eyepiece& b) {
+    return a.name == b.name && a.focalMm == b.focalMm && a.apparentFieldDeg == b.apparentFieldDeg;
+}
+bool same(const astro::Barlow& a, const astro::Barlow& b) { return a.name == b.name && a.factor == b.factor; }
+
+template <class T>
+bool isRun(const std::vector<T>& items, const std::vector<T>& run, int i) {
+    if (i < 0 || i >= int(items.size())) return false;
+    return std::any_of(run.begin(), run.end(), [&](const T& r) { return same(r, items[size_t(i)]); });
+}
+
+// The list without the run's items; `chosen` follows its item, or takes
+// `fallback` when a run item (or nothing) was chosen.
+template <class T>
+std::vector<T> withoutRun(const std::vector<T>& items, const std::vector<T>& run, int* chosen, int fallback) {
+    std::vector<T> kept;
+    int at = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (isRun(items, run, i)) continue;
+        if (i == *chosen) at = int(kept.size());
+        kept.push_back(items[size_t(i)]);
+    }
+    *chosen = at >= 0 ? at : fallback;
+    return kept;
+}
+
+template <class T>
+void addRun(std::vector<T>& items, std::vector<T>& run, int* chosen, const std::optional<T>& item) {
+    if (!item) return;
+    for (int i = 0; i < int(items.size()); ++i)
+        if (same(items[size_t(i)], *item) && isRun(items, run, i)) {
+            *chosen = i;  // the same item handed over again
+            return;
+        }
+    items.push_back(*item);
+    run.push_back(*item);
+    *chosen = int(items.size()) - 1;
+}
+
+}  // namespace
+
+void AddRunItems(astro::EquipmentKit& kit, RunKit& run, const std::optional<astro::Telescope>& telescope,
+                 const std::optional<astro::Eyepiece>& eyepiece, const std::optional<astro::Barlow>& barlow) {
+    addRun(kit.telescopes, run.telescopes, &kit.telescope, telescope);
+    addRun(kit.eyepieces, run.eyepieces, &kit.eyepiece, eyepiece);
+    addRun(kit.barlows, run.barlows, &kit.barlow, barlow);
+}
+
+bool IsRunTelescope(const astro::EquipmentKit& kit, const RunKit& run, int i) {
+    return isRun(kit.telescopes, run.telescopes, i);
+}
+bool IsRunEyepiece(const astro::EquipmentKit& kit, const RunKit& run, int i) {
+    return isRun(kit.eyepieces, run.eyepieces, i);
+}
+bool IsRunBarlow(const astro::EquipmentKit& kit, const RunKit& run, int i) { return isRun(kit.barlows, run.barlows, i); }
+
+astro::EquipmentKit UserKit(const astro::EquipmentKit& inUse, const RunKit& run, const astro::EquipmentKit& saved) {
+    astro::EquipmentKit kit = inUse;
+    kit.telescopes = withoutRun(inUse.telescopes, run.telescopes, &kit.telescope, saved.telescope);
+    kit.eyepieces = withoutRun(inUse.eyepieces, run.eyepieces, &kit.eyepiece, saved.eyepiece);
+    kit.barlows = withoutRun(inUse.barlows, run.barlows, &kit.barlow, saved.barlow);
+    // Only run items left of a kind: the file's own list, as a start without them reads it.
+    if (kit.telescopes.empty()) kit.telescopes = saved.telescopes, kit.telescope = saved.telescope;
+    if (kit.eyepieces.empty()) kit.eyepieces = saved.eyepieces, kit.eyepiece = saved.eyepiece;
+    kit.telescope = std::clamp(kit.telescope, 0, int(kit.telescopes.size()) - 1);
+    kit.eyepiece = std::clamp(kit.eyepiece, 0, int(kit.eyepieces.size()) - 1);
+    kit.barlow = std::clamp(kit.barlow, -1, int(kit.barlows.size()) - 1);
+    return kit;
+}
+
+bool SaveUserKit(const QString& settingsPath, const astro::EquipmentKit& inUse, const RunKit& run, QString* message) {
+    Settings ini(settingsPath);
+    UnusableEntries unusable;
+    const astro::EquipmentKit saved = ReadEquipment(ini, &unusable);
+    WriteEquipment(ini, UserKit(inUse, run, saved), &unusable);
+    QString error;
+    if (ini.save(&error)) return true;
+    *message = Settings::SaveFailedText(ini.path(), error);
+    return false;
 }
 
 bool ParseTelescope(const QString& text, astro::Telescope* t, QString* error) {

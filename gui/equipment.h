@@ -7,12 +7,21 @@
 //   Telescope=1, Eyepiece=1, Barlow=0              the choice, counted from 1 (0: no Barlow)
 //   MoonMapView=0|1, GalileanView=0|1              the Moon map and the Galilean moons' chart as seen
 // Numbers are written with a full stop; the name comes last and may hold any
-// character but a line end. Entries that cannot be used are skipped; a kit
-// without a telescope or an eyepiece is the default kit.
+// character but a line end. Entries that cannot be used are skipped (and kept
+// in the file when the kit is written again); a kit without a telescope or an
+// eyepiece is the default kit.
+//
+// The kit is the user's: a telescope, eyepiece or Barlow lens given on the
+// command line (at start or handed over by a later start) is added for this
+// run and chosen, shown as such, and never saved; everything the user changes
+// in the Equipment window is saved at once, run items or not.
 #pragma once
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
 
 #include "astro/optics.h"
 
@@ -21,8 +30,37 @@ namespace gui {
 class DrawSurface;
 class Settings;
 
-astro::EquipmentKit ReadEquipment(const Settings& ini);
-void WriteEquipment(Settings& ini, const astro::EquipmentKit& kit);
+// Entries of the section that cannot be used, as they stand in the file.
+struct UnusableEntries {
+    QStringList telescopes, eyepieces, barlows;
+    int count() const { return int(telescopes.size() + eyepieces.size() + barlows.size()); }
+};
+
+// The items of the command line in the kit for this run.
+struct RunKit {
+    std::vector<astro::Telescope> telescopes;
+    std::vector<astro::Eyepiece> eyepieces;
+    std::vector<astro::Barlow> barlows;
+    bool empty() const { return telescopes.empty() && eyepieces.empty() && barlows.empty(); }
+};
+
+astro::EquipmentKit ReadEquipment(const Settings& ini, UnusableEntries* unusable = nullptr);
+// `keep`: entries that could not be read, written back after the usable ones.
+void WriteEquipment(Settings& ini, const astro::EquipmentKit& kit, const UnusableEntries* keep = nullptr);
+
+// Adds the command line's items to the kit and chooses them, for this run.
+void AddRunItems(astro::EquipmentKit& kit, RunKit& run, const std::optional<astro::Telescope>& telescope,
+                 const std::optional<astro::Eyepiece>& eyepiece, const std::optional<astro::Barlow>& barlow);
+// Whether row `i` of the kit's list of that kind is an item of the run.
+bool IsRunTelescope(const astro::EquipmentKit& kit, const RunKit& run, int i);
+bool IsRunEyepiece(const astro::EquipmentKit& kit, const RunKit& run, int i);
+bool IsRunBarlow(const astro::EquipmentKit& kit, const RunKit& run, int i);
+// The kit the user keeps: `inUse` without the run's items; where a run item
+// is chosen, the choice the file holds (`saved`) stays.
+astro::EquipmentKit UserKit(const astro::EquipmentKit& inUse, const RunKit& run, const astro::EquipmentKit& saved);
+// Saves the user's kit of `inUse` into the settings file, keeping the
+// entries there that cannot be read; false with the user's message.
+bool SaveUserKit(const QString& settingsPath, const astro::EquipmentKit& inUse, const RunKit& run, QString* message);
 // Only the choice of telescope, eyepiece and Barlow, and the view.
 void WriteEquipmentChoice(Settings& ini, const astro::EquipmentKit& kit);
 // The "as seen" choice of one window ("MoonMapView" or "GalileanView"),

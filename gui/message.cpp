@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QSet>
 #include <cstdio>
 #include <utility>
 
@@ -24,7 +25,16 @@ int& shown() {
     return count;
 }
 
+// The messages on screen now, by title and text: a cause shows one box
+// however often it recurs while that box is open.
+QSet<QString>& open() {
+    static QSet<QString> causes;
+    return causes;
+}
+
 void show(QWidget* parent, const QString& title, const QString& text, MessageKind kind) {
+    const QString cause = title + QChar(0) + text;
+    if (open().contains(cause)) return;
     ++shown();
     if (toStandardError()) {
         QString line = text;
@@ -33,12 +43,14 @@ void show(QWidget* parent, const QString& title, const QString& text, MessageKin
         std::fflush(stderr);
         return;
     }
+    open().insert(cause);
     if (handler()) {
         handler()(title, text, kind);
-        return;
+    } else {
+        std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, title, text, kind);
+        box->exec();
     }
-    std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, title, text, kind);
-    box->exec();
+    open().remove(cause);
 }
 }  // namespace
 
@@ -61,6 +73,8 @@ MessageHandler SetMessageHandler(MessageHandler h) { return std::exchange(handle
 
 void SetMessagesToStandardError(bool on) { toStandardError() = on; }
 
+bool MessagesToStandardError() { return toStandardError(); }
+
 int MessagesShown() { return shown(); }
 
 void Warn(QWidget* parent, const QString& text) { show(parent, kProgramTitle, text, MessageKind::Exclamation); }
@@ -70,5 +84,21 @@ void Inform(QWidget* parent, const QString& title, const QString& text) {
 }
 
 void Notify(QWidget* parent, const QString& text) { show(parent, kProgramTitle, text, MessageKind::Information); }
+
+void Note(QWidget* parent, const QString& text) {
+    const QString cause = kProgramTitle + QChar(0) + text;
+    if (text.isEmpty() || open().contains(cause)) return;
+    if (toStandardError() || handler()) {
+        show(parent, kProgramTitle, text, MessageKind::Information);
+        return;
+    }
+    ++shown();
+    open().insert(cause);
+    QMessageBox* box = MakeMessageBox(parent, kProgramTitle, text, MessageKind::Information).release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QObject::connect(box, &QObject::destroyed, [cause] { open().remove(cause); });
+    box->show();
+}
 
 }  // namespace gui

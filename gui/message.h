@@ -1,5 +1,7 @@
 // The program's message boxes: titled "Starglass Companion" with the
 // exclamation icon. A handler can take the place of the modal box (tests).
+// While a box is open, the same message again (a repeated request or
+// trigger) shows no second box.
 #pragma once
 
 #include <QString>
@@ -23,7 +25,9 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 // Runs that nobody watches (pictures, the program's end on a signal) write
 // each message to standard error instead of waiting on a box.
 void SetMessagesToStandardError(bool on);
-// Messages shown (or written) since the program started.
+bool MessagesToStandardError();
+// Messages shown (or written) since the program started; a repeat while the
+// first is open is not counted.
 int MessagesShown();
 
 // Room the title bar keeps for its icon and buttons, pixels.
@@ -39,5 +43,8 @@ void Warn(QWidget* parent, const QString& text);
 void Inform(QWidget* parent, const QString& title, const QString& text);
 // Information icon, the program's title, an OK button (help and notices).
 void Notify(QWidget* parent, const QString& text);
+// The same box without waiting for it: the program goes on while it is
+// open (a note at start). Nothing for an empty text.
+void Note(QWidget* parent, const QString& text);
 
 }  // namespace gui

@@ -11,6 +11,7 @@
 
 #include "astro/optics.h"
 #include "astro/state.h"
+#include "gui/equipment.h"
 #include "gui/pictures.h"
 #include "gui/texts.h"
 
@@ -49,10 +50,10 @@ public:
     bool night = false;       // night mode: every window dim red on black
     QByteArray systemZoneId;  // the computer's IANA time zone ("Europe/Rome")
     QString cityName;         // the chosen city's entry ("Rome, Italy")
-    // The user's telescopes and eyepieces, read with the settings; the
-    // command line's equipment is used for one run and never saved.
+    // The user's telescopes and eyepieces, read with the settings, and the
+    // command line's items (runKit), used for this run and never saved.
     astro::EquipmentKit equipment = astro::EquipmentKit::Default();
-    bool equipmentFromCommandLine = false;
+    RunKit runKit;
 
     // Daylight saving (0 or 1) the city's zone has at a local instant, when
     // the user chose "Auto"; empty for a fixed choice. Set by the main window.

@@ -1,5 +1,6 @@
 #include "gui/windowregistry.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace gui {
@@ -16,6 +17,18 @@ QWidget* WindowRegistry::create(const QString& name, Session& session, QWidget* 
     QWidget* w = it->second(session, parent);
     if (w && w->objectName().isEmpty()) w->setObjectName(name);
     return w;
+}
+
+QWidget* WindowRegistry::FindOpen(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name) return w;
+    return nullptr;
+}
+
+void WindowRegistry::Raise(QWidget* window) {
+    if (window->isMinimized()) window->showNormal();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace gui

@@ -28,6 +28,12 @@ public:
     // A new window of that name with its objectName set; nullptr for an unknown name.
     QWidget* create(const QString& name, Session& session, QWidget* parent) const;
 
+    // The shown window of that name, if one is open: a window is opened once
+    // and raised when asked for again.
+    static QWidget* FindOpen(const QString& name);
+    // Brings a window to the front (restored when minimised) and activates it.
+    static void Raise(QWidget* window);
+
 private:
     std::map<QString, Factory> factories_;
 };

@@ -142,6 +142,11 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
     fill();
 }
 
+void frmEquipment::ShowKit() {
+    labError->clear();
+    fill();
+}
+
 frmEquipment::Editor& frmEquipment::editor(Kind k) {
     return k == Telescopes ? telescopes : k == Eyepieces ? eyepieces : barlows;
 }
@@ -154,12 +159,24 @@ void frmEquipment::fill() {
         list->setCurrentRow(current);
     };
     QStringList t, e, b{tr("(none)")};
-    for (const astro::Telescope& x : kit_.telescopes)
-        t << QStringLiteral("%1  %2/%3").arg(gui::ToQString(x.name), number(x.apertureMm), number(x.focalMm));
-    for (const astro::Eyepiece& x : kit_.eyepieces)
-        e << QStringLiteral("%1  %2\u00B0").arg(gui::ToQString(x.name), number(x.apparentFieldDeg));
-    for (const astro::Barlow& x : kit_.barlows)
-        b << QStringLiteral("%1  %2\u00D7").arg(gui::ToQString(x.name), number(x.factor));
+    // The command line's items are the run's, not the user's kit.
+    const gui::RunKit& run = session().runKit;
+    const QString forRun = tr(" (for this run)");
+    for (int i = 0; i < int(kit_.telescopes.size()); ++i) {
+        const astro::Telescope& x = kit_.telescopes[size_t(i)];
+        t << QStringLiteral("%1  %2/%3").arg(gui::ToQString(x.name), number(x.apertureMm), number(x.focalMm)) +
+                 (gui::IsRunTelescope(kit_, run, i) ? forRun : QString());
+    }
+    for (int i = 0; i < int(kit_.eyepieces.size()); ++i) {
+        const astro::Eyepiece& x = kit_.eyepieces[size_t(i)];
+        e << QStringLiteral("%1  %2\u00B0").arg(gui::ToQString(x.name), number(x.apparentFieldDeg)) +
+                 (gui::IsRunEyepiece(kit_, run, i) ? forRun : QString());
+    }
+    for (int i = 0; i < int(kit_.barlows.size()); ++i) {
+        const astro::Barlow& x = kit_.barlows[size_t(i)];
+        b << QStringLiteral("%1  %2\u00D7").arg(gui::ToQString(x.name), number(x.factor)) +
+                 (gui::IsRunBarlow(kit_, run, i) ? forRun : QString());
+    }
     load(telescopes.list, t, kit_.telescope);
     load(eyepieces.list, e, kit_.eyepiece);
     load(barlows.list, b, kit_.barlow + 1);
@@ -282,13 +299,9 @@ void frmEquipment::showFigures() {
 void frmEquipment::commit() {
     showFigures();
     if (filling_) return;
-    // The command line's equipment is for one run: nothing of it is saved.
-    if (!session().equipmentFromCommandLine) {
-        gui::Settings ini(session().settingsPath());
-        gui::WriteEquipment(ini, kit_);
-        QString error;
-        if (!ini.save(&error)) labError->setText(gui::Settings::SaveFailedText(ini.path(), error));
-    }
+    // Every change is the user's and saved; the run's items stay out of the file.
+    QString error;
+    if (!gui::SaveUserKit(session().settingsPath(), kit_, session().runKit, &error)) labError->setText(error);
     emit equipmentChanged();
 }
 

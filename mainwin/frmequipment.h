@@ -17,6 +17,8 @@ class frmEquipment : public gui::ToolWindow {
     Q_OBJECT
 public:
     explicit frmEquipment(gui::Session& session, QWidget* parent = nullptr);
+    // Shows the session's kit again (changed by a later start's request).
+    void ShowKit();
 
     // One list of each kind with its fields and buttons.
     struct Editor {

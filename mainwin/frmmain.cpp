@@ -62,6 +62,7 @@
 #include "gui/pictures.h"
 #include "gui/place.h"
 #include "gui/session.h"
+#include "gui/settingsnote.h"
 #include "gui/texts.h"
 #include "gui/toolwindow.h"
 #include "gui/windowregistry.h"
@@ -437,6 +438,7 @@ void frmMain::cmdSelected_Click(int index) {
 }
 
 void frmMain::OpenWindow(const QString& name) {
+    if (QWidget* open = gui::WindowRegistry::FindOpen(name)) return gui::WindowRegistry::Raise(open);
     QWidget* w = session_.windows().create(name, session_, this);
     if (!w) return;
     if (name == QLatin1String("frmWorld")) {
@@ -573,6 +575,7 @@ bool frmMain::LoadCitiesAndSettings() {
 
     const gui::Settings ini(settingsPath());
     session_.equipment = gui::ReadEquipment(ini);
+    gui::Note(this, gui::SettingsNote(ini, int(list.cities.size())));
     ApplyEquipment();
     // A first start (no city stored) begins in the largest place of the
     // computer's own time zone, with its present daylight-saving state.
@@ -685,20 +688,7 @@ bool frmMain::ApplyStartOptions(QString* error) {
     if (o.star) st_.SelectedStar = std::int16_t(*o.star);
     if (o.telescope || o.eyepiece || o.barlow) {
         // For this run only: added to the kit and chosen, never saved.
-        astro::EquipmentKit& kit = session_.equipment;
-        if (o.telescope) {
-            kit.telescopes.push_back(*o.telescope);
-            kit.telescope = int(kit.telescopes.size()) - 1;
-        }
-        if (o.eyepiece) {
-            kit.eyepieces.push_back(*o.eyepiece);
-            kit.eyepiece = int(kit.eyepieces.size()) - 1;
-        }
-        if (o.barlow) {
-            kit.barlows.push_back(*o.barlow);
-            kit.barlow = int(kit.barlows.size()) - 1;
-        }
-        session_.equipmentFromCommandLine = true;
+        gui::AddRunItems(session_.equipment, session_.runKit, o.telescope, o.eyepiece, o.barlow);
         ApplyEquipment();
         SelectObject(st_.SelectedObject);
     }

@@ -1,5 +1,6 @@
 // nox: the sky companion's main program.
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include "gui/handover.h"
 #include "gui/language.h"
 #include "gui/message.h"
+#include "gui/savefile.h"
 #include "gui/programfolder.h"
 #include "gui/session.h"
 #include "gui/singleinstance.h"
@@ -40,8 +42,13 @@ bool WritePictures(const QString& dir, const QStringList& names) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || !names.contains(w->objectName())) continue;
         const QString file = QDir(dir).filePath(w->objectName() + QStringLiteral(".png"));
-        if (!w->grab().save(file)) {
-            std::fprintf(stderr, "nox: cannot write %s\n", qPrintable(file));
+        QByteArray png;
+        QBuffer buffer(&png);
+        QString why;
+        if (!buffer.open(QIODevice::WriteOnly) || !w->grab().save(&buffer, "PNG") ||
+            !gui::SaveUserFile(nullptr, file, png, &why)) {
+            std::fprintf(stderr, "nox: cannot write %s%s%s\n", qPrintable(file), why.isEmpty() ? "" : ": ",
+                         qPrintable(why));
             ok = false;
         }
     }

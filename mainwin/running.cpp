@@ -5,13 +5,16 @@
 #include "gui/message.h"
 #include "gui/session.h"
 #include "gui/toolwindow.h"
+#include "gui/windowregistry.h"
+#include "mainwin/frmequipment.h"
 #include "mainwin/frmmain.h"
 
 namespace mainwin {
 
 bool CarriesRequest(const CommandLine& cl) {
     const gui::StartOptions& s = cl.start;
-    return !cl.open.isEmpty() || !s.body.isEmpty() || s.date || !s.city.isEmpty() || s.star;
+    return !cl.open.isEmpty() || !s.body.isEmpty() || s.date || !s.city.isEmpty() || s.star || s.telescope ||
+           s.eyepiece || s.barlow;
 }
 
 void OpenStartWindows(frmMain& window, gui::Session& session, const QStringList& names) {
@@ -44,6 +47,10 @@ QString CarryOutRequest(frmMain& window, gui::Session& session, const QStringLis
         session.start = before;
         return QStringLiteral("nox: ") + error;
     }
+    // A handed-over kit shows at once where the kit is shown.
+    if (cl.start.telescope || cl.start.eyepiece || cl.start.barlow)
+        if (auto* kit = qobject_cast<frmEquipment*>(gui::WindowRegistry::FindOpen(QStringLiteral("frmEquipment"))))
+            kit->ShowKit();
     if (window.isMinimized()) window.showNormal();
     window.raise();
     window.activateWindow();

@@ -17,7 +17,7 @@ namespace mainwin {
 class frmMain;
 
 // Whether a start asks for something the running program can do: a window,
-// a body, an instant, a place or a star.
+// a body, an instant, a place, a star or an item of the kit.
 bool CarriesRequest(const CommandLine& cl);
 
 // Opens the command line's windows from the main window, in order.

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include "gui/drawsurface.h"
 #include "gui/names.h"
 #include "gui/message.h"
+#include "gui/savefile.h"
 #include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
@@ -337,12 +340,20 @@ void frmMoonData::PrintCalendar(QPrinter& printer) {
 
 bool frmMoonData::SaveCalendarPdf(const QString& path) {
     if (st().MoonSimMode || path.isEmpty()) return false;
+    // Printed into a private folder, then written by the one writer of the
+    // user's files, which never replaces what is not a regular file.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const QString printed = scratch.filePath(QStringLiteral("calendar.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    printer.setOutputFileName(printed);
     printer.setDocName(labH->text());
     PrintCalendar(printer);
-    return printer.printerState() != QPrinter::Error;
+    if (printer.printerState() == QPrinter::Error) return false;
+    QFile pdf(printed);
+    if (!pdf.open(QIODevice::ReadOnly)) return false;
+    return gui::SaveUserFileOrWarn(this, path, pdf.readAll());
 }
 
 QString frmMoonData::DefaultPdfPath() const {
@@ -364,7 +375,7 @@ void frmMoonData::printMenu(const QPoint& at) {
     } else if (chosen == pdf) {
         const QString path =
             QFileDialog::getSaveFileName(this, tr("Save calendar as PDF"), DefaultPdfPath(), tr("PDF files (*.pdf)"));
-        if (!path.isEmpty() && !SaveCalendarPdf(path)) gui::Warn(this, tr("The calendar could not be saved."));
+        SaveCalendarPdf(path);
     }
 }
 

@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTableWidget>
 #include <array>
@@ -25,6 +24,7 @@
 #include "gui/names.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
+#include "gui/savefile.h"
 #include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
@@ -293,14 +293,13 @@ void PaintBar(QPainter& p, const QRectF& whole, const astro::Night& n, QColor te
     }
 }
 
-// Writes a file whole or not at all.
+// Writes a file whole or not at all, never over what is not a regular file;
+// `why` stays empty when the user kept a read-only file.
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* why) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (why) *why = file.errorString();
-        return false;
-    }
-    return true;
+    QString reason;
+    const bool written = gui::SaveUserFile(nullptr, path, bytes, &reason);
+    if (why) *why = reason;
+    return written;
 }
 
 }  // namespace
@@ -683,7 +682,8 @@ void frmTonight::saveAs(const QString& title, const QString& suffix, const QStri
     const QString path = QFileDialog::getSaveFileName(this, title, name, filter);
     if (path.isEmpty()) return;
     QString why;
-    if (!(this->*save)(path, &why)) gui::Warn(this, tr("%1 could not be written: %2").arg(path, why));
+    if (!(this->*save)(path, &why) && !why.isEmpty())
+        gui::Warn(this, tr("%1 could not be written: %2").arg(path, why));
 }
 
 }  // namespace skywin

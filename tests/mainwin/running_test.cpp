@@ -12,13 +12,19 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
 
 #include "gui/endsignals.h"
 #include "gui/message.h"
 #include "gui/settings.h"
 #include "gui/singleinstance.h"
 #include "gui/windowregistry.h"
+#include "accessory/register.h"
+#include "gui/equipment.h"
+#include "mainwin/frmequipment.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/register.h"
 #include "mainwin/running.h"
 #include "moonwin/register.h"
 #include "tests/common/windowfixture.h"
@@ -57,6 +63,21 @@ struct Running {
 
 QString cityShown(frmMain& w) { return noxtest::Find<QComboBox>(w, "cmbLocation")->currentText(); }
 
+// Shown windows of that name.
+int shownCount(const char* name) {
+    int n = 0;
+    for (QWidget* t : QApplication::topLevelWidgets()) n += t->objectName() == QLatin1String(name) && t->isVisible();
+    return n;
+}
+
+// The process's resident memory, kB.
+long residentKb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
 }  // namespace
 
 TEST(Handover, ARequestOpensItsWindowAndABadOneChangesNothing) {
@@ -86,6 +107,76 @@ TEST(Handover, ARequestOpensItsWindowAndABadOneChangesNothing) {
     ASSERT_NE(moon, nullptr);
     EXPECT_EQ(cityShown(r.w), "Sydney, Australia");
     EXPECT_EQ(r.session.st.SelectedObject, 4);
+}
+
+TEST(Handover, RepeatedRequestsRaiseTheOpenWindowAndShowOneBoxPerCause) {
+    Running r;
+    accessory::RegisterWindows(r.session.windows());
+    mainwin::RegisterWindows(r.session.windows());
+    r.windows = QStringList{"frmMain"} + r.session.windows().names();
+    // A box's own event loop serves later requests while it is open: the
+    // handler does the same, once, with ten more.
+    QStringList boxes;
+    int depth = 0;
+    const gui::MessageHandler old =
+        gui::SetMessageHandler([&](const QString&, const QString& text, gui::MessageKind) {
+            boxes << text;
+            if (depth++ == 0)
+                for (int i = 0; i < 10; ++i) r.request({"--open", "frmVideo"});
+            --depth;
+        });
+    EXPECT_EQ(r.request({"--open", "frmVideo"}), QString());
+    const long before = residentKb();
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(r.request({"--open", "frmVideo"}), QString()) << i;
+    const long after = residentKb();
+    gui::SetMessageHandler(old);
+    EXPECT_EQ(shownCount("frmVideo"), 1);
+    QStringList causes = boxes;
+    causes.removeDuplicates();
+    EXPECT_EQ(boxes, causes);  // never the same box twice
+    std::printf("[ figure ] resident memory over 300 handed-over --open frmVideo: %ld kB -> %ld kB (%+ld kB)\n",
+                before, after, after - before);
+    EXPECT_LT(after - before, 20 * 1024);
+
+    EXPECT_EQ(r.request({"--open", "frmEquipment"}), QString());
+    QWidget* kit = r.shown("frmEquipment");
+    EXPECT_EQ(r.request({"--open", "frmEquipment"}), QString());
+    EXPECT_EQ(shownCount("frmEquipment"), 1);
+    EXPECT_EQ(r.shown("frmEquipment"), kit);
+}
+
+TEST(Handover, AHandedOverKitShowsInTheOpenEquipmentWindowAndTheUsersChangesAreSaved) {
+    Running r;
+    mainwin::RegisterWindows(r.session.windows());
+    r.windows = QStringList{"frmMain"} + r.session.windows().names();
+    EXPECT_EQ(r.request({"--open", "frmEquipment"}), QString());
+    auto* kit = qobject_cast<mainwin::frmEquipment*>(r.shown("frmEquipment"));
+    ASSERT_NE(kit, nullptr);
+    const int rows = kit->eyepieces.list->count();
+    EXPECT_EQ(r.request({"--eyepiece", "8:82"}), QString());
+    // In the open window at once, chosen and named as the run's.
+    ASSERT_EQ(kit->eyepieces.list->count(), rows + 1);
+    EXPECT_EQ(kit->eyepieces.list->currentRow(), rows);
+    EXPECT_TRUE(kit->eyepieces.list->item(rows)->text().endsWith(" (for this run)"))
+        << kit->eyepieces.list->item(rows)->text().toStdString();
+    EXPECT_FALSE(kit->eyepieces.list->item(0)->text().contains("for this run"));
+    const double field = r.session.equipment.figures().trueFieldDeg;
+    EXPECT_EQ(r.session.equipment.chosenEyepiece().focalMm, 8);
+    // The same request again adds nothing.
+    EXPECT_EQ(r.request({"--eyepiece", "8:82"}), QString());
+    EXPECT_EQ(kit->eyepieces.list->count(), rows + 1);
+
+    // An eyepiece the user adds in this run is saved; the run's is not.
+    kit->eyepieces.name->setText("Plössl 32");
+    kit->eyepieces.a->setText("32");
+    kit->eyepieces.b->setText("52");
+    QTest::mouseClick(kit->eyepieces.add, Qt::LeftButton);
+    const astro::EquipmentKit saved = gui::ReadEquipment(gui::Settings(r.session.settingsPath()));
+    ASSERT_EQ(saved.eyepieces.size(), size_t(rows + 1));
+    EXPECT_EQ(saved.eyepieces.back().name, "Plössl 32");
+    for (const astro::Eyepiece& e : saved.eyepieces) EXPECT_NE(e.focalMm, 8) << e.name;
+    EXPECT_EQ(saved.eyepiece, rows);  // the user's new eyepiece is the choice kept
+    EXPECT_NE(r.session.equipment.figures().trueFieldDeg, field);
 }
 
 TEST(EndSignals, TermSavesTheDstChosenInTheWindow) {
