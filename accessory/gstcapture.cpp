@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QSpinBox>
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <vector>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,6 +22,53 @@ namespace {
 
 constexpr int kEosWaitMs = 5000;  // longest wait for a clip to close
 
+// Owners of GStreamer's references and allocations: every path that leaves
+// gives them up, so none is released by hand.
+struct ObjectUnref {
+    void operator()(gpointer p) const { gst_object_unref(p); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, ObjectUnref>;
+struct CapsUnref {
+    void operator()(GstCaps* c) const { gst_caps_unref(c); }
+};
+using Caps = std::unique_ptr<GstCaps, CapsUnref>;
+struct StructureFree {
+    void operator()(GstStructure* s) const { gst_structure_free(s); }
+};
+struct SampleUnref {
+    void operator()(GstSample* s) const { gst_sample_unref(s); }
+};
+struct MessageUnref {
+    void operator()(GstMessage* m) const { gst_message_unref(m); }
+};
+struct ListFree {
+    void operator()(GList* l) const { g_list_free(l); }
+};
+
+// Elements made for a bin: released together unless handed to the bin.
+class Elements {
+public:
+    explicit Elements(std::initializer_list<GstElement*> made) {
+        for (GstElement* e : made) owned_.emplace_back(e);
+    }
+    bool complete() const {
+        return std::all_of(owned_.begin(), owned_.end(), [](const Owned<GstElement>& e) { return e != nullptr; });
+    }
+    // Adds them to the bin, which holds them from now on; their pointers in order.
+    QList<GstElement*> addTo(GstBin* bin) {
+        QList<GstElement*> added;
+        for (Owned<GstElement>& e : owned_) {
+            added << e.get();
+            gst_bin_add(bin, e.release());
+        }
+        return added;
+    }
+
+private:
+    std::vector<Owned<GstElement>> owned_;
+};
+
 GstElement* make(const char* factory) {
     GstElement* e = gst_element_factory_make(factory, nullptr);
     if (!e) g_warning("GStreamer element %s is missing", factory);
@@ -28,15 +79,14 @@ QString fieldText(const GstStructure* s, const char* field) {
     if (!s || !gst_structure_has_field(s, field)) return {};
     const GValue* v = gst_structure_get_value(s, field);
     if (G_VALUE_HOLDS_STRING(v)) return QString::fromUtf8(g_value_get_string(v));
-    gchar* text = gst_value_serialize(v);
-    const QString t = QString::fromUtf8(text ? text : "");
-    g_free(text);
-    return t;
+    g_autofree gchar* text = gst_value_serialize(v);
+    return QString::fromUtf8(text ? text : "");
 }
 
 // "v4l2 uvcvideo 6.1.0, /dev/video0" from what the device tells of itself.
 QString versionText(GstDevice* device) {
-    GstStructure* props = gst_device_get_properties(device);
+    const std::unique_ptr<GstStructure, StructureFree> owned(gst_device_get_properties(device));
+    const GstStructure* props = owned.get();
     QStringList parts;
     for (const char* field : {"device.api", "v4l2.device.driver", "v4l2.device.version"}) {
         const QString t = fieldText(props, field);
@@ -45,7 +95,6 @@ QString versionText(GstDevice* device) {
     QString text = parts.join(QLatin1Char(' '));
     const QString path = fieldText(props, "device.path");
     if (!path.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + path;
-    if (props) gst_structure_free(props);
     return text;
 }
 
@@ -67,11 +116,17 @@ QImage toImage(GstSample* sample) {
 // One clip's branch: queue ! videorate ! capsfilter ! videoconvert ! jpegenc
 // ! avimux ! fdsink, fed by a request pad of the tee. The file is created by
 // the component and only its descriptor is given to the sink.
+GstCapture::Ref::Ref(const Ref& other) : p_(other.p_ ? gst_object_ref(other.p_) : nullptr) {}
+
+GstCapture::Ref::~Ref() {
+    if (p_) gst_object_unref(p_);
+}
+
 struct GstCapture::Recording {
     GstCapture* owner = nullptr;
-    QList<GstElement*> elements;
-    GstPad* teePad = nullptr;
-    GstPad* sinkPad = nullptr;  // of the queue
+    QList<GstElement*> elements;  // held by the pipeline
+    Owned<GstPad> teePad;         // requested from the tee
+    Owned<GstPad> sinkPad;        // of the queue
     std::atomic<int> frames{0};
     int maxFrames = 0;
     std::atomic<bool> stopping{false};
@@ -94,21 +149,20 @@ GstCapture::GstCapture(Source source, QWidget* parent) : CaptureComponent(parent
     if (source == Source::TestPicture) {
         g_autofree gchar* version = gst_version_string();
         devices_.append({tr("Test picture"),
-                         QStringLiteral("GStreamer videotestsrc ") + QString::fromUtf8(version), nullptr});
+                         QStringLiteral("GStreamer videotestsrc ") + QString::fromUtf8(version), Ref()});
         return;
     }
-    GstDeviceMonitor* monitor = gst_device_monitor_new();
-    gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
-    if (gst_device_monitor_start(monitor)) {
-        GList* list = gst_device_monitor_get_devices(monitor);
-        for (GList* l = list; l; l = l->next) {
+    const Owned<GstDeviceMonitor> monitor(gst_device_monitor_new());
+    gst_device_monitor_add_filter(monitor.get(), "Video/Source", nullptr);
+    if (gst_device_monitor_start(monitor.get())) {
+        // The list's references to the devices go to devices_.
+        const std::unique_ptr<GList, ListFree> list(gst_device_monitor_get_devices(monitor.get()));
+        for (GList* l = list.get(); l; l = l->next) {
             auto* device = GST_DEVICE(l->data);
-            gchar* name = gst_device_get_display_name(device);
-            devices_.append({QString::fromUtf8(name), versionText(device), device});
-            g_free(name);
+            g_autofree gchar* name = gst_device_get_display_name(device);
+            devices_.append({QString::fromUtf8(name), versionText(device), Ref(device)});
         }
-        g_list_free(list);  // the devices' references now belong to devices_
-        gst_device_monitor_stop(monitor);
+        gst_device_monitor_stop(monitor.get());
         // A camera that PipeWire or libcamera also offers is opened through
         // V4L2 (v4l2src) and listed once.
         QStringList v4l2;
@@ -116,11 +170,9 @@ GstCapture::GstCapture(Source source, QWidget* parent) : CaptureComponent(parent
             if (d.version.startsWith(QLatin1String("v4l2"))) v4l2 << d.name;
         for (qsizetype i = devices_.size() - 1; i >= 0; --i) {
             if (devices_[i].version.startsWith(QLatin1String("v4l2")) || !v4l2.contains(devices_[i].name)) continue;
-            gst_object_unref(devices_[i].device);
             devices_.removeAt(i);
         }
     }
-    gst_object_unref(monitor);
 }
 
 GstCapture::~GstCapture() {
@@ -131,8 +183,6 @@ GstCapture::~GstCapture() {
         finishRecording(false);  // the window is going too: no signals
     }
     stopPipeline();
-    for (const Device& d : devices_)
-        if (d.device) gst_object_unref(d.device);
 }
 
 int GstCapture::deviceCount() const { return devices_.isEmpty() ? -1 : int(devices_.size()); }
@@ -211,61 +261,53 @@ bool GstCapture::startPipeline() {
     GstElement* src = nullptr;
     GstElement* srcCaps = nullptr;
     if (d.device) {
-        src = gst_device_create_element(d.device, nullptr);
+        src = gst_device_create_element(d.device.as<GstDevice>(), nullptr);
     } else {
         src = make("videotestsrc");
         // Colour bars that scroll, so that every frame differs.
         if (src) g_object_set(src, "is-live", TRUE, "horizontal-speed", 2, nullptr);
         srcCaps = make("capsfilter");
-        GstCaps* caps = gst_caps_from_string("video/x-raw,width=640,height=480,framerate=30/1");
-        if (srcCaps) g_object_set(srcCaps, "caps", caps, nullptr);
-        gst_caps_unref(caps);
+        const Caps caps(gst_caps_from_string("video/x-raw,width=640,height=480,framerate=30/1"));
+        if (srcCaps) g_object_set(srcCaps, "caps", caps.get(), nullptr);
     }
     // Cameras that send JPEG or other compressed frames are decoded; raw
     // frames pass through.
-    GstElement* decode = make("decodebin");
-    GstElement* convert = make("videoconvert");
-    GstElement* tee = make("tee");
-    GstElement* queue = make("queue");
-    GstElement* rate = make("videorate");
-    GstElement* convert2 = make("videoconvert");
-    GstElement* sink = make("appsink");
-    GstElement* pipeline = gst_pipeline_new("capture");
-    QList<GstElement*> head{src, decode};
-    if (!d.device) head.insert(1, srcCaps);
-    const QList<GstElement*> tail{convert, tee, queue, rate, convert2, sink};
-    if (head.contains(nullptr) || tail.contains(nullptr)) {
-        for (GstElement* e : head + tail)
-            if (e) gst_object_unref(e);
-        gst_object_unref(pipeline);
-        return false;
-    }
-    for (GstElement* e : head + tail) gst_bin_add(GST_BIN(pipeline), e);
+    Elements head = d.device ? Elements{src, make("decodebin")} : Elements{src, srcCaps, make("decodebin")};
+    Elements tail{make("videoconvert"), make("tee"), make("queue"), make("videorate"), make("videoconvert"),
+                  make("appsink")};
+    Owned<GstElement> pipeline(gst_pipeline_new("capture"));
+    if (!head.complete() || !tail.complete() || !pipeline) return false;
+    const QList<GstElement*> front = head.addTo(GST_BIN(pipeline.get()));
+    const QList<GstElement*> back = tail.addTo(GST_BIN(pipeline.get()));
+    GstElement* decode = front.back();
+    GstElement* convert = back[0];
+    GstElement* tee = back[1];
+    GstElement* queue = back[2];
+    GstElement* rate = back[3];
+    GstElement* sink = back[5];
     bool linked = true;
-    for (qsizetype i = 0; i + 1 < head.size(); ++i) linked = linked && gst_element_link(head[i], head[i + 1]);
-    for (qsizetype i = 0; i + 1 < tail.size(); ++i) linked = linked && gst_element_link(tail[i], tail[i + 1]);
+    for (qsizetype i = 0; i + 1 < front.size(); ++i) linked = linked && gst_element_link(front[i], front[i + 1]);
+    for (qsizetype i = 0; i + 1 < back.size(); ++i) linked = linked && gst_element_link(back[i], back[i + 1]);
     g_signal_connect(decode, "pad-added", G_CALLBACK(+[](GstElement*, GstPad* pad, gpointer convertElement) {
-                         GstPad* sinkPad = gst_element_get_static_pad(GST_ELEMENT(convertElement), "sink");
-                         if (!gst_pad_is_linked(sinkPad)) gst_pad_link(pad, sinkPad);
-                         gst_object_unref(sinkPad);
+                         const Owned<GstPad> sinkPad(
+                             gst_element_get_static_pad(GST_ELEMENT(convertElement), "sink"));
+                         if (!gst_pad_is_linked(sinkPad.get())) gst_pad_link(pad, sinkPad.get());
                      }),
                      convert);
 
     g_object_set(queue, "leaky", 2, "max-size-buffers", 2, nullptr);
     g_object_set(rate, "drop-only", TRUE, "max-rate", previewRate_, nullptr);
-    GstCaps* bgrx = gst_caps_from_string("video/x-raw,format=BGRx");
-    gst_app_sink_set_caps(GST_APP_SINK(sink), bgrx);
-    gst_caps_unref(bgrx);
+    const Caps bgrx(gst_caps_from_string("video/x-raw,format=BGRx"));
+    gst_app_sink_set_caps(GST_APP_SINK(sink), bgrx.get());
     g_object_set(sink, "sync", FALSE, "max-buffers", 1, "drop", TRUE, nullptr);
     // The tee must not stall the live source before a clip branch exists.
     g_object_set(tee, "allow-not-linked", TRUE, nullptr);
 
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = [](GstAppSink* appsink, gpointer self) -> GstFlowReturn {
-        GstSample* sample = gst_app_sink_pull_sample(appsink);
+        const std::unique_ptr<GstSample, SampleUnref> sample(gst_app_sink_pull_sample(appsink));
         if (!sample) return GST_FLOW_OK;
-        QImage image = toImage(sample);
-        gst_sample_unref(sample);
+        QImage image = toImage(sample.get());
         auto* capture = static_cast<GstCapture*>(self);
         QMetaObject::invokeMethod(
             capture, [capture, image] { capture->showFrame(image); }, Qt::QueuedConnection);
@@ -273,10 +315,12 @@ bool GstCapture::startPipeline() {
     };
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
 
-    GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline));
+    const Owned<GstBus> bus(gst_pipeline_get_bus(GST_PIPELINE(pipeline.get())));
     gst_bus_set_sync_handler(
-        bus,
+        bus.get(),
         [](GstBus*, GstMessage* msg, gpointer self) -> GstBusSyncReply {
+            // A dropped message is the handler's to release.
+            const std::unique_ptr<GstMessage, MessageUnref> owned(msg);
             auto* capture = static_cast<GstCapture*>(self);
             const int type = GST_MESSAGE_TYPE(msg);
             if (type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS) {
@@ -309,19 +353,17 @@ bool GstCapture::startPipeline() {
                     },
                     Qt::QueuedConnection);
             }
-            gst_message_unref(msg);
             return GST_BUS_DROP;
         },
         this, nullptr);
-    gst_object_unref(bus);
 
     clipFailed_ = false;
-    g_object_set_data(G_OBJECT(pipeline), "nox-run", GINT_TO_POINTER(++run_));
-    pipeline_ = pipeline;
-    source_ = src;
+    g_object_set_data(G_OBJECT(pipeline.get()), "nox-run", GINT_TO_POINTER(++run_));
+    pipeline_ = Ref(pipeline.release());
+    source_ = front[0];
     tee_ = tee;
     previewLimiter_ = rate;
-    if (!linked || gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    if (!linked || gst_element_set_state(this->pipeline(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         stopPipeline();
         return false;
     }
@@ -330,12 +372,11 @@ bool GstCapture::startPipeline() {
 
 void GstCapture::stopPipeline() {
     if (!pipeline_) return;
-    gst_element_set_state(pipeline_, GST_STATE_NULL);
-    GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline_));
-    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-    gst_object_unref(bus);
-    gst_object_unref(pipeline_);
-    pipeline_ = source_ = tee_ = previewLimiter_ = nullptr;
+    gst_element_set_state(pipeline(), GST_STATE_NULL);
+    const Owned<GstBus> bus(gst_pipeline_get_bus(GST_PIPELINE(pipeline())));
+    gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
+    pipeline_ = Ref();
+    source_ = tee_ = previewLimiter_ = nullptr;
 }
 
 bool GstCapture::captureVideo() {
@@ -358,29 +399,25 @@ bool GstCapture::captureVideo() {
     preview_ = true;
     clipFailed_ = false;
 
+    Elements made{make("queue"), make("videorate"), make("capsfilter"), make("videoconvert"), make("jpegenc"),
+                  make("avimux"), make("fdsink")};
+    if (!made.complete()) {
+        discardFile(fd, captureFile_);
+        return false;
+    }
     auto* r = new Recording;
     r->owner = this;
     r->file = captureFile_;
     r->fd = fd;
     r->maxFrames = std::max(1, captureRate_ * timeLimit_);
-    GstElement* queue = make("queue");
-    GstElement* rate = make("videorate");
-    GstElement* caps = make("capsfilter");
-    GstElement* convert = make("videoconvert");
-    GstElement* jpeg = make("jpegenc");
-    GstElement* mux = make("avimux");
-    GstElement* file = make("fdsink");
-    r->elements = {queue, rate, caps, convert, jpeg, mux, file};
-    if (r->elements.contains(nullptr)) {
-        for (GstElement* e : r->elements)
-            if (e) gst_object_unref(e);
-        discardFile(fd, r->file);
-        delete r;
-        return false;
-    }
-    GstCaps* fixed = gst_caps_new_simple("video/x-raw", "framerate", GST_TYPE_FRACTION, captureRate_, 1, nullptr);
-    g_object_set(caps, "caps", fixed, nullptr);
-    gst_caps_unref(fixed);
+    r->elements = made.addTo(GST_BIN(pipeline()));
+    GstElement* queue = r->elements[0];
+    GstElement* rate = r->elements[1];
+    GstElement* caps = r->elements[2];
+    GstElement* jpeg = r->elements[4];
+    GstElement* file = r->elements[6];
+    const Caps fixed(gst_caps_new_simple("video/x-raw", "framerate", GST_TYPE_FRACTION, captureRate_, 1, nullptr));
+    g_object_set(caps, "caps", fixed.get(), nullptr);
     // The clip starts at its first frame, not at the pipeline's start.
     g_object_set(rate, "skip-to-first", TRUE, nullptr);
     g_object_set(jpeg, "quality", quality_, nullptr);
@@ -388,19 +425,16 @@ bool GstCapture::captureVideo() {
     // A regular file is seekable: avimux goes back to write its headers.
     g_object_set(file, "fd", fd, "async", FALSE, nullptr);
 
-    for (GstElement* e : r->elements) {
-        g_object_set_data(G_OBJECT(e), "nox-recording", r);
-        gst_bin_add(GST_BIN(pipeline_), e);
-    }
+    for (GstElement* e : r->elements) g_object_set_data(G_OBJECT(e), "nox-recording", r);
     bool linked = true;
     for (qsizetype i = 0; i + 1 < r->elements.size(); ++i)
         linked = linked && gst_element_link(r->elements[i], r->elements[i + 1]);
 
     // The time limit as a number of frames at the capture rate: later frames
     // are dropped and the clip ends.
-    GstPad* counted = gst_element_get_static_pad(caps, "src");
+    const Owned<GstPad> counted(gst_element_get_static_pad(caps, "src"));
     gst_pad_add_probe(
-        counted, GST_PAD_PROBE_TYPE_BUFFER,
+        counted.get(), GST_PAD_PROBE_TYPE_BUFFER,
         [](GstPad*, GstPadProbeInfo*, gpointer data) -> GstPadProbeReturn {
             auto* rec = static_cast<Recording*>(data);
             if (rec->frames >= rec->maxFrames) return GST_PAD_PROBE_DROP;
@@ -416,12 +450,11 @@ bool GstCapture::captureVideo() {
             return GST_PAD_PROBE_OK;
         },
         r, nullptr);
-    gst_object_unref(counted);
     // The end-of-stream reaching the file sink: avimux has written its index
     // and headers.
-    GstPad* fileSink = gst_element_get_static_pad(file, "sink");
+    const Owned<GstPad> fileSink(gst_element_get_static_pad(file, "sink"));
     gst_pad_add_probe(
-        fileSink, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
+        fileSink.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
         [](GstPad*, GstPadProbeInfo* info, gpointer data) -> GstPadProbeReturn {
             if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
                 auto* rec = static_cast<Recording*>(data);
@@ -437,18 +470,17 @@ bool GstCapture::captureVideo() {
             return GST_PAD_PROBE_OK;
         },
         r, nullptr);
-    gst_object_unref(fileSink);
 
     recording_ = r;
-    r->sinkPad = gst_element_get_static_pad(queue, "sink");
+    r->sinkPad.reset(gst_element_get_static_pad(queue, "sink"));
     for (GstElement* e : r->elements) linked = linked && gst_element_sync_state_with_parent(e);
-    r->teePad = gst_element_request_pad_simple(tee_, "src_%u");
-    linked = linked && r->teePad && gst_pad_link(r->teePad, r->sinkPad) == GST_PAD_LINK_OK;
+    r->teePad.reset(gst_element_request_pad_simple(tee_, "src_%u"));
+    linked = linked && r->teePad && gst_pad_link(r->teePad.get(), r->sinkPad.get()) == GST_PAD_LINK_OK;
     // Once the clip has failed its branch takes no more frames, so that its
     // error does not reach the source.
     if (r->teePad)
         gst_pad_add_probe(
-            r->teePad, GST_PAD_PROBE_TYPE_BUFFER,
+            r->teePad.get(), GST_PAD_PROBE_TYPE_BUFFER,
             [](GstPad*, GstPadProbeInfo*, gpointer self) {
                 return static_cast<GstCapture*>(self)->clipFailed_ ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
             },
@@ -477,11 +509,11 @@ void GstCapture::stopCapture() {
     if (!r || r->stopping.exchange(true)) return;
     // Take the branch off the tee where no buffer is passing, then end its stream.
     gst_pad_add_probe(
-        r->teePad, GST_PAD_PROBE_TYPE_IDLE,
+        r->teePad.get(), GST_PAD_PROBE_TYPE_IDLE,
         [](GstPad* pad, GstPadProbeInfo*, gpointer data) -> GstPadProbeReturn {
             auto* rec = static_cast<Recording*>(data);
-            gst_pad_unlink(pad, rec->sinkPad);
-            gst_pad_send_event(rec->sinkPad, gst_event_new_eos());
+            gst_pad_unlink(pad, rec->sinkPad.get());
+            gst_pad_send_event(rec->sinkPad.get(), gst_event_new_eos());
             return GST_PAD_PROBE_REMOVE;
         },
         r, nullptr);
@@ -495,14 +527,12 @@ void GstCapture::finishRecording(bool notify) {
     eosTimeout_.stop();
     for (GstElement* e : r->elements) {
         gst_element_set_state(e, GST_STATE_NULL);
-        gst_bin_remove(GST_BIN(pipeline_), e);
+        gst_bin_remove(GST_BIN(pipeline()), e);
     }
     if (r->teePad) {
-        gst_pad_unlink(r->teePad, r->sinkPad);
-        gst_element_release_request_pad(tee_, r->teePad);
-        gst_object_unref(r->teePad);
+        gst_pad_unlink(r->teePad.get(), r->sinkPad.get());
+        gst_element_release_request_pad(tee_, r->teePad.get());
     }
-    gst_object_unref(r->sinkPad);
     if (r->fd >= 0) {
         // A clip whose end-of-stream never reached the file (a full disk, a
         // failed write) has no closing headers from the muxer.
@@ -541,8 +571,8 @@ void GstCapture::onBusMessage(int type, const QString& text, Cause cause) {
         // Close the clip first: its branch still runs without the source.
         lostReason_ = text;
         if (!recording_->stopping.exchange(true)) {
-            gst_pad_unlink(recording_->teePad, recording_->sinkPad);
-            gst_pad_send_event(recording_->sinkPad, gst_event_new_eos());
+            gst_pad_unlink(recording_->teePad.get(), recording_->sinkPad.get());
+            gst_pad_send_event(recording_->sinkPad.get(), gst_event_new_eos());
             eosTimeout_.start(kEosWaitMs);
         }
         return;

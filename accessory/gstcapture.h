@@ -4,6 +4,8 @@
 // fdsink) added for each clip and closed by an end-of-stream.
 #pragma once
 
+#include <utility>
+
 #include <QList>
 #include <QTimer>
 #include <atomic>
@@ -55,9 +57,31 @@ protected:
     void applyPreview(bool on) override;
 
 private:
+    // A reference to a GStreamer object, given up when the holder goes and
+    // taken again when it is copied.
+    class Ref {
+    public:
+        Ref() = default;
+        explicit Ref(void* adopted) : p_(adopted) {}
+        Ref(const Ref& other);
+        Ref(Ref&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+        Ref& operator=(Ref other) noexcept {
+            std::swap(p_, other.p_);
+            return *this;
+        }
+        ~Ref();
+        template <class T>
+        T* as() const {
+            return static_cast<T*>(p_);
+        }
+        explicit operator bool() const { return p_ != nullptr; }
+
+    private:
+        void* p_ = nullptr;
+    };
     struct Device {
         QString name, version;
-        GstDevice* device = nullptr;  // null: the test picture
+        Ref device;  // empty: the test picture
     };
     struct Recording;
 
@@ -76,7 +100,9 @@ private:
     QList<Device> devices_;
     int current_ = 0;
     int quality_ = 85;
-    GstElement* pipeline_ = nullptr;
+    Ref pipeline_;
+    GstElement* pipeline() const { return pipeline_.as<GstElement>(); }
+    // Elements of the pipeline, which holds them.
     GstElement* source_ = nullptr;
     GstElement* tee_ = nullptr;
     GstElement* previewLimiter_ = nullptr;  // videorate of the preview branch
