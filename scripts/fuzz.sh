@@ -11,7 +11,7 @@ scripts/deps.sh
 root=$PWD
 dir=${1:-build-asan}
 seconds=${2:-60}
-targets=(citylist catalogue settings)
+targets=(citylist catalogue settings handover equipment)
 
 cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
