@@ -39,6 +39,8 @@ if(COMMAND noxsky_test)
   noxsky_test(hop_table "hop --target M51 --city \"Munich, Germany\" --date 2024-04-14 --time 22:00:00 --finder-limit 7"
     CHECKS "\"match:1[.] Start at Alkaid [(]mag 1[.]9[)]\""
     "\"match:2[.] From Alkaid move 3[.]6.+ toward the upper right, to M51\"")
+  noxsky_test(help_lists_stars_and_hop "--help" CHECKS
+    "\"match:stars +the stars of a field\"" "\"match:hop +the star-hop route\"")
   foreach(bad IN ITEMS
       "stars --dec 36 --radius 1 --lat 48 --lon 11 --zone 1 --dst 1"
       "stars --ra 25 --dec 36 --radius 1 --lat 48 --lon 11 --zone 1 --dst 1"
