@@ -187,8 +187,8 @@ bool MakeFolder(const QString& from, const QString& to, std::vector<astro::City>
         if (!QFile::link(e.absoluteFilePath(), QDir(to).filePath(e.fileName()))) return false;
     }
     *cities = list.cities;
-    cities->push_back({"Soak North Pole", "Arctic", 15.0, 89.9, 1, {}, 0});
-    cities->push_back({"Soak South Pole", "Antarctica", -68.0, -89.9, -4, {}, 0});
+    cities->push_back({"Soak North Pole", "Arctic", 15.0, 89.9, 1, {}, 0, {}});
+    cities->push_back({"Soak South Pole", "Antarctica", -68.0, -89.9, -4, {}, 0, {}});
     QFile out(QDir(to).filePath(QStringLiteral("citylist.txt")));
     if (!out.open(QIODevice::WriteOnly)) return false;
     out.write(QByteArray::number(qsizetype(cities->size())) + "\r\n");
