@@ -24,7 +24,7 @@ Session::~Session() = default;
 
 void Session::FollowZoneDst(double localSerial) {
     if (!zoneDst) return;
-    const float dst = float(zoneDst(localSerial));
+    const auto dst = float(zoneDst(localSerial));
     if (dst == st.DSTHours) return;
     st.DSTHours = dst;
     st.TimeZone = (st.DSTHours + st.ZoneHours) / 24;

@@ -55,9 +55,10 @@ public:
     astro::EquipmentKit equipment = astro::EquipmentKit::Default();
     RunKit runKit;
 
-    // Daylight saving (0 or 1) the city's zone has at a local instant, when
-    // the user chose "Auto"; empty for a fixed choice. Set by the main window.
-    std::function<int(double localSerial)> zoneDst;
+    // Daylight-saving hours the city's zone has at a local instant (a time the
+    // clocks repeat or skip read as the main window reads it), when the user
+    // chose "Auto"; empty for a fixed choice. Set by the main window.
+    std::function<double(double localSerial)> zoneDst;
     // Gives the state the daylight saving of a local instant when it follows
     // the city's zone, for windows that compute other days than the one shown.
     void FollowZoneDst(double localSerial);

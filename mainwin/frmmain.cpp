@@ -9,7 +9,7 @@
 #include <QStringListModel>
 #include <QAbstractItemView>
 #include <QStyle>
-#include <QTimeZone>
+#include <QToolTip>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFrame>
@@ -109,11 +109,12 @@ using gui::ToQString;
 const QColor kMeridian(0, 255, 0), kSun(255, 255, 0), kObject(255, 255, 255), kObserver(255, 0, 0),
     kFieldEdge(0, 0, 255);
 
-// The years the date picker takes.
-bool InPickerYears(double serial) {
-    if (!std::isfinite(serial) || !astro::IsSerialInRange(serial)) return false;
-    const int year = astro::FromSerial(serial).year;
-    return year >= 1900 && year <= 2100;
+using gui::InPickerYears;
+
+// "hh:mm" of a local serial, to the nearest minute.
+QString ClockText(double serial) {
+    const astro::CivilTime t = astro::FromSerial(serial + 30.0 / 86400);
+    return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -134,11 +135,13 @@ frmMain::~frmMain() { session_.zoneDst = nullptr; }
 
 // ---------------------------------------------------------------- layout
 
+namespace {
+const QString kValueStyle = QStringLiteral("color: rgb(255, 220, 120);");
+}  // namespace
+
 void frmMain::buildUi() {
     gui::ApplyProgramLook(this);
-    const QString valueStyle = QStringLiteral("color: rgb(255, 220, 120);");
 
-    using gui::Place;
 
     // The window's content keeps its size; a screen too small for it scrolls.
     canvas_ = new QWidget;
@@ -152,6 +155,38 @@ void frmMain::buildUi() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
 
+    buildLeftColumn();
+    buildCityBox();
+    buildToolPanel();
+    buildChartFieldAndPanorama();
+    buildBottomPanels();
+    buildBodyColumn();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(5000);
+
+    slide_ = new QVariantAnimation(this);
+    connect(slide_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { Frame2->move(Frame2->x(), v.toInt()); });
+
+    connectHandlers();
+    connectToolButtons();
+    buildFieldControls();
+
+    // The tool panel slides over the time steps.
+    Frame2->raise();
+    cmdMenu->raise();
+    cmdMenu->setToolTip(tr("The tool windows (Escape)"));
+    // The scroll area and the clock are no stops of the tab chain.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    findChild<QGraphicsView*>(QStringLiteral("MultiClockView"))->setFocusPolicy(Qt::NoFocus);
+    connect(slide_, &QVariantAnimation::finished, this, [this] { panelKeys(); });
+    panelKeys();
+}
+
+
+void frmMain::buildLeftColumn() {
+    using gui::Place;
     // Left column: telescope, mode and date, clock, Sun and Moon lines, city, map, menu.
     Picture1 = Place<ClickLabel>(canvas_, "Picture1", {0, 0, 250, 106});
     Picture1->setAlignment(Qt::AlignCenter);
@@ -162,7 +197,8 @@ void frmMain::buildUi() {
     DatePK->setCalendarPopup(true);
     QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
     if (!dateFormat.contains(QStringLiteral("yyyy"))) dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    DatePK->setDisplayFormat(dateFormat + QStringLiteral(" HH:mm"));
+    dateFormat_ = dateFormat + QStringLiteral(" HH:mm");
+    DatePK->setDisplayFormat(dateFormat_);
     DatePK->setKeyboardTracking(false);  // a typed year is taken when complete
     DatePK->setMinimumDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC));
     DatePK->setEnabled(false);
@@ -183,6 +219,10 @@ void frmMain::buildUi() {
     clockView->setScene(clockScene);
     clockView->setSceneRect(clockItem->sceneBoundingRect());
 
+}
+
+void frmMain::buildCityBox() {
+    using gui::Place;
     cmbLocation = Place<QComboBox>(canvas_, "cmbLocation", {0, 383, 172, 24});
     cmbLocation->setEditable(true);
     cmbLocation->setInsertPolicy(QComboBox::NoInsert);
@@ -233,6 +273,10 @@ void frmMain::buildUi() {
     cmbDST = Place<QComboBox>(canvas_, "cmbDST", {174, 383, 76, 24});
     cmbDST->addItems({tr("NO DST"), tr("DST"), tr("Auto")});
 
+}
+
+void frmMain::buildToolPanel() {
+    using gui::Place;
     picEarthMap = Place<gui::DrawSurface>(canvas_, "picEarthMap", {0, 408, 250, 125});
 
     Frame2 = Place<QGroupBox>(canvas_, "Frame2", {0, 527, 250, 358});
@@ -242,7 +286,8 @@ void frmMain::buildUi() {
         QT_TR_NOOP("Galilean Moons"),         QT_TR_NOOP("Moon Details"),  "",
         QT_TR_NOOP("Monthly Sky"),            QT_TR_NOOP("Planets Chart")};
     // "Tonight" first, then the buttons cmdSelected(0..7), 38 pixels apart.
-    cmdTonight = Place<QPushButton>(Frame2, "cmdTonight", {8, 8, 234, 34}, tr("Tonight"));
+    cmdTonight = Place<QPushButton>(Frame2, "cmdTonight", {8, 8, 140, 34}, tr("Tonight"));
+    cmdFinder = Place<QPushButton>(Frame2, "cmdFinder", {152, 8, 90, 34}, tr("Finder"));
     for (int i = 0; i < 8; ++i) {
         const int y = 8 + (i + 1) * 38;
         const QByteArray name = QStringLiteral("cmdSelected(%1)").arg(i).toLatin1();
@@ -255,6 +300,10 @@ void frmMain::buildUi() {
     cmdMenu = Place<QPushButton>(canvas_, "cmdMenu", {0, 534, 250, 33}, tr("Menu"));
     cmdMenu->raise();
 
+}
+
+void frmMain::buildChartFieldAndPanorama() {
+    using gui::Place;
     // Sky chart: the viewport PicA with the chart picB inside, scroll bars and read-out.
     PicA = Place<QFrame>(canvas_, "PicA", {252, 0, 367, 262});
     picB = Place<gui::DrawSurface>(PicA, "picB", {0, 0, 1276, 496});
@@ -279,6 +328,11 @@ void frmMain::buildUi() {
     labElev->setStyleSheet(QStringLiteral("color: white;"));
     labElev->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+}
+
+void frmMain::buildBottomPanels() {
+    using gui::Place;
+    const QString& valueStyle = kValueStyle;
     // Bottom panels.
     picSelected = Place<gui::DrawSurface>(canvas_, "picSelected", {252, 464, 105, 105});
     Frame1 = Place<QGroupBox>(canvas_, "Frame1", {360, 462, 200, 106}, tr("RISE/SET"));
@@ -314,6 +368,10 @@ void frmMain::buildUi() {
     labAge = Place<QLabel>(canvas_, "labAge", {667, 549, 236, 17});
     labAge->setStyleSheet(valueStyle);
 
+}
+
+void frmMain::buildBodyColumn() {
+    using gui::Place;
     // Right column: the bodies and the deep-sky list.
     for (int k = 0; k < 6; ++k) {
         const QByteArray name = "cmdObject(" + QByteArray::number(k) + ')';
@@ -332,15 +390,9 @@ void frmMain::buildUi() {
     cmbDeepSky->setToolTip(tr("Deep-sky objects"));
     gui::ReadableList(cmbDeepSky);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(5000);
+}
 
-    slide_ = new QVariantAnimation(this);
-    connect(slide_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { Frame2->move(Frame2->x(), v.toInt()); });
-
-    // Handlers.
+void frmMain::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &frmMain::RunUpdate);
     connect(cmdRealTime, &QPushButton::clicked, this, &frmMain::cmdRealTime_Click);
     // A date typed into the picker counts as soon as another control of this
@@ -348,15 +400,15 @@ void frmMain::buildUi() {
     qApp->installEventFilter(this);
     connect(DatePK, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (restoringDate_) return;
-        if (!applyingStart_) dateFromCommandLine_ = false;
+        if (!applyingStart_) choices_.setFromCommandLine(gui::SavedChoices::Date, false);
         DatePK_Change();
     });
     connect(cmbLocation, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!applyingStart_) cityFromCommandLine_ = false;
+        if (!applyingStart_) choices_.setFromCommandLine(gui::SavedChoices::City, false);
         if (i >= 0) ApplyLocation();
     });
     connect(cmbDST, &QComboBox::currentIndexChanged, this, [this] {
-        if (!applyingStart_) dstFromCommandLine_ = false;
+        if (!applyingStart_) choices_.setFromCommandLine(gui::SavedChoices::Dst, false);
         ApplyLocation();
     });
     connect(cmbDeepSky, &QComboBox::activated, this, &frmMain::cmbDeepSky_Click);
@@ -375,6 +427,9 @@ void frmMain::buildUi() {
     connect(cmdcenter, &QPushButton::clicked, this, &frmMain::cmdcenter_Click);
     connect(picHorizon, &gui::DrawSurface::clicked, this, &frmMain::picHorizon_Click);
 
+}
+
+void frmMain::connectToolButtons() {
     // Tool windows: each button shows only when its window exists.
     for (int i = 0; i <= 8; ++i) {
         const QString name = QString::fromLatin1(kToolWindow[i]);
@@ -388,6 +443,10 @@ void frmMain::buildUi() {
     cmdEquipment->setVisible(session_.windows().contains(QStringLiteral("frmEquipment")));
     connect(cmdEquipment, &QPushButton::clicked, this, [this] { OpenWindow(QStringLiteral("frmEquipment")); });
     connect(cmdTonight, &QPushButton::clicked, this, [this] { OpenWindow(QStringLiteral("frmTonight")); });
+    cmdFinder->setVisible(session_.windows().contains(QStringLiteral("frmFinder")));
+    cmdFinder->setFocusPolicy(Qt::TabFocus);
+    cmdFinder->setToolTip(tr("The finder chart of the chosen object"));
+    connect(cmdFinder, &QPushButton::clicked, this, [this] { OpenWindow(QStringLiteral("frmFinder")); });
     cmdMenu->setVisible(!cmdTonight->isHidden() || std::any_of(cmdSelected.begin(), cmdSelected.begin() + 8,
                                                                [](QPushButton* b) { return !b->isHidden(); }));
     connect(Picture1, &ClickLabel::clicked, this, [this] {
@@ -397,17 +456,6 @@ void frmMain::buildUi() {
     connect(picEarthMap, &gui::DrawSurface::clicked, this, [this] {
         if (session_.windows().contains(QStringLiteral("frmWorld"))) OpenWindow(QStringLiteral("frmWorld"));
     });
-    buildFieldControls();
-
-    // The tool panel slides over the time steps.
-    Frame2->raise();
-    cmdMenu->raise();
-    cmdMenu->setToolTip(tr("The tool windows (Escape)"));
-    // The scroll area and the clock are no stops of the tab chain.
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    clockView->setFocusPolicy(Qt::NoFocus);
-    connect(slide_, &QVariantAnimation::finished, this, [this] { panelKeys(); });
-    panelKeys();
 }
 
 void frmMain::panelKeys() {
@@ -441,12 +489,25 @@ void frmMain::OpenWindow(const QString& name) {
     if (QWidget* open = gui::WindowRegistry::FindOpen(name)) return gui::WindowRegistry::Raise(open);
     QWidget* w = session_.windows().create(name, session_, this);
     if (!w) return;
-    if (name == QLatin1String("frmWorld")) {
+    if (w->metaObject()->indexOfSignal("showInMain(double,QString,double)") >= 0)
+        connect(w, SIGNAL(showInMain(double, QString, double)), this, SLOT(ShowAt(double, QString, double)));
+    // The finder opens on the object the window shows.
+    if (w->metaObject()->indexOfMethod("ShowTarget(QString)") >= 0) {
+        const int row = std::clamp(cmbDeepSky->currentIndex(), 0, int(kAnyTargetRow));
+        const astro::DeepSkyObject& d = st_.DeepSky[size_t(row)];
+        for (const std::string& shown :
+             DeepSkyMode ? std::vector<std::string>{d.designation, d.name}
+                         : std::vector<std::string>{st_.PlanetName[size_t(std::clamp<int>(st_.SelectedObject, 0, 7))]}) {
+            bool found = false;
+            QMetaObject::invokeMethod(w, "ShowTarget", Q_RETURN_ARG(bool, found), Q_ARG(QString, gui::ToQString(shown)));
+            if (found) break;
+        }
+    }
+    // The map, the plan of the night and the finder stay open beside the main window.
+    if (name == QLatin1String("frmWorld") || name == QLatin1String("frmTonight") || name == QLatin1String("frmFinder")) {
         gui::ToolWindow::OpenModeless(w, this);
         return;
     }
-    if (w->metaObject()->indexOfSignal("showInMain(double,QString,double)") >= 0)
-        connect(w, SIGNAL(showInMain(double, QString, double)), this, SLOT(ShowAt(double, QString, double)));
     if (auto* kit = qobject_cast<frmEquipment*>(w))
         connect(kit, &frmEquipment::equipmentChanged, this, [this] {
             ApplyEquipment();
@@ -468,6 +529,8 @@ void frmMain::ShowAt(double serial, const QString& name, double raDeg) {
     else
         DatePK_Change();
     if (!chooseByName(name)) CentreChartOn(raDeg);
+    raise();
+    activateWindow();
 }
 
 bool frmMain::chooseByName(const QString& name) {
@@ -478,6 +541,7 @@ bool frmMain::chooseByName(const QString& name) {
             return true;
         }
     const int row = astro::FindDeepSky(st_, name.toStdString());
+    if (row == -1) return chooseAnyTarget(name);
     if (row < 0) return false;
     cmbDeepSky->setCurrentIndex(row);
     cmbDeepSky_Click(row);
@@ -549,92 +613,86 @@ void frmMain::loadPictures() {
 
 bool frmMain::LoadCitiesAndSettings() {
     CityLoading = true;
-    const QString cityFile = QDir(folder_).filePath(QStringLiteral("citylist.txt"));
-    const QString missing = tr("City database corrupt or not found. Can't start the program without it.");
-    if (folder_.isEmpty() || !QFileInfo(cityFile).isFile()) {
-        gui::Warn(this, missing);
+    std::string why;
+    if (!location_.read(folder_, &why)) {
+        const QString missing = tr("City database corrupt or not found. Can't start the program without it.");
+        gui::Warn(this, why.empty() ? missing : missing + kCrLf + QStringLiteral("citylist.txt, ") + ToQString(why));
         return false;
     }
-    astro::CityList list = astro::ReadCityList(cityFile.toStdString());
-    if (!list.ok()) {
-        gui::Warn(this, missing + kCrLf + QStringLiteral("citylist.txt, ") + ToQString(list.error));
-        return false;
-    }
-    astro::StoreCityData(st_, list);
-    astro::ReadCityZones(list, session_.filePath(QStringLiteral("cityzones.txt")).toStdString());
+    astro::StoreCityData(st_, location_.cities());
     QStringList entries;
-    entries.reserve(qsizetype(list.cities.size()));
-    for (const astro::City& c : list.cities) entries << ToQString(c.entry());
+    entries.reserve(location_.count());
+    for (const astro::City& c : location_.cities().cities) entries << ToQString(c.entry());
     {
         const QSignalBlocker block(cmbLocation);
         cmbLocation->clear();
         cmbLocation->addItems(entries);
     }
-    citySearch_.setList(list);
-    cities_ = list;
+    citySearch_.setList(location_.cities());
 
     const gui::Settings ini(settingsPath());
     session_.equipment = gui::ReadEquipment(ini);
-    gui::Note(this, gui::SettingsNote(ini, int(list.cities.size())));
+    gui::Note(this, gui::SettingsNote(ini, location_.count()));
     ApplyEquipment();
-    // A first start (no city stored) begins in the largest place of the
-    // computer's own time zone, with its present daylight-saving state.
-    const bool firstStart = !ini.contains(QStringLiteral("Location"), QStringLiteral("City"));
-    int city = firstStart ? firstStartCity(list) : ini.getInt(QStringLiteral("Location"), QStringLiteral("City"), 0);
-    if (city < 0 || city >= cmbLocation->count()) city = 0;
-    savedCity_ = city;
-    {
-        const QSignalBlocker block(cmbLocation);
-        cmbLocation->setCurrentIndex(city);
-    }
+    restoreChoices(ini);
     CityLoading = false;
     st_.RealTime = true;
-
-    // Daylight saving: "DST" keeps the value in effect (0 or 1) for older
-    // readers; "DSTAuto" says that it follows the city's zone, as it does for
-    // a new user.
-    int dst = ini.getInt(QStringLiteral("Location"), QStringLiteral("DST"), 0);
-    if (dst < 0 || dst > 1) dst = 0;
-    const bool autoDst = ini.contains(QStringLiteral("Location"), QStringLiteral("DSTAuto"))
-                             ? ini.getInt(QStringLiteral("Location"), QStringLiteral("DSTAuto"), 0) == 1
-                             : !ini.contains(QStringLiteral("Location"), QStringLiteral("DST"));
-    savedDst_ = autoDst ? kDstAuto : dst;
-    {
-        const QSignalBlocker block(cmbDST);
-        cmbDST->setCurrentIndex(savedDst_);
-    }
-    // The present moment in the restored city's zone.
-    const double zone = ((autoDst ? zoneDst(city) : dst) + st_.CityData[city][2]) / 24.0;
-    savedLast_ = ini.getString(QStringLiteral("Settime"), QStringLiteral("Last"), {}, 255).trimmed();
-    bool ok = false;
-    const double last = savedLast_.toDouble(&ok);
-    // A date outside the picker's years (an old or edited file) gives way to the present.
-    if (ok && InPickerYears(last)) pickedDate_ = last;
-    st_.CurDate = session_.NowIn(zone);
+    st_.CurDate = session_.Now();
     setDatePK(st_.CurDate);
     // The clock shows the window's instant in either mode.
     gui::SetClockTime(MultiClock1, [this] { return gui::Session::ToDateTime(session_.Instant()); });
     ApplyLocation();
-    savedNight_ = ini.getInt(QStringLiteral("Display"), QStringLiteral("Night"), 0) == 1 ? 1 : 0;
-    night_->set(savedNight_ == 1);
+    night_->set(choices_.night);
     return true;
 }
 
-int frmMain::firstStartCity(const astro::CityList& list) const {
-    // The computer's zone by its id, an alias resolved through the system's
-    // tz database; else the largest place whose clock reads the same now.
-    const QDateTime nowUtc = gui::Session::ToDateTime(session_.NowIn(0));
-    const QTimeZone system(session_.systemZoneId);
-    astro::ComputerZone zone{session_.systemZoneId.toStdString(), std::nullopt};
-    if (system.isValid()) zone.offsetHours = system.offsetFromUtc(nowUtc) / 3600.0;
-    const auto offsetNow = [&nowUtc](const std::string& id) -> std::optional<double> {
-        const QTimeZone tz(QByteArray::fromStdString(id));
-        if (!tz.isValid()) return std::nullopt;
-        return tz.offsetFromUtc(nowUtc) / 3600.0;
-    };
-    return astro::StartCityIndex(
-        list, astro::ReadZoneCities(session_.filePath(QStringLiteral("zonecities.txt")).toStdString()),
-        astro::ReadZoneLinks(), zone, offsetNow);
+void frmMain::restoreChoices(const gui::Settings& ini) {
+    choices_.read(ini, location_.count());
+    // A first start (no city stored) begins in the largest place of the
+    // computer's own time zone, with its present daylight-saving state.
+    if (choices_.firstStart)
+        choices_.city =
+            location_.firstStartCity(folder_, session_.systemZoneId.toStdString(), session_.NowIn(0));
+    if (choices_.city < 0 || choices_.city >= cmbLocation->count()) choices_.city = 0;
+    pickedDate_ = choices_.picked;
+    {
+        const QSignalBlocker block(cmbLocation);
+        cmbLocation->setCurrentIndex(choices_.city);
+    }
+    {
+        const QSignalBlocker block(cmbDST);
+        cmbDST->setCurrentIndex(int(choices_.dst));
+    }
+    // The present moment in the restored city's zone.
+    location_.choose(choices_.city, choices_.dst);
+    location_.apply(st_, session_.NowIn(0));
+}
+
+bool frmMain::findStartBody(const QString& body, int& bodyIndex, int& deepSkyRow, QString* error) const {
+    bodyIndex = deepSkyRow = -1;
+    if (body.isEmpty()) return true;
+    for (int k = 0; k < 6; ++k)
+        if (body.compare(QLatin1String(kBodies[k]), Qt::CaseInsensitive) == 0) bodyIndex = k;
+    const int row = bodyIndex < 0 ? astro::FindDeepSky(st_, body.toStdString()) : -1;
+    if (row >= 0) deepSkyRow = row;
+    if (row == -1 && bodyIndex < 0 && knowsTarget(body)) deepSkyRow = kAnyTargetRow;
+    if (bodyIndex >= 0 || deepSkyRow >= 0) return true;
+    QStringList names;
+    for (const char* b : kBodies) names << QString::fromLatin1(b);
+    for (int r = 0; r <= 4; ++r)
+        names << gui::ToQString(st_.DeepSky[r].designation) + QStringLiteral(" ") + gui::ToQString(st_.DeepSky[r].name);
+    *error = QStringLiteral("--body: %1 \"%2\"; one of %3")
+                 .arg(row == -2 ? QStringLiteral("more than one object is called") : QStringLiteral("no body"), body,
+                      names.join(QStringLiteral(", ")));
+    return false;
+}
+
+void frmMain::applyStartEquipment() {
+    // For this run only: added to the kit and chosen, never saved.
+    const gui::StartOptions& o = session_.start;
+    gui::AddRunItems(session_.equipment, session_.runKit, o.telescope, o.eyepiece, o.barlow);
+    ApplyEquipment();
+    SelectObject(st_.SelectedObject);
 }
 
 bool frmMain::ApplyStartOptions(QString* error) {
@@ -646,54 +704,33 @@ bool frmMain::ApplyStartOptions(QString* error) {
     } done{applyingStart_};
     // Every name is found before anything changes: a start refused for one
     // name (a request handed over to the running program) changes nothing.
-    static const char* const kBodies[] = {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
     int bodyIndex = -1, deepSkyRow = -1;
-    if (!o.body.isEmpty()) {
-        for (int k = 0; k < 6; ++k)
-            if (o.body.compare(QLatin1String(kBodies[k]), Qt::CaseInsensitive) == 0) bodyIndex = k;
-        const int row = bodyIndex < 0 ? astro::FindDeepSky(st_, o.body.toStdString()) : -1;
-        if (row >= 0) deepSkyRow = row;
-        if (bodyIndex < 0 && deepSkyRow < 0) {
-            QStringList names;
-            for (const char* b : kBodies) names << QString::fromLatin1(b);
-            for (int r = 0; r <= 4; ++r)
-                names << gui::ToQString(st_.DeepSky[r].designation) + QStringLiteral(" ") + gui::ToQString(st_.DeepSky[r].name);
-            *error = QStringLiteral("--body: %1 \"%2\"; one of %3")
-                         .arg(row == -2 ? QStringLiteral("more than one object is called") : QStringLiteral("no body"),
-                              o.body, names.join(QStringLiteral(", ")));
-            return false;
-        }
-    }
+    if (!findStartBody(o.body, bodyIndex, deepSkyRow, error)) return false;
     if (!o.city.isEmpty()) {
         std::string why;
-        const int row = astro::FindCity(cities_, citySearch_.matcher(), o.city.toStdString(), &why);
+        const int row = astro::FindCity(location_.cities(), citySearch_.matcher(), o.city.toStdString(), &why);
         if (row < 0) {
             *error = QStringLiteral("--city: ") + gui::ToQString(why);
             return false;
         }
-        cityFromCommandLine_ = true;
+        choices_.setFromCommandLine(gui::SavedChoices::City, true);
         const QSignalBlocker block(cmbLocation);
         cmbLocation->setCurrentIndex(row);
     }
     if (o.dst) {
-        dstFromCommandLine_ = true;
+        choices_.setFromCommandLine(gui::SavedChoices::Dst, true);
         const QSignalBlocker block(cmbDST);
-        cmbDST->setCurrentIndex(std::clamp(*o.dst, 0, kDstAuto));
+        cmbDST->setCurrentIndex(std::clamp(*o.dst, 0, int(gui::DstChoice::Auto)));
     }
     if (!o.city.isEmpty() || o.dst) ApplyLocation();
     if (o.night && !session_.night) {
-        nightFromCommandLine_ = true;
+        choices_.setFromCommandLine(gui::SavedChoices::Night, true);
         night_->set(true);
     }
     if (o.star) st_.SelectedStar = std::int16_t(*o.star);
-    if (o.telescope || o.eyepiece || o.barlow) {
-        // For this run only: added to the kit and chosen, never saved.
-        gui::AddRunItems(session_.equipment, session_.runKit, o.telescope, o.eyepiece, o.barlow);
-        ApplyEquipment();
-        SelectObject(st_.SelectedObject);
-    }
+    if (o.telescope || o.eyepiece || o.barlow) applyStartEquipment();
     if (o.date) {
-        dateFromCommandLine_ = true;
+        choices_.setFromCommandLine(gui::SavedChoices::Date, true);
         pickedDate_ = *o.date;
         setDatePK(*o.date);
         if (st_.RealTime)
@@ -702,7 +739,9 @@ bool frmMain::ApplyStartOptions(QString* error) {
             DatePK_Change();
     }
     if (bodyIndex >= 0) SelectObject(bodyIndex);
-    if (deepSkyRow >= 0) {
+    if (deepSkyRow == kAnyTargetRow) {
+        chooseAnyTarget(o.body);
+    } else if (deepSkyRow >= 0) {
         cmbDeepSky->setCurrentIndex(deepSkyRow);
         cmbDeepSky_Click(deepSkyRow);
     }
@@ -716,77 +755,106 @@ void frmMain::chooseCity(int row) {
     cmbLocation->lineEdit()->setCursorPosition(0);
 }
 
+gui::DstChoice frmMain::dstChoice() const {
+    return gui::DstChoice(std::clamp(cmbDST->currentIndex(), 0, int(gui::DstChoice::Auto)));
+}
+
 void frmMain::ApplyLocation() {
     if (CityLoading) return;
     const int i = std::max(0, cmbLocation->currentIndex());
-    if (i >= int(st_.CityData.size())) return;
-    const std::array<double, 3>& c = st_.CityData[i];
-    const int choice = std::max(0, cmbDST->currentIndex());
-    astro::SetObserver(st_, c[0], c[1], c[2], choice == kDstAuto ? zoneDst(i) : choice);
+    if (i >= location_.count()) return;
+    // In selected-date mode the clock reading shown stays; its instant is the
+    // new place's.
+    const double local = st_.CurDate;
+    location_.choose(i, dstChoice());
     session_.zoneDst = nullptr;
-    if (choice == kDstAuto) session_.zoneDst = [this, i](double localSerial) { return zoneDstAt(i, localSerial); };
+    if (location_.followsZone())
+        session_.zoneDst = [this](double localSerial) {
+            return location_.rules().AtLocalSerial(localSerial).offsetHours() - st_.ZoneHours;
+        };
     session_.cityName = cmbLocation->itemText(i);
     // The day of the searches is the present day in the new zone.
-    if (st_.RealTime) st_.CurDate = now();
-    gui::SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);
+    showInstant(st_.RealTime ? session_.NowIn(0) : utOfLocal(local));
+    followZoneDst();
     SelectObject(st_.SelectedObject);
 }
 
-int frmMain::zoneDst(int row) const {
-    if (!st_.RealTime) return zoneDstAt(row, st_.CurDate);
-    const QTimeZone tz = cityZone(row);
-    return tz.isValid() && tz.isDaylightTime(gui::Session::ToDateTime(session_.NowIn(0))) ? 1 : 0;
+double frmMain::shownUt() const {
+    // The clock hours of the observer (DSTHours + ZoneHours) are exact where TimeZone is single.
+    return st_.RealTime ? session_.NowIn(0) : st_.CurDate - (st_.ZoneHours + double(st_.DSTHours)) / 24;
 }
 
-int frmMain::zoneDstAt(int row, double localSerial) const {
-    const QTimeZone tz = cityZone(row);
-    if (!tz.isValid()) return 0;
-    const QDateTime local = gui::Session::ToDateTime(localSerial);
-    return QDateTime(local.date(), local.time(), tz).isDaylightTime() ? 1 : 0;
+void frmMain::showInstant(double utSerial) {
+    location_.apply(st_, utSerial);
+    // The exact offset: TimeZone is single precision.
+    st_.CurDate = st_.RealTime ? now() : utSerial + location_.clockAt(utSerial).offsetDays();
+    setDatePK(st_.CurDate);
+    gui::SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);
 }
 
-QTimeZone frmMain::cityZone(int row) const {
-    if (row < 0 || row >= int(cities_.cities.size())) return {};
-    const std::string& id = cities_.cities[std::size_t(row)].ianaZone;
-    return id.empty() ? QTimeZone() : QTimeZone(QByteArray::fromStdString(id));
+double frmMain::utOfLocal(double localSerial) {
+    const astro::LocalInstant at = astro::InstantOfLocal(location_.rules(), localSerial);
+    QString note;
+    if (at.kind != astro::LocalInstant::Unique) {
+        const astro::LocalClock clock = location_.clockAt(at.utSerial);
+        const QString taken = (ClockText(at.utSerial + clock.offsetDays())) +
+                              QStringLiteral(" ") + gui::ToQString(clock.abbreviation);
+        const QString read = DatePK->locale().toString(gui::Session::ToDateTime(localSerial), dateFormat_);
+        note = at.kind == astro::LocalInstant::Repeated
+                   ? tr("%1 occurs twice; taken as the first, %2").arg(read, taken)
+                   : tr("%1 does not exist (the clocks skip %2 min); taken as %3")
+                         .arg(read, QString::number(at.gapSeconds / 60), taken);
+    }
+    DatePK->setToolTip(note);
+    if (!note.isEmpty() && DatePK->isVisible())
+        QToolTip::showText(DatePK->mapToGlobal(QPoint(0, DatePK->height())), note, DatePK);
+    return at.utSerial;
+}
+
+void frmMain::markPickerZone() {
+    const QString zone = location_.followsZone()
+                             ? gui::ToQString(location_.clockAt(shownUt()).abbreviation)
+                             : QString();
+    const QString format = zone.isEmpty() ? dateFormat_ : dateFormat_ + QStringLiteral(" '") + zone + QLatin1Char('\'');
+    if (DatePK->displayFormat() != format) {
+        const QSignalBlocker block(DatePK);
+        DatePK->setDisplayFormat(format);
+    }
 }
 
 void frmMain::followZoneDst() {
-    if (cmbDST->currentIndex() != kDstAuto) {
+    if (dstChoice() != gui::DstChoice::Auto) {
         cmbDST->setToolTip(QString());
         return;
     }
-    const int i = std::max(0, cmbLocation->currentIndex());
-    const int dst = zoneDst(i);
+    const double ut = shownUt();
+    const bool dst = location_.clockAt(ut).dst;
     cmbDST->setToolTip(dst ? tr("Daylight saving as the city's time zone has it: in effect")
                            : tr("Daylight saving as the city's time zone has it: not in effect"));
-    if (dst == int(st_.DSTHours) || i >= int(st_.CityData.size())) return;
-    const std::array<double, 3>& c = st_.CityData[std::size_t(i)];
-    astro::SetObserver(st_, c[0], c[1], c[2], dst);
+    const float zone = st_.TimeZone;
+    location_.apply(st_, ut);
+    if (st_.TimeZone == zone) return;
+    if (!st_.RealTime) st_.CurDate = ut + location_.clockAt(ut).offsetDays();
     gui::SetClockLocation(MultiClock1, -st_.ObsLon * kDeg, st_.DSTHours + st_.ZoneHours);
 }
 
 QString frmMain::settingsPath() const { return session_.settingsPath(); }
 
 void frmMain::SaveSettings() {
-    // All three keys in one atomic save; when it fails (a full disk, a file
-    // that cannot be read) the file stays as it was and the user is told.
+    // All keys in one atomic save; when it fails (a full disk, a file that
+    // cannot be read) the file stays as it was and the user is told.
     gui::Settings ini(settingsPath());
-    const int city = cityFromCommandLine_ ? savedCity_ : std::max(0, cmbLocation->currentIndex());
-    const int dst = dstFromCommandLine_ ? savedDst_ : std::max(0, cmbDST->currentIndex());
-    ini.set(QStringLiteral("Location"), QStringLiteral("City"), QString::number(city));
-    // Auto is kept in a key of its own; "DST" holds the value in effect.
-    const int inEffect = dst != kDstAuto                                                ? dst
-                         : !dstFromCommandLine_ && city == cmbLocation->currentIndex() ? int(st_.DSTHours)
-                                                                                       : zoneDst(city);
-    ini.set(QStringLiteral("Location"), QStringLiteral("DST"), QString::number(inEffect));
-    ini.set(QStringLiteral("Location"), QStringLiteral("DSTAuto"), dst == kDstAuto ? QStringLiteral("1") : QStringLiteral("0"));
-    const QString last = dateFromCommandLine_ ? savedLast_
-                                              : QString::number(pickedDate_.value_or(datePKSerial()), 'g', 15);
-    if (!last.isEmpty()) ini.set(QStringLiteral("Settime"), QStringLiteral("Last"), last);
-    const int night = nightFromCommandLine_ ? savedNight_ : (session_.night ? 1 : 0);
-    ini.set(QStringLiteral("Display"), QStringLiteral("Night"), QString::number(night));
-
+    gui::SavedChoices::Current now;
+    now.city = std::max(0, cmbLocation->currentIndex());
+    now.dst = dstChoice();
+    const int city = choices_.cityToWrite(now.city);
+    const gui::DstChoice dst = choices_.dstToWrite(now.dst);
+    now.dstInEffect = dst == now.dst && city == now.city && dst == gui::DstChoice::Auto
+                          ? (location_.clockAt(shownUt()).dst ? 1 : 0)
+                          : location_.dstInEffect(city, dst, shownUt());
+    now.picked = pickedDate_.value_or(datePKSerial());
+    now.night = session_.night;
+    choices_.write(ini, now);
     QString error;
     if (!ini.save(&error)) gui::Warn(this, gui::Settings::SaveFailedText(ini.path(), error));
 }
@@ -869,6 +937,34 @@ void frmMain::RunUpdate() {
         st_.CurDate = now();
         setDatePK(st_.CurDate);
     }
+    markPickerZone();
+    showDayEvents();
+
+    astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
+    astro::SunPosition(st_);
+    st_.SunAzm = st_.Azm;
+    st_.SunAlt = st_.Alt;
+    astro::MoonPositionSeen(st_);
+    labAge->setText(tr("Moon age: ") + num(st_.MoonAge, 1, 5) + tr(" Days"));
+
+    const int row = std::clamp(cmbDeepSky->currentIndex(), 0, int(kAnyTargetRow));
+    showObjectEvents(row);
+
+    st_.MaxElev = float(astro::CulminationAltitude(st_.ObsLat * kDeg, st_.Dec * kDeg));
+    labMag->setText(num(st_.MaxElev, 1, 1));
+    labAlt->setText(num(st_.Alt * kDeg, 1, 1));
+    labAzm->setText(num(st_.Azm * kDeg, 1, 1));
+    objectAzm_ = st_.Azm;
+    objectAlt_ = st_.Alt;
+
+    LabEphem->setText(ephemerisText(row, fieldCaption()));
+    showSunWarning();
+
+    followSun();
+    DrawEarthMap();
+}
+
+void frmMain::showDayEvents() {
     const astro::DayEvents day = astro::ComputeDayEvents(st_);
     const bool sun = day.sunUp();
     labSRS->setText(tr("Sunrise: ") + gui::ClockOrNone(day.SunRise, !sun) + QStringLiteral(" | ") +
@@ -880,15 +976,9 @@ void frmMain::RunUpdate() {
     labSet->setText(ToQString(day.MoonSetText));
     labSet->setToolTip(toolTipAzm(QT_TR_NOOP("Azimuth of set: "), day.MoonSetAzm));
     labTransit->setText(gui::ClockOrNone(day.MoonTransit, !day.moonUp()));
+}
 
-    astro::CalcJD(st_, st_.RealTime ? now() : st_.CurDate);
-    astro::SunPosition(st_);
-    st_.SunAzm = st_.Azm;
-    st_.SunAlt = st_.Alt;
-    astro::MoonPosition(st_);
-    labAge->setText(tr("Moon age: ") + num(st_.MoonAge, 1, 5) + tr(" Days"));
-
-    const int row = std::clamp(cmbDeepSky->currentIndex(), 0, 4);
+void frmMain::showObjectEvents(int row) {
     if (DeepSkyMode || st_.SelectedObject >= 1) {
         if (DeepSkyMode) {
             st_.RA = st_.DeepSky[row].ra;
@@ -907,14 +997,9 @@ void frmMain::RunUpdate() {
         labTransit->setText(gui::ClockOrNone(st_.TransitTime, never));
     }
 
-    st_.MaxElev = float(astro::CulminationAltitude(st_.ObsLat * kDeg, st_.Dec * kDeg));
-    labMag->setText(num(st_.MaxElev, 1, 1));
-    labAlt->setText(num(st_.Alt * kDeg, 1, 1));
-    labAzm->setText(num(st_.Azm * kDeg, 1, 1));
-    objectAzm_ = st_.Azm;
-    objectAlt_ = st_.Alt;
+}
 
-    const QString field = fieldCaption();
+QString frmMain::ephemerisText(int row, const QString& field) {
     QString text;
     if (DeepSkyMode) {
         const astro::DeepSkyObject& o = st_.DeepSky[row];
@@ -943,28 +1028,27 @@ void frmMain::RunUpdate() {
                 tr("  Magnitude: ") + num(st_.Magnitude, 1, 1) + kCrLf;
         text += tr("Light time: ") + ToQString(astro::FormatDuration(st_.LightTime * 24, marks()));
     }
-    LabEphem->setText(text);
-    showSunWarning();
-
-    followSun();
-    DrawEarthMap();
+    return text;
 }
 
-void frmMain::cmdRealTime_Click() {
-    const bool was = st_.RealTime;
-    st_.RealTime = !st_.RealTime;
-    DatePK->setEnabled(was);
-    if (st_.RealTime) {
+void frmMain::setRealTimeMode(bool on) {
+    st_.RealTime = on;
+    DatePK->setEnabled(!on);
+    if (on) {
         Timer1->start();
         cmdRealTime->setText(tr("Realtime"));
-        st_.CurDate = now();
     } else {
         Timer1->stop();
         cmdRealTime->setText(tr("Selected Date"));
-        // The date picked last (in this run or stored), else the present the picker shows.
-        if (pickedDate_) setDatePK(*pickedDate_);
-        st_.CurDate = datePKSerial();
     }
+}
+
+void frmMain::cmdRealTime_Click() {
+    setRealTimeMode(!st_.RealTime);
+    // The date picked last (in this run or stored), else the present the picker shows.
+    const double local = pickedDate_.value_or(datePKSerial());
+    showInstant(st_.RealTime ? session_.NowIn(0) : utOfLocal(local));
+    if (!st_.RealTime && std::abs(st_.CurDate - local) < 1e-6) st_.CurDate = local;
     SelectObject(st_.SelectedObject);
     toolWindowsFollow();
 }
@@ -1013,8 +1097,14 @@ void frmMain::DatePK_Change() {
         setDatePK(st_.CurDate);  // the refused date is not kept
         return;
     }
-    st_.CurDate = datePKSerial();
-    pickedDate_ = st_.CurDate;
+    const double local = datePKSerial();
+    const double ut = utOfLocal(local);
+    showInstant(st_.RealTime ? session_.NowIn(0) : ut);
+    // The reading as typed where it exists (also in real-time mode, for the
+    // switch to the picked date), else where the rule moved it.
+    const double taken = ut + location_.clockAt(ut).offsetDays();
+    pickedDate_ = std::abs(taken - local) < 1e-6 ? local : taken;
+    if (!st_.RealTime) st_.CurDate = *pickedDate_;
     SelectObject(st_.SelectedObject);
     toolWindowsFollow();
 }
@@ -1038,6 +1128,10 @@ void frmMain::drawField() {
     gui::DrawSurface& fov = *picFOV;
     fov.SetPicture(QImage());
     fov.Cls();
+    if (session_.equipment.asSeen) {
+        drawFieldAsSeen();
+        return;
+    }
     fov.SetFillStyle(gui::DrawSurface::Fill::Solid);
     fov.SetFillColor(Qt::white);
     const double c = FovCentre, d = st_.Diameter;
@@ -1069,7 +1163,6 @@ void frmMain::drawField() {
     }
     fov.SetFillStyle(gui::DrawSurface::Fill::Transparent);
     fov.Circle(c, c, c, kFieldEdge);
-    if (session_.equipment.asSeen) drawFieldArrows(flip.seen);
 }
 
 void frmMain::scaleField() {
@@ -1082,9 +1175,16 @@ void frmMain::scaleField() {
 }
 
 void frmMain::cmbDeepSky_Click(int row) {
-    if (row < 0 || row > 4) return;
+    if (row < 0 || row > kAnyTargetRow) return;
     DeepSkyMode = true;
     for (QToolButton* b : cmdObject) b->setChecked(false);
+    if (row == kAnyTargetRow) {
+        picSelected->SetPicture(QImage());
+        RunUpdate();
+        drawAnyTarget();
+        DrawSkyChart();
+        return;
+    }
     const QImage& pic = session_.pictures().get(gui::Pictures::deepSky(row));
     picSelected->SetPicture(gui::Fitted(pic, picSelected->size()));
     picFOV->Cls();
@@ -1317,7 +1417,7 @@ void frmMain::applyPanorama() {
 }
 
 void frmMain::nightToggled(bool) {
-    if (!applyingStart_) nightFromCommandLine_ = false;
+    if (!applyingStart_) choices_.setFromCommandLine(gui::SavedChoices::Night, false);
     // Night mode shows the night panorama; leaving it brings back the Sun's
     // picture or the user's choice.
     applyPanorama();

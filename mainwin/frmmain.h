@@ -5,10 +5,10 @@
 
 #include <QImage>
 #include <QString>
-#include <QTimeZone>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +16,8 @@
 #include "astro/format.h"
 #include "astro/optics.h"
 #include "astro/state.h"
+#include "gui/location.h"
+#include "astro/view.h"
 #include "mainwin/citysearch.h"
 
 class QComboBox;
@@ -32,6 +34,7 @@ class QToolButton;
 class QVariantAnimation;
 
 namespace gui {
+class Settings;
 class ClickLabel;
 class DrawSurface;
 class NightSwitch;
@@ -71,7 +74,6 @@ public:
     // showInMain(double, QString, double).
     Q_SLOT void ShowAt(double serial, const QString& name, double raDeg);
 
-    static constexpr int kDstAuto = 2;  // list index of "Auto" in cmbDST
     void ApplyLocation();
     void SaveSettings();
     void RunUpdate();  // the timer's update
@@ -80,14 +82,29 @@ public:
     void DrawHorizon();
     void DrawEarthMap();
     void CentreChartOn(double raDeg);
-    // Moves the shown instant by `days` (a minute, an hour, a sidereal day,
-    // ...) in selected-date mode; at 1900 or 2100 it stops with the message.
+    // Moves the shown instant by `days` in selected-date mode: minutes, hours
+    // and sidereal days of real time (an hour is 3,600 s whatever the clock
+    // shows); a whole day keeps the clock time where it exists (a time the
+    // clocks skip moves forward by the gap, a repeated one is the first). At
+    // 1900 or 2100 it stops with the message.
     void StepTime(double days);
     // Back to the present (real-time mode).
     void StepToNow();
     // The field and its caption from the session's equipment (after the
     // Equipment window or the command line changed it).
     void ApplyEquipment();
+    // The field's view of the sky "as seen" (mount frame and optical path of
+    // the equipment) around (ra, dec) at the shown instant, in the field's
+    // arc-second units; the last drawn as seen.
+    astro::View fieldView(double ra, double dec);
+    const astro::View& lastFieldView() const { return fieldView_; }
+    // Chooses any target of the catalogues by its name (a deep-sky object, a
+    // star, Uranus or Neptune) as the deep-sky list's extra row, drawn among
+    // its stars; false when the name means none of them.
+    bool chooseAnyTarget(const QString& name);
+    // Whether chooseAnyTarget would find it.
+    bool knowsTarget(const QString& name) const;
+    static constexpr int kAnyTargetRow = 5;
 
     // Window values of the field of view.
     float FovDeg = 1.5f;
@@ -111,17 +128,38 @@ protected:
 
 private:
     void buildUi();
+    void buildLeftColumn();
+    void buildCityBox();
+    void buildToolPanel();
+    void buildChartFieldAndPanorama();
+    void buildBottomPanels();
+    void buildBodyColumn();
+    void connectHandlers();
+    void connectToolButtons();
+    void showDayEvents();
+    void showObjectEvents(int deepSkyRow);
+    QString ephemerisText(int deepSkyRow, const QString& field);
+    bool findStartBody(const QString& body, int& bodyIndex, int& deepSkyRow, QString* error) const;
+    void applyStartEquipment();
     void loadPictures();
     bool LoadCitiesAndSettings();
-    int firstStartCity(const astro::CityList& list) const;
-    // Daylight saving (0 or 1) of a place's zone at the window's instant; 0
-    // where the zone is unknown.
-    int zoneDst(int row) const;
-    // Daylight saving of city `row`'s zone at a local instant (0 without a zone).
-    int zoneDstAt(int row, double localSerial) const;
-    QTimeZone cityZone(int row) const;
-    // On "Auto": the observer's daylight saving as the zone has it now.
+    void restoreChoices(const gui::Settings& ini);
+    gui::DstChoice dstChoice() const;
+    // On "Auto": the observer's clock as the zone has it at the instant shown.
     void followZoneDst();
+    // The instant shown as a UT serial: the present in real-time mode, else
+    // CurDate less its zone.
+    double shownUt() const;
+    // Shows an instant: the observer's clock in force then, CurDate, the
+    // picker and the clock control.
+    void showInstant(double utSerial);
+    // The instant of a local reading (picker, command line, nox.ini) by the
+    // zone's rule, with a note on the picker where the reading is repeated or
+    // skipped.
+    double utOfLocal(double localSerial);
+    // The picker carries the zone's abbreviation on "Auto" ("01:30 BST").
+    void markPickerZone();
+    void setRealTimeMode(bool on);
     double now() const;
     QString num(double v, int intDigits, int decimals) const;
     QString grouped(double v, int minDigits) const;
@@ -132,11 +170,18 @@ private:
     void drawField();
     void scaleField();
     void buildFieldControls();
-    void drawFieldArrows(astro::FieldOrientation o);
+    void drawFieldArrows(const astro::View& v);
     // How the "as seen" field differs from the drawing that turns the view by
     // 180 degrees north of the equator (north up south of it).
     astro::ViewFlips fieldFlips() const;
     void drawDeepSkyAsSeen(int row, const QImage& pic);
+    // The chosen body through the field's view, with the N and E arrows.
+    void drawFieldAsSeen();
+    astro::View fieldView_;
+    struct AnySky;
+    mutable std::shared_ptr<AnySky> anySky_;
+    std::array<double, 3> anyShape_{};  // the chosen object's axes (arc minutes) and position angle
+    void drawAnyTarget();
     QString fieldCaption() const;
     void showSunWarning();
 
@@ -171,21 +216,18 @@ private:
     bool restoringDate_ = false;
     bool saveOnClose_ = true;
     bool fitToScreen_ = true;
-    astro::CityList cities_;
+    gui::Location location_;
     CitySearch citySearch_;
     QStringListModel* cityMatches_ = nullptr;
     std::vector<int> matchRows_;            // list rows of the offered matches
     double objectAzm_ = 0, objectAlt_ = 0;  // radians, the object of the last update
     // Settings as read at start; the command line's choices are kept out of
     // the file until the user changes them.
-    int savedCity_ = 0, savedDst_ = 0;  // savedDst_: 0, 1 or kDstAuto
-    QString savedLast_;
+    gui::SavedChoices choices_;
     std::optional<double> pickedDate_;  // the date picked last, in this run or stored
-    bool cityFromCommandLine_ = false, dstFromCommandLine_ = false, dateFromCommandLine_ = false;
     bool applyingStart_ = false;
     gui::NightSwitch* night_ = nullptr;
-    int savedNight_ = 0;
-    bool nightFromCommandLine_ = false;
+    QString dateFormat_;  // the picker's format without the zone
     int handView_ = -1;             // panorama picked by a click: 0 day, 1 night, -1 none
     int sunKind_ = -1;              // the Sun's part of the day: 0 up, 1 twilight, 2 night
     double panoramaBlend_ = -1;     // weight of the night picture in twilight, -1: none
@@ -207,6 +249,7 @@ public:
     QGroupBox* Frame2 = nullptr;
     std::array<QPushButton*, 9> cmdSelected{};
     QPushButton* cmdTonight = nullptr;  // the tool panel's first button
+    QPushButton* cmdFinder = nullptr;
     QPushButton* cmdEquipment = nullptr;
 
     QFrame* PicA = nullptr;

@@ -107,7 +107,7 @@ void frmMoonDetails::TimerTide_Timer() {
     DrawMeter(s.Dist);
     drawDiagram();
 
-    const astro::NextPhases next = astro::NextPhaseDays(s.MoonAge);
+    const astro::NextPhases next = astro::NextPhaseDaysAt(s.JD);  // the instants the New/Full list shows
     NextFullDays = next.fullDays;
     NextNewDays = next.newDays;
     const QString days = tr(" days");

@@ -211,7 +211,7 @@ void frmSMClock::Refresh() {
     astro::SunPosition(s);
     sunDec_ = s.SunDec;
     ShowDayNight();
-    astro::MoonPosition(s);
+    astro::MoonPositionSeen(s);
     DrawClock(now);
     s.CurDate = savedDate;
     s.DayOffset = savedOffset;

@@ -193,12 +193,15 @@ TEST_F(Panels, ShowTheValuesOfOneInstantForTheMoonAPlanetAndM42) {
     EXPECT_EQ(win.text("labAge"), "Moon age: 10.83190 Days");
     EXPECT_EQ(win.text("labRise"), "13:37");
     EXPECT_EQ(win.text("labSet"), "04:22");
-    EXPECT_EQ(win.text("labTransit"), "21:15");
+    // The meridian crossing: LST = RA at 20:20 UT (GMST at 0h 11.868 h, Rome
+    // 0.833 h east, the Moon's RA growing 2.2 min an hour); the midpoint rule gave 21:15.
+    EXPECT_EQ(win.text("labTransit"), "21:20");
     EXPECT_EQ(win.find<QLabel>("labRise")->toolTip(), "Azimuth of rise: 58.6\u00B0");
     EXPECT_EQ(win.text("LabEphem"),
               "RA: 09h06.7m  Dec: +21\u00B027'\r\nDistance: 403,219 km  Size: 29.6'\r\n"
               "Phase: 132.0\u00B0  Magnitude: -11.5\r\nLight time: 00:00:01.3");
-    EXPECT_EQ(win.text("labAlt"), "68.0");
+    // As seen from Rome: 68.0 less the parallax 0.906 (403,219 km) x cos 68.
+    EXPECT_EQ(win.text("labAlt"), "67.7");
     EXPECT_EQ(win.text("labAzm"), "204.7");
     EXPECT_EQ(win.text("labMag"), "69.6");  // 90 - 41.9028 + 21.45
     EXPECT_EQ(win.find<QPushButton>("cmdNOX")->text(), "Field: 1.5\u00B0 = 10,556 km");
@@ -213,7 +216,7 @@ TEST_F(Panels, ShowTheValuesOfOneInstantForTheMoonAPlanetAndM42) {
               "RA: 02h51.4m  Dec: +15\u00B032'\r\nDistance: 5.66709 AU  Size: 34.7\"\r\n"
               "Phase: 8.0\u00B0  Magnitude: -2.1\r\nLight time: 00:47:07.9");
     EXPECT_EQ(win.text("labRise"), "08:02");
-    EXPECT_EQ(win.text("labTransit"), "15:05");
+    EXPECT_EQ(win.text("labTransit"), "15:06");  // 15:05:34, to the nearest minute
     EXPECT_EQ(win.text("labSet"), "22:09");
     EXPECT_EQ(win.find<QLabel>("labRise")->toolTip(), "Azimuth of rise: 68.9\u00B0");
     EXPECT_EQ(win.text("labMag"), "63.6");
@@ -906,6 +909,159 @@ TEST_F(Settings, AutoIsKeptInAKeyOfItsOwnAndOlderFilesKeepTheirChoice) {
     EXPECT_FLOAT_EQ(win.st.DSTHours, 1);
     win.w.close();
     EXPECT_TRUE(older.ini().contains("DST=1\r\nDSTAuto=0\r\n")) << older.ini().toStdString();
+}
+
+namespace {
+
+// Places on both sides of the equator whose clocks change on the nights
+// tested, with their zones as cityzones.txt gives them; no stored
+// daylight-saving choice, so "Auto".
+struct ChangeFolder : ProgramFolder {
+    ChangeFolder() : ProgramFolder("citylist-search.txt") {
+        QFile list(filePath("citylist.txt"));
+        if (list.open(QIODevice::WriteOnly))
+            list.write("5\r\n\"London\",\"United Kingdom\",-0.1278,51.5074,0\r\n"
+                       "\"New York\",\"United States\",-74.0060,40.7128,-5\r\n"
+                       "\"Auckland\",\"New Zealand\",174.7633,-36.8485,12\r\n"
+                       "\"Sydney\",\"Australia\",151.2093,-33.8688,10\r\n"
+                       "\"Lord Howe Island\",\"Australia\",159.0833,-31.5500,10.5\r\n");
+        QFile zones(filePath("cityzones.txt"));
+        if (zones.open(QIODevice::WriteOnly))
+            zones.write("Europe/London\t8900000\nAmerica/New_York\t8300000\nPacific/Auckland\t1600000\n"
+                        "Australia/Sydney\t5300000\nAustralia/Lord_Howe\t380\n");
+        QFile ini(filePath("nox.ini"));
+        if (ini.open(QIODevice::WriteOnly)) ini.write("[Location]\r\nCity=0\r\n");
+    }
+};
+
+}  // namespace
+
+TEST_F(Dates, HourStepsAddRealTimeAcrossEachChangeOfTheClocks) {
+    // Reference: the zones' rules (London: back from 02:00 BST to 01:00 GMT on
+    // 27 October 2024; New York: forward from 02:00 EST to 03:00 EDT on 10
+    // March; Auckland: back from 03:00 NZDT to 02:00 NZST on 7 April; Sydney:
+    // forward from 02:00 AEST to 03:00 AEDT on 6 October; Lord Howe Island:
+    // forward half an hour from 02:00 to 02:30 on 6 October). Each step is
+    // 3,600 s: the UT text moves by one hour every time.
+    struct Case {
+        int city;
+        double start;                  // local reading, unique
+        const char* shown[4];          // the picker after 0..3 steps forward
+        const char* ut[4];             // the clock's UT text
+    };
+    const Case cases[] = {
+        {0, Serial(2024, 10, 26, 23, 30),
+         {"10/26/2024 23:30 BST", "10/27/2024 00:30 BST", "10/27/2024 01:30 BST", "10/27/2024 01:30 GMT"},
+         {"22:30:00 UT", "23:30:00 UT", "00:30:00 UT", "01:30:00 UT"}},
+        {1, Serial(2024, 3, 10, 0, 30),
+         {"3/10/2024 00:30 EST", "3/10/2024 01:30 EST", "3/10/2024 03:30 EDT", "3/10/2024 04:30 EDT"},
+         {"05:30:00 UT", "06:30:00 UT", "07:30:00 UT", "08:30:00 UT"}},
+        {2, Serial(2024, 4, 7, 1, 30),
+         {"4/7/2024 01:30 NZDT", "4/7/2024 02:30 NZDT", "4/7/2024 02:30 NZST", "4/7/2024 03:30 NZST"},
+         {"12:30:00 UT", "13:30:00 UT", "14:30:00 UT", "15:30:00 UT"}},
+        {3, Serial(2024, 10, 6, 0, 30),
+         {"10/6/2024 00:30 AEST", "10/6/2024 01:30 AEST", "10/6/2024 03:30 AEDT", "10/6/2024 04:30 AEDT"},
+         {"14:30:00 UT", "15:30:00 UT", "16:30:00 UT", "17:30:00 UT"}},
+        {4, Serial(2024, 10, 6, 0, 45),
+         {"10/6/2024 00:45 +1030", "10/6/2024 01:45 +1030", "10/6/2024 03:15 +11", "10/6/2024 04:15 +11"},
+         {"14:15:00 UT", "15:15:00 UT", "16:15:00 UT", "17:15:00 UT"}},
+    };
+    ChangeFolder folder;
+    Window win(folder.path(), 0);
+    win.session.pinUtc(Serial(2024, 7, 15, 12, 0));
+    ASSERT_TRUE(win.w.Load());
+    ASSERT_EQ(win.find<QComboBox>("cmbDST")->currentText(), "Auto");
+    auto* picker = win.find<QDateTimeEdit>("DatePK");
+    for (const Case& c : cases) {
+        win.find<QComboBox>("cmbLocation")->setCurrentIndex(c.city);
+        win.w.ShowAt(c.start, QStringLiteral("Moon"), 0);
+        ASSERT_FALSE(win.st.RealTime);
+        EXPECT_EQ(picker->text(), c.shown[0]) << c.city;
+        EXPECT_EQ(clockText(win, "labTime"), c.ut[0]) << c.city;
+        for (int i = 1; i <= 3; ++i) {
+            QTest::mouseClick(win.find<QPushButton>("cmdStep(6)"), Qt::LeftButton);  // +1h
+            EXPECT_EQ(picker->text(), c.shown[i]) << c.city << " +" << i;
+            EXPECT_EQ(clockText(win, "labTime"), c.ut[i]) << c.city << " +" << i;
+        }
+        for (int i = 2; i >= 0; --i) {
+            QTest::mouseClick(win.find<QPushButton>("cmdStep(1)"), Qt::LeftButton);  // -1h
+            EXPECT_EQ(picker->text(), c.shown[i]) << c.city << " back to " << i;
+            EXPECT_EQ(clockText(win, "labTime"), c.ut[i]) << c.city << " back to " << i;
+        }
+    }
+}
+
+TEST_F(Dates, SiderealAndWholeDayStepsAcrossTheChange) {
+    ChangeFolder folder;
+    Window win(folder.path(), 0);
+    win.session.pinUtc(Serial(2024, 7, 15, 12, 0));
+    ASSERT_TRUE(win.w.Load());
+    auto* picker = win.find<QDateTimeEdit>("DatePK");
+    // London, 26 October 22:00 BST (21:00 UT). A sidereal day (86,164.0905 s)
+    // later the sky stands where it stood: the same LST text, at 20:56:04 UT
+    // (21:00 UT less 3 min 55.9 s), 20:56 GMT. Local-clock arithmetic would
+    // land an hour later.
+    // The clock shows whole seconds of UT, so its LST text may move by one.
+    const auto seconds = [](const QString& hms) {
+        const QStringList p = hms.section(QLatin1Char(' '), 0, 0).split(QLatin1Char(':'));
+        return p.size() == 3 ? p[0].toInt() * 3600 + p[1].toInt() * 60 + p[2].toInt() : -1;
+    };
+    win.w.ShowAt(Serial(2024, 10, 26, 22, 0), QStringLiteral("Moon"), 0);
+    const int lst = seconds(clockText(win, "LabSid"));
+    const double lstRad = win.st.LST;
+    ASSERT_GE(lst, 0);
+    win.w.StepTime(0.99726956633);
+    EXPECT_LE(std::abs(seconds(clockText(win, "LabSid")) - lst), 1);
+    EXPECT_NEAR(win.st.LST, lstRad, 1e-5);  // 0.14 s of sidereal time
+    EXPECT_EQ(clockText(win, "labTime"), "20:56:04 UT");
+    EXPECT_EQ(picker->text(), "10/27/2024 20:56 GMT");
+    win.w.StepTime(-0.99726956633);
+    EXPECT_LE(std::abs(seconds(clockText(win, "LabSid")) - lst), 1);
+    EXPECT_EQ(picker->text(), "10/26/2024 22:00 BST");
+    // A whole day keeps the clock reading: 25 hours across the change.
+    win.w.StepTime(1);
+    EXPECT_EQ(picker->text(), "10/27/2024 22:00 GMT");
+    EXPECT_EQ(clockText(win, "labTime"), "22:00:00 UT");
+    // Into a reading the clocks skip: moved forward by the gap.
+    win.w.ShowAt(Serial(2024, 3, 30, 1, 30), QStringLiteral("Moon"), 0);
+    win.w.StepTime(1);
+    EXPECT_EQ(picker->text(), "3/31/2024 02:30 BST");
+    EXPECT_EQ(clockText(win, "labTime"), "01:30:00 UT");
+}
+
+TEST_F(Dates, RepeatedAndSkippedReadingsFollowOneRuleWithANote) {
+    ChangeFolder folder;
+    Window win(folder.path(), 0);
+    win.session.pinUtc(Serial(2024, 7, 15, 12, 0));
+    ASSERT_TRUE(win.w.Load());
+    QTest::mouseClick(win.find<QPushButton>("cmdRealTime"), Qt::LeftButton);
+    auto* picker = win.find<QDateTimeEdit>("DatePK");
+    struct Case {
+        int city;
+        QDateTime typed;
+        const char* shown;
+        const char* ut;
+        const char* note;
+    };
+    const Case cases[] = {
+        // The first of the two 01:30s in London is BST (00:30 UT).
+        {0, QDateTime(QDate(2024, 10, 27), QTime(1, 30), Qt::UTC), "10/27/2024 01:30 BST", "00:30:00 UT",
+         "10/27/2024 01:30 occurs twice; taken as the first, 01:30 BST"},
+        // 01:30 on 31 March does not exist in London: 02:30 BST (01:30 UT).
+        {0, QDateTime(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC), "3/31/2024 02:30 BST", "01:30:00 UT",
+         "3/31/2024 01:30 does not exist (the clocks skip 60 min); taken as 02:30 BST"},
+        // Lord Howe Island skips 02:00 to 02:30: 02:10 becomes 02:40 (15:40 UT).
+        {4, QDateTime(QDate(2024, 10, 6), QTime(2, 10), Qt::UTC), "10/6/2024 02:40 +11", "15:40:00 UT",
+         "10/6/2024 02:10 does not exist (the clocks skip 30 min); taken as 02:40 +11"},
+        {0, QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::UTC), "10/27/2024 02:30 GMT", "02:30:00 UT", ""},
+    };
+    for (const Case& c : cases) {
+        win.find<QComboBox>("cmbLocation")->setCurrentIndex(c.city);
+        picker->setDateTime(c.typed);
+        EXPECT_EQ(picker->text(), c.shown);
+        EXPECT_EQ(clockText(win, "labTime"), c.ut);
+        EXPECT_EQ(picker->toolTip(), c.note);
+    }
 }
 
 TEST_F(Dates, ThePickerShowsTheCitysTimeAsTheClockDoesWhateverTheComputersZone) {

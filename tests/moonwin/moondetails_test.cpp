@@ -55,7 +55,9 @@ TEST_F(MoonDetailsTest, TextsForAnEveningNearFullMoon) {
     EXPECT_EQ(Find<QLabel>(*window, "Label1")->text(), "Moon Details");
     EXPECT_EQ(Find<QGroupBox>(*window, "Frame1")->title(), " Dist: 380893km ");
     EXPECT_EQ(Find<QGroupBox>(*window, "Frame2")->title(), " Phase: 177.31\u00B0 ");
-    EXPECT_EQ(Find<QLabel>(*window, "labNext")->text(), "Next Full Moon in  0.22 days\r\nNext New Moon in 15.0 days");
+    // From the phase instants (USNO: Full Moon 22 June 01:08 UT, New Moon 5
+    // July 22:57 UT), 5 h 08 min and 14 d 2 h 57 min after 20:00 UT.
+    EXPECT_EQ(Find<QLabel>(*window, "labNext")->text(), "Next Full Moon in  0.21 days\r\nNext New Moon in 14.1 days");
     EXPECT_EQ(Find<QLabel>(*window, "labRS")->text(), "Moon rise: 21:44\r\nMoon set:  03:24");
     EXPECT_EQ(Find<QLabel>(*window, "Label2(0)")->text(), "APOGEE");
     EXPECT_EQ(Find<QLabel>(*window, "Label2(1)")->text(), "PERIGEE");
