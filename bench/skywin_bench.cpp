@@ -91,6 +91,22 @@ void BM_FinderRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FinderRedraw)->Unit(benchmark::kMillisecond);
 
+// The same after a pan that leaves the stars asked for: a new query each time.
+void BM_FinderPan(benchmark::State& state) {
+    auto s = MakeSession();
+    auto w = Shown<skywin::frmFinder>(*s);
+    if (!w->ShowTargetAt(QStringLiteral("M13"), astro::DateSerial(2024, 9, 14) + astro::TimeSerial(21, 30, 0)))
+        std::abort();
+    w->SetFieldDeg(10);
+    double step = 1;
+    for (auto _ : state) {
+        w->Pan(step, 0);
+        w->repaint();
+        step = -step;
+    }
+}
+BENCHMARK(BM_FinderPan)->Unit(benchmark::kMillisecond);
+
 // Private memory of the process (kB): Private_Clean + Private_Dirty.
 double PrivateKb() {
     QFile f(QStringLiteral("/proc/self/smaps_rollup"));

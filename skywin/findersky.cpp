@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -21,9 +22,13 @@ using Kind = decltype(astro::SkyTarget::kind);
 constexpr double kMargin = 0.6;  // degrees: J2000 cones wide enough for the places of date until 2100
 constexpr double kNamedLimit = 4;  // stars offered for completion
 
-double Separation(double ra1, double dec1, double ra2, double dec2) {
-    const double c = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
-    return std::acos(std::clamp(c, -1.0, 1.0)) * kD;
+// Unit vector of a place (radians).
+std::array<double, 3> Unit(double ra, double dec) {
+    return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+}
+
+double Dot(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -56,10 +61,12 @@ bool FinderSky::starsReadable(QString* why) const {
 
 std::vector<SkyStar> FinderSky::starsNear(double ra, double dec, double radiusDeg, double limit) const {
     std::vector<SkyStar> out;
+    const std::array<double, 3> centre = Unit(ra, dec);
+    const double inside = std::cos(radiusDeg / kD);
     stars_->ForEachInCone(ra * kD, dec * kD, radiusDeg + kMargin, limit, [&](const astro::CatalogueStar& s) {
         const astro::Equatorial p = frame_->Of(s);
         const double r = p.raDeg / kD, d = p.decDeg / kD;
-        if (Separation(ra, dec, r, d) > radiusDeg) return;
+        if (Dot(centre, Unit(r, d)) < inside) return;
         QString name;
         if (!s.name.empty())
             name = Utf8(s.name);
@@ -73,11 +80,19 @@ std::vector<SkyStar> FinderSky::starsNear(double ra, double dec, double radiusDe
 std::vector<SkyObject> FinderSky::objectsNear(double ra, double dec, double radiusDeg) const {
     std::vector<SkyObject> out;
     if (!ngc_->Open()) return out;
-    for (const astro::NgcObject& o : ngc_->objects()) {
-        if (Separation(ra, dec, o.raDeg / kD, o.decDeg / kD) > radiusDeg + kMargin) continue;
+    const std::vector<astro::NgcObject>& all = ngc_->objects();
+    if (ngcUnits_.size() != all.size()) {
+        ngcUnits_.clear();
+        for (const astro::NgcObject& o : all) ngcUnits_.push_back(Unit(o.raDeg / kD, o.decDeg / kD));
+    }
+    const std::array<double, 3> centre = Unit(ra, dec);
+    const double near = std::cos(std::min(180.0, radiusDeg + kMargin) / kD), inside = std::cos(radiusDeg / kD);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (Dot(centre, ngcUnits_[i]) < near) continue;
+        const astro::NgcObject& o = all[i];
         const astro::Equatorial p = frame_->Of(o);
         const double r = p.raDeg / kD, d = p.decDeg / kD;
-        if (Separation(ra, dec, r, d) > radiusDeg) continue;
+        if (Dot(centre, Unit(r, d)) < inside) continue;
         out.push_back({QString::fromStdString(astro::DisplayName(o)), QString::fromStdString(o.type), r, d,
                        o.mag.value_or(99), o.majorArcmin.value_or(0), o.minorArcmin.value_or(o.majorArcmin.value_or(0)),
                        o.paDeg.value_or(0)});

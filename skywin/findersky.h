@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<astro::StarCatalogue> stars_;
     std::unique_ptr<astro::NgcCatalogue> ngc_;
     std::unique_ptr<astro::ApparentFrame> frame_;
+    mutable std::vector<std::array<double, 3>> ngcUnits_;  // J2000 unit vectors of the deep-sky list
 };
 
 }  // namespace skywin

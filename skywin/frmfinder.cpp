@@ -288,11 +288,24 @@ void frmFinder::DrawChart() {
     const double w = picChart->ScaleWidth(), h = picChart->ScaleHeight();
     view_ = makeView(w, h);
     picChart->Cls();
-    gui::SurfaceCanvas c(*picChart);
-    drawOn(c, view_, w, h, false);
+    // The many stars with one painter on a transparent layer, the rest (names,
+    // circles, arrows) on the surface, where a screen reader finds the names.
+    QImage layer(picChart->PixelSize().isEmpty() ? picChart->size() : picChart->PixelSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(layer.width() / w, layer.height() / h);
+        gui::PainterCanvas stars(p, 1);
+        gui::SurfaceCanvas c(*picChart);
+        drawOn(c, view_, w, h, false, &stars, [&] { picChart->PaintPicture(layer, 0, 0, w, h); });
+    }
 }
 
-void frmFinder::drawOn(gui::SkyCanvas& c, const astro::View& v, double w, double h, bool paper) {
+void frmFinder::drawOn(gui::SkyCanvas& c, const astro::View& v, double w, double h, bool paper,
+                       gui::SkyCanvas* starCanvas, const std::function<void()>& starsDone) {
+    gui::SkyCanvas& sc = starCanvas ? *starCanvas : c;
     const Colours& k = paper ? kPaper : kScreen;
     const double unitsPerDeg = v.spec().unitsPerDeg;
     const double px = std::min(w, h) / kChartSide;  // units of a screen pixel
@@ -302,7 +315,7 @@ void frmFinder::drawOn(gui::SkyCanvas& c, const astro::View& v, double w, double
     // Deep-sky objects the telescope may show (a known magnitude within its
     // reach), fewer in a wide chart; the target always.
     const double objectLimit = std::min(reach_, fieldDeg_ > kBusyField ? kBusyObjectLimit : kObjectLimit);
-    for (const SkyObject& o : sky_->objectsNear(centreRa_, centreDec_, radius)) {
+    for (const SkyObject& o : objectsAround(radius)) {
         if (o.mag > objectLimit && o.name != target_.name) continue;
         const astro::ViewPoint p = v.toPixel(o.ra, o.dec);
         if (!inside(p)) continue;
@@ -312,14 +325,15 @@ void frmFinder::drawOn(gui::SkyCanvas& c, const astro::View& v, double w, double
         c.text(p.x + a / 2 * unitsPerDeg * 0.75 + 2 * px, p.y + a / 2 * unitsPerDeg * 0.75, o.name, k.object);
     }
     drawnStars_ = 0;
-    for (const SkyStar& s : sky_->starsNear(centreRa_, centreDec_, radius, limit_)) {
+    for (const SkyStar& s : starsAround(radius)) {
         const astro::ViewPoint p = v.toPixel(s.ra, s.dec);
         if (!inside(p)) continue;
         ++drawnStars_;
         const double r = StarRadius(s.mag, limit_, 0.45 * px, 0.6 * px);
-        c.disc(p.x, p.y, r, k.star);
+        sc.disc(p.x, p.y, r, k.star);
         if (s.mag <= kNameLimit && !s.name.isEmpty()) c.text(p.x + r + 2 * px, p.y - c.textHeight() / 2, s.name, k.name);
     }
+    if (starsDone) starsDone();
     drawRoute(c, v, k.route, px);
 
     // The target: a body at its size (at least a dot); a mark for every target.
@@ -348,6 +362,32 @@ void frmFinder::drawOn(gui::SkyCanvas& c, const astro::View& v, double w, double
         Q_UNUSED(tx);
     }
     gui::DrawCompass(c, v, 60 * px, 60 * px, 36 * px, k.arrow);
+}
+
+// The stars and objects of a chart are asked for a circle half as wide again
+// as the chart and kept while the chart stays inside it (zoom in, small pans,
+// redraws); the instant and the limit of the stars are part of the key.
+const std::vector<SkyStar>& frmFinder::starsAround(double radius) {
+    refreshCache(radius);
+    return cachedStars_;
+}
+
+const std::vector<SkyObject>& frmFinder::objectsAround(double radius) {
+    refreshCache(radius);
+    return cachedObjects_;
+}
+
+void frmFinder::refreshCache(double radius) {
+    const double jd = session().st.JD;
+    const double moved = std::acos(std::clamp(std::sin(centreDec_) * std::sin(cache_.dec) +
+                                                  std::cos(centreDec_) * std::cos(cache_.dec) *
+                                                      std::cos(centreRa_ - cache_.ra),
+                                              -1.0, 1.0)) *
+                         kD;
+    if (cache_.valid && cache_.jd == jd && cache_.limit == limit_ && moved + radius <= cache_.radius) return;
+    cache_ = {true, centreRa_, centreDec_, radius * 1.5, limit_, jd};
+    cachedStars_ = sky_->starsNear(centreRa_, centreDec_, cache_.radius, limit_);
+    cachedObjects_ = sky_->objectsNear(centreRa_, centreDec_, cache_.radius);
 }
 
 void frmFinder::drawRoute(gui::SkyCanvas& c, const astro::View& v, QColor colour, double px) {

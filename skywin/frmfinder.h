@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "astro/starhop.h"
 #include "astro/view.h"
@@ -84,8 +86,14 @@ private:
     // Target's place, the sky's brightness and the limits for the instant.
     void computeSky();
     astro::View makeView(double width, double height);
-    void drawOn(gui::SkyCanvas& c, const astro::View& v, double width, double height, bool paper);
+    // Stars go to `starCanvas` when given, which is then shown by `starsDone`
+    // before anything drawn over them.
+    void drawOn(gui::SkyCanvas& c, const astro::View& v, double width, double height, bool paper,
+                gui::SkyCanvas* starCanvas = nullptr, const std::function<void()>& starsDone = {});
     void fillRoute();
+    const std::vector<SkyStar>& starsAround(double radius);
+    const std::vector<SkyObject>& objectsAround(double radius);
+    void refreshCache(double radius);
     void drawRoute(gui::SkyCanvas& c, const astro::View& v, QColor colour, double px);
 
     std::unique_ptr<FinderSky> sky_;
@@ -100,6 +108,12 @@ private:
     astro::HopRoute route_;
     bool sunAsked_ = false;
     int drawnStars_ = 0;
+    struct CacheKey {
+        bool valid = false;
+        double ra = 0, dec = 0, radius = 0, limit = 0, jd = 0;
+    } cache_;
+    std::vector<SkyStar> cachedStars_;
+    std::vector<SkyObject> cachedObjects_;
     bool dragging_ = false;
     double dragX_ = 0, dragY_ = 0;
 };
