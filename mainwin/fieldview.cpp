@@ -314,6 +314,11 @@ void frmMain::showSunWarning() {
         labFovWarning->setText(text);
         labSunWarning->setText(text);
     }
+    // A hidden warning keeps no text: a screen reader would read it.
+    if (!near) {
+        labFovWarning->clear();
+        labSunWarning->clear();
+    }
     labFovWarning->setVisible(near);
     labSunWarning->setVisible(near);
 }

@@ -102,6 +102,10 @@ void frmStarData::buildUi() {
 
 void frmStarData::SizeStarWindow() {
     setOuterSize(StarExpanded ? kWide : kNarrow, kHeight);
+    // What lies beyond the narrow window is hidden with it: a screen reader
+    // reads only what is shown.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->geometry().left() >= kNarrow) w->setVisible(StarExpanded);
     cmdMore->setText(StarExpanded ? tr("< Less") : tr("More >"));
 }
 
