@@ -85,10 +85,13 @@ TEST_F(MoonDataTest, CalendarOfAMonthFromASaturday) {
     EXPECT_FALSE(Find<QGroupBox>(*window, "FrameControls")->isVisible());
     EXPECT_TRUE(Find<QPushButton>(*window, "cmdPrev")->isEnabled());
 
-    // Weekday and day, altitude, age, diameter at 00:00 of the day.
-    EXPECT_EQ(window->cellTexts(1), QStringList({"Sat 1", "-39.5\u00B0", "1.09d", "32.96'"}));
-    EXPECT_EQ(window->cellTexts(15), QStringList({"Sat 15", "36.5\u00B0", "15.41d", "29.66'"}));
-    EXPECT_EQ(window->cellTexts(31), QStringList({"Mon 31", "-21.0\u00B0", "1.79d", "33.32'"}));
+    // Weekday and day, altitude, age, diameter at 00:00 of the day. The
+    // altitude is as seen from the place: the geocentric one (-39.5, 36.5,
+    // -21.0) less the parallax (the diameter / 0.5450: 1.01, 0.91, 1.02
+    // degrees) times cos(altitude).
+    EXPECT_EQ(window->cellTexts(1), QStringList({"Sat 1", "-40.3\u00B0", "1.09d", "32.96'"}));
+    EXPECT_EQ(window->cellTexts(15), QStringList({"Sat 15", "35.7\u00B0", "15.41d", "29.66'"}));
+    EXPECT_EQ(window->cellTexts(31), QStringList({"Mon 31", "-21.9\u00B0", "1.79d", "33.32'"}));
     EXPECT_TRUE(window->cellTexts(32).isEmpty());
 
     const QImage img = picM();
@@ -116,7 +119,7 @@ TEST_F(MoonDataTest, DaysAfterTheSwitchToSummerTimeAreComputedOnSummerTime) {
     EXPECT_EQ(window->cellTexts(29)[1], altitude(29, 0));
     EXPECT_EQ(window->cellTexts(31)[1], altitude(31, 1));
     EXPECT_NE(altitude(31, 1), altitude(31, 0));
-    EXPECT_EQ(window->cellTexts(1), QStringList({"Sat 1", "-39.5\u00B0", "1.09d", "32.96'"}));
+    EXPECT_EQ(window->cellTexts(1), QStringList({"Sat 1", "-40.3\u00B0", "1.09d", "32.96'"}));
     // The shown instant (10 March) keeps its own winter time.
     EXPECT_FLOAT_EQ(session->st.DSTHours, 0);
     EXPECT_FLOAT_EQ(session->st.TimeZone, 0);

@@ -58,7 +58,7 @@ TEST_F(MoonDetailsTest, TextsForAnEveningNearFullMoon) {
     // From the phase instants (USNO: Full Moon 22 June 01:08 UT, New Moon 5
     // July 22:57 UT), 5 h 08 min and 14 d 2 h 57 min after 20:00 UT.
     EXPECT_EQ(Find<QLabel>(*window, "labNext")->text(), "Next Full Moon in  0.21 days\r\nNext New Moon in 14.1 days");
-    EXPECT_EQ(Find<QLabel>(*window, "labRS")->text(), "Moon rise: 21:44\r\nMoon set:  03:24");
+    EXPECT_EQ(Find<QLabel>(*window, "labRS")->text(), "Moon rise: 21:44\r\nMoon set:  03:25");  // nearest minute
     EXPECT_EQ(Find<QLabel>(*window, "Label2(0)")->text(), "APOGEE");
     EXPECT_EQ(Find<QLabel>(*window, "Label2(1)")->text(), "PERIGEE");
     // Picture 15 (age 14.54), north up.
@@ -141,16 +141,16 @@ TEST_F(MoonDetailsTest, NewAndFullMoonList) {
     };
     const Case cases[] = {
         {0,
-         "New Moon: \r\n2009/06/22 - 19:35 LT\r\n2009/07/22 - 02:34 LT\r\n2009/08/20 - 10:02 LT\r\n2009/09/18 - 18:44 "
+         "New Moon: \r\n2009/06/22 - 19:35 LT\r\n2009/07/22 - 02:35 LT\r\n2009/08/20 - 10:02 LT\r\n2009/09/18 - 18:44 "
          "LT\r\n2009/10/18 - 05:33 LT\r\n2009/11/16 - 19:14 LT\r\n\r\nFull Moon: \r\n2009/06/07 - 18:12 "
          "LT\r\n2009/07/07 - "
-         "09:21 LT\r\n2009/08/06 - 00:54 LT\r\n2009/09/04 - 16:03 LT\r\n2009/10/04 - 06:10 LT\r\n2009/11/02 - 19:14 "
+         "09:22 LT\r\n2009/08/06 - 00:55 LT\r\n2009/09/04 - 16:03 LT\r\n2009/10/04 - 06:10 LT\r\n2009/11/02 - 19:14 "
          "LT\r\n"},
         {10,
-         "New Moon: \r\n2009/06/23 - 05:35 LT\r\n2009/07/22 - 12:34 LT\r\n2009/08/20 - 20:02 LT\r\n2009/09/19 - 04:44 "
+         "New Moon: \r\n2009/06/23 - 05:35 LT\r\n2009/07/22 - 12:35 LT\r\n2009/08/20 - 20:02 LT\r\n2009/09/19 - 04:44 "
          "LT\r\n2009/10/18 - 15:33 LT\r\n2009/11/17 - 05:14 LT\r\n\r\nFull Moon: \r\n2009/06/08 - 04:12 "
          "LT\r\n2009/07/07 - "
-         "19:21 LT\r\n2009/08/06 - 10:54 LT\r\n2009/09/05 - 02:03 LT\r\n2009/10/04 - 16:10 LT\r\n2009/11/03 - 05:14 "
+         "19:22 LT\r\n2009/08/06 - 10:55 LT\r\n2009/09/05 - 02:03 LT\r\n2009/10/04 - 16:10 LT\r\n2009/11/03 - 05:14 "
          "LT\r\n"},
     };
     for (const Case& c : cases) {

@@ -60,10 +60,10 @@ protected:
 TEST_F(SMClockTest, TextsOfASummerEveningInRome) {
     open(12.4964, 41.9028, 1, 1, noxtest::Serial(2024, 6, 21, 21));
     EXPECT_EQ(Find<QLabel>(*window, "Label1")->text(), "Sun - Moon Clock");
-    EXPECT_EQ(text("labDNT"), "Sunrise:     05:34\r\nSunset:      20:49\r\nDay hours:   15:03\r\nNight hours: 08:56");
-    EXPECT_EQ(text("labRS"),
-              "Moonrise:    20:53\r\nMoonset:     04:26\r\nMoon age:    14.50\r\n Moon phase: 176.79\u00B0");
-    EXPECT_EQ(text("labTW"),
+    EXPECT_EQ(text("labDNT").toStdString(), "Sunrise:     05:34\r\nSunset:      20:49\r\nDay hours:   15:03\r\nNight hours: 08:56");
+    EXPECT_EQ(text("labRS").toStdString(),
+              "Moonrise:    20:54\r\nMoonset:     04:27\r\nMoon age:    14.50\r\n Moon phase: 176.79\u00B0");
+    EXPECT_EQ(text("labTW").toStdString(),
               "Civil Twilight Begin: 05:01\r\nCivil Twilight End: 21:23\r\n\r\nNautical Twilight Begin: 04:17\r\n"
               "Nautical Twilight End: 22:07\r\n\r\nAstronomical Twilight Begin: 03:23\r\nAstronomical Twilight End: "
               "23:00\r\n");
@@ -136,10 +136,11 @@ TEST_F(SMClockTest, MoonEventsOnOtherDatesGetASuffix) {
 }
 
 TEST_F(SMClockTest, EquinoxDayAndNightHours) {
-    // At the equator x = 0: ACos(0) = 1.570796 gives 11.999999 day hours, so
-    // both read 11:59 (night: 23.99 - day).
+    // At the equator x = 0: ACos(0) = 1.570796 gives 11.999999 day hours,
+    // 12:00 to the nearest minute; the night, 23.99 - day = 11.990001 hours,
+    // reads 11:59.
     open(0, 0, 0, 0, noxtest::Serial(2024, 3, 20, 12));
-    EXPECT_TRUE(text("labDNT").endsWith("\r\nDay hours:   11:59\r\nNight hours: 11:59"))
+    EXPECT_TRUE(text("labDNT").endsWith("\r\nDay hours:   12:00\r\nNight hours: 11:59"))
         << text("labDNT").toStdString();
 }
 
