@@ -9,6 +9,8 @@
 #include <QStringListModel>
 #include <QAbstractItemView>
 #include <QStyle>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QToolTip>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -816,10 +818,16 @@ void frmMain::markPickerZone() {
                              ? gui::ToQString(location_.clockAt(shownUt()).abbreviation)
                              : QString();
     const QString format = zone.isEmpty() ? dateFormat_ : dateFormat_ + QStringLiteral(" '") + zone + QLatin1Char('\'');
-    if (DatePK->displayFormat() != format) {
-        const QSignalBlocker block(DatePK);
-        DatePK->setDisplayFormat(format);
-    }
+    if (DatePK->displayFormat() == format) return;
+    const QSignalBlocker block(DatePK);
+    DatePK->setDisplayFormat(format);
+    // The zone's letters fit beside the date: a smaller type where they would not.
+    QFont font = DatePK->font();
+    font.setPixelSize(QFontInfo(canvas_->font()).pixelSize());
+    const int room = DatePK->width() - 26;  // less the frame and the calendar's button
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(DatePK->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    DatePK->setFont(font);
 }
 
 void frmMain::followZoneDst() {
