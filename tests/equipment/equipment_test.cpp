@@ -531,6 +531,42 @@ TEST_F(Equipment, EntriesThatCannotBeUsedAreSkippedWhenRead) {
     EXPECT_TRUE(gui::ReadEquipment(gui::Settings(empty.filePath("nox.ini"))).isDefault());
 }
 
+// The mount and the finder are kept with the kit; values out of reason keep
+// the default (alt-azimuth, a 5x24 finder of 8 degrees, a Telrad's rings).
+TEST_F(Equipment, MountAndFinderAreKeptWithTheKit) {
+    QTemporaryDir dir;
+    astro::EquipmentKit kit = astro::EquipmentKit::Default();
+    EXPECT_EQ(kit.mount, astro::MountFrame::AltAzimuth);
+    EXPECT_EQ(kit.finder.widestDeg(), 8);
+    kit.mount = astro::MountFrame::Equatorial;
+    kit.finder.redDot = true;
+    kit.finder.ringsDeg = {1, 3};
+    kit.finder.fieldDeg = 6;
+    {
+        gui::Settings ini(dir.filePath("nox.ini"));
+        gui::WriteEquipment(ini, kit);
+        QString error;
+        ASSERT_TRUE(ini.save(&error)) << error.toStdString();
+    }
+    const astro::EquipmentKit back = gui::ReadEquipment(gui::Settings(dir.filePath("nox.ini")));
+    EXPECT_EQ(back.mount, astro::MountFrame::Equatorial);
+    EXPECT_TRUE(back.finder.redDot);
+    EXPECT_EQ(back.finder.ringsDeg, (std::vector<double>{1, 3}));
+    EXPECT_EQ(back.finder.fieldDeg, 6);
+    EXPECT_EQ(back.finder.widestDeg(), 3);       // the widest ring
+    EXPECT_EQ(back.finder.limitingMagnitude(), 6);  // the naked eye's
+
+    QFile f(dir.filePath("bad.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Equipment]\r\nMount=5\r\nFinder=0\r\nFinderOptics=0;0;0\r\nFinderRings=x;-1;50\r\n");
+    f.close();
+    const astro::EquipmentKit bad = gui::ReadEquipment(gui::Settings(f.fileName()));
+    EXPECT_EQ(bad.mount, astro::MountFrame::AltAzimuth);
+    EXPECT_EQ(bad.finder.fieldDeg, 8);
+    EXPECT_EQ(bad.finder.ringsDeg, (std::vector<double>{0.5, 2, 4}));
+    EXPECT_NEAR(bad.finder.limitingMagnitude(), 9.6, 0.01);  // 7.7 + 5 log10(2.4)
+}
+
 // Any target of the catalogues, not only the window's own list, becomes the
 // chosen object: from the command line by designation or common name, and
 // from a row of Tonight, after which the main window is in front with Tonight
