@@ -130,7 +130,7 @@ std::string MoonRiseSet(State& s, std::int16_t which) {
     RiseSetAzimuth(s, s.Dec, s.ObsLat);
     if (which == -1) s.MoonRise = 24 * x;
     if (which == 1) s.MoonSet = 24 * x;
-    s.MoonTransit = MoonTransitHours(s);
+    if (which == 1) s.MoonTransit = MoonTransitHours(s);  // once per rise and set pair
     if (x >= 0 && x <= 1) return FormatClock(Rev24(24 * x));
     return std::string(kOtherDayText);
 }
@@ -143,10 +143,11 @@ double MoonTransitHours(State& s) {
         MoonPosition(s);
         return std::remainder(s.LST - s.RA, kTwoPi);  // -pi..pi: rising through 0 at the transit
     };
-    // Two-hour samples (the hour angle gains 29 degrees in that time), refined
-    // to a second; the wrap from +pi to -pi is a falling crossing.
+    // Four-hour samples (the hour angle gains 58 degrees in that time; its wrap
+    // from +pi to -pi, a falling crossing, lies 12 hours from the transit),
+    // refined to 5 seconds.
     double best = day0 + 0.5, distance = 2;
-    for (const Crossing& c : FindCrossings(hourAngle, 0, day0 - 0.1, day0 + 1.1, 1.0 / 12, 1.0 / 86400))
+    for (const Crossing& c : FindCrossings(hourAngle, 0, day0 - 0.1, day0 + 1.1, 1.0 / 6, 5.0 / 86400))
         if (c.rising && std::fabs(c.t - (day0 + 0.5)) < distance) {
             distance = std::fabs(c.t - (day0 + 0.5));
             best = c.t;

@@ -36,8 +36,8 @@ inline constexpr std::int16_t kSunriseDepression = 1;
 std::string SunRiseSet(State& s, std::int16_t which, std::int16_t a);
 
 // Moonrise (-1) or moonset (1) on the date of CurDate. Writes MoonRise or
-// MoonSet (24 * day fraction, not reduced), MoonTransit (the true transit of
-// MoonTransitHours), RiseAzm, SetAzm and
+// MoonSet (24 * day fraction, not reduced), MoonTransit (the set search: the
+// true transit of MoonTransitHours), RiseAzm, SetAzm and
 // returns the FormatClock text, "--:--" when the event falls on another date,
 // or "--/--" with the three Moon times 0 when there is none. Leaves the state
 // at its last trial instant.
