@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "astro/angles.h"
+#include "astro/apparent.h"
 #include "astro/catalogue.h"
 #include "astro/crossing.h"
 #include "astro/galilean.h"
@@ -27,6 +28,47 @@ namespace {
 constexpr DeepSkyEntry kDeepSky[] = {
 #include "astro/deepskylist.inc"
     {"Albireo", "", "double star", 292.6804, 27.9597, 3.1, 0.6, 0.6},
+    // The brightest NGC/IC showpieces of both skies: places, magnitudes and
+    // sizes from OpenNGC (data-sources/deepsky-openngc); the magnitudes it
+    // lacks (the Jewel Box, the Southern Pleiades) and the Large Magellanic
+    // Cloud, which it does not hold, from SIMBAD.
+    {"C14", "Double Cluster", "open cluster", 35.1889, 57.1307, 3.7, 42, 15},
+    {"NGC 457", "Owl Cluster", "open cluster", 19.8860, 58.2907, 6.4, 7.8, 7.8},
+    {"NGC 7293", "Helix Nebula", "planetary nebula", 337.4107, -20.8373, 7.5, 16.3, 16.3},
+    {"NGC 253", "Sculptor Galaxy", "galaxy", 11.8880, -25.2882, 8.0, 26.8, 4.6},
+    {"NGC 104", "47 Tucanae", "globular cluster", 6.0223, -72.0814, 5.8, 31.8, 31.8},
+    {"NGC 362", "", "globular cluster", 15.8093, -70.8482, 8.0, 8.7, 8.7},
+    {"NGC 292", "Small Magellanic Cloud", "galaxy", 13.1866, -72.8286, 2.8, 300, 180},
+    {"LMC", "Large Magellanic Cloud", "galaxy", 80.8938, -69.7561, 0.9, 645, 550},
+    {"NGC 2070", "Tarantula Nebula", "nebula", 84.6765, -69.1009, 5.0, 16, 16},
+    {"NGC 2516", "", "open cluster", 119.5294, -60.7535, 3.8, 24.3, 24.3},
+    {"IC 2391", "o Velorum Cluster", "open cluster", 130.1328, -53.0355, 2.5, 29.1, 29.1},
+    {"NGC 2808", "", "globular cluster", 138.0106, -64.8628, 7.8, 9.0, 9.0},
+    {"IC 2602", "Southern Pleiades", "open cluster", 160.7395, -64.3942, 1.9, 48, 48},
+    {"NGC 3372", "Carina Nebula", "nebula", 161.2855, -59.8667, 3.0, 120, 120},
+    {"NGC 3532", "Wishing Well Cluster", "open cluster", 166.4493, -58.7705, 3.3, 12, 12},
+    {"NGC 3242", "Ghost of Jupiter", "planetary nebula", 156.1920, -18.6422, 8.6, 0.4, 0.4},
+    {"NGC 4755", "Jewel Box", "open cluster", 193.4045, -60.3563, 4.2, 7.8, 7.8},
+    {"NGC 5128", "Centaurus A", "galaxy", 201.3651, -43.0191, 8.2, 25.9, 19.8},
+    {"NGC 5139", "Omega Centauri", "globular cluster", 201.6912, -47.4769, 6.1, 27, 27},
+    {"NGC 6397", "", "globular cluster", 265.1723, -53.6737, 7.4, 15.3, 15.3},
+    {"NGC 6543", "Cat's Eye Nebula", "planetary nebula", 269.6391, 66.6332, 9.8, 0.3, 0.3},
+    {"NGC 6752", "", "globular cluster", 287.7158, -59.9819, 7.0, 13.2, 13.2},
+    {"NGC 7009", "Saturn Nebula", "planetary nebula", 316.0450, -11.3633, 8.3, 0.4, 0.4},
+    // Double stars the Starglass splits (separations above 2", Washington
+    // Double Star Catalog); places of the primaries from Hipparcos.
+    {"Mizar", "", "double star", 200.9814, 54.9254, 2.2, 0.24, 0.24},
+    {"Almach", "", "double star", 30.9748, 42.3297, 2.1, 0.16, 0.16},
+    {"Castor", "", "double star", 113.6494, 31.8883, 1.6, 0.09, 0.09},
+    {"Algieba", "", "double star", 154.9931, 19.8415, 2.0, 0.08, 0.08},
+    {"Epsilon Lyrae", "Double Double", "double star", 281.0846, 39.6700, 4.7, 3.5, 3.5},
+    {"61 Cygni", "", "double star", 316.7248, 38.7494, 5.2, 0.52, 0.52},
+    {"Mesarthim", "", "double star", 28.3825, 19.2939, 3.9, 0.13, 0.13},
+    {"Achird", "", "double star", 12.2763, 57.8152, 3.4, 0.22, 0.22},
+    {"Porrima", "", "double star", 190.4152, -1.4494, 2.7, 0.05, 0.05},
+    {"Gamma Velorum", "", "double star", 122.3831, -47.3366, 1.7, 0.69, 0.69},
+    {"Acamar", "", "double star", 44.5654, -40.3047, 2.9, 0.14, 0.14},
+    {"Beta Tucanae", "", "double star", 7.8860, -62.9582, 3.7, 0.45, 0.45},
 };
 
 constexpr double kFieldArcmin = 90;         // the Starglass's wide field, 1.5 degrees
@@ -496,6 +538,13 @@ std::vector<Interval> DarkHours(std::span<const Sample> samples, std::span<const
 std::vector<Candidate> Candidates(const State& place, std::span<const Sample> samples,
                                   std::span<const BrightStar> stars) {
     const double phi = place.ObsLat;
+    // Places of date for the middle of the night; the serial is local time, but
+    // a day's error moves a place by a fraction of an arc second.
+    const ApparentFrame frame(samples.empty() ? kJ2000 : samples[samples.size() / 2].t + kJDOfSerialZero);
+    auto ofDate = [&frame](double raDeg, double decDeg) {
+        const Equatorial p = frame.Of(raDeg, decDeg);
+        return std::pair{p.raDeg / kDegPerRad, p.decDeg / kDegPerRad};
+    };
     std::vector<Candidate> cands;
     for (int b = 0; b <= 7; ++b) {
         Candidate c;
@@ -519,7 +568,8 @@ std::vector<Candidate> Candidates(const State& place, std::span<const Sample> sa
             if (!place.DeepSky[r].designation.empty() &&
                 (place.DeepSky[r].designation == e.designation || place.DeepSky[r].name == e.designation))
                 c.t.deepSkyRow = int(r);
-        const double ra = e.raDeg / kDegPerRad, dec = e.decDeg / kDegPerRad, mag = e.magnitude;
+        const auto [ra, dec] = ofDate(e.raDeg, e.decDeg);
+        const double mag = e.magnitude;
         c.t.sizeArcsec = e.aArcmin * 60;
         if (std::string(e.kind) != "double star") {
             c.aArcmin = e.aArcmin;
@@ -538,7 +588,10 @@ std::vector<Candidate> Candidates(const State& place, std::span<const Sample> sa
         c.t.kind = TargetKind::Star;
         c.t.name = c.t.title = star.name;
         c.t.note = star.constellation + (star.spectral.empty() ? "" : ", class " + star.spectral);
-        const double ra = star.ra, dec = star.dec, mag = star.magnitude;
+        // The bright stars' list carries no proper motions (Sirius's, the
+        // largest among them, is 1.3" a year).
+        const auto [ra, dec] = ofDate(star.ra * kDegPerRad, star.dec * kDegPerRad);
+        const double mag = star.magnitude;
         c.at = [samples, ra, dec, mag, phi](std::size_t i) {
             const AltAz h = Horizontal(ra, dec, phi, samples[i].lst);
             return Seen{ra, dec, h.alt, h.az, mag};
@@ -658,7 +711,7 @@ std::vector<Target> Rank(std::vector<Target> found, std::vector<Target> stars, s
     // The best placed bright stars: highest at their best time.
     std::stable_sort(stars.begin(), stars.end(),
                      [](const Target& x, const Target& y) { return x.altitude > y.altitude; });
-    if (stars.size() > std::size_t(std::max(maxStars, 0))) stars.resize(std::size_t(std::max(maxStars, 0)));
+    if (maxStars >= 0 && stars.size() > std::size_t(maxStars)) stars.resize(std::size_t(maxStars));
     found.insert(found.end(), stars.begin(), stars.end());
     std::stable_sort(found.begin(), found.end(), [](const Target& x, const Target& y) { return x.score > y.score; });
     found.insert(found.end(), nearSun.begin(), nearSun.end());

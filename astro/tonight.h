@@ -64,8 +64,9 @@ struct DeepSkyEntry {
     double magnitude;
     double aArcmin, bArcmin;  // major and minor axis
 };
-// The Messier objects of the planner, in catalogue order, then the core's own
-// showpieces that are not Messier objects (the double star Albireo).
+// The Messier objects of the planner, in catalogue order, then the showpieces
+// that are not Messier objects: the brightest NGC and IC objects of both
+// skies, the Magellanic Clouds and double stars the Starglass splits.
 std::span<const DeepSkyEntry> DeepSkyList();
 
 struct BrightStar {
@@ -145,7 +146,7 @@ struct Night {
 struct PlanOptions {
     double apertureMm = kStarglassApertureMm;
     bool targets = true;  // false: only the Sun's and the Moon's events
-    int maxStars = 10;
+    int maxStars = -1;  // the highest stars kept; negative: every one worth looking at
     std::span<const BrightStar> stars;  // candidates, e.g. BrightStars(catalogue, 1.5)
     TargetOrder order = TargetOrder::Evening;
     double now = NAN;  // the present instant (a serial of the night's clock); NaN: the evening's start

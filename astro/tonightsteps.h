@@ -76,7 +76,8 @@ struct Candidate {
 };
 
 // The Moon and the planets, the deep-sky list and `stars`, as seen at the
-// samples (which must outlive the candidates).
+// samples (which must outlive the candidates); the stars and the deep-sky
+// objects at their places of date.
 std::vector<Candidate> Candidates(const State& place, std::span<const Sample> samples,
                                   std::span<const BrightStar> stars);
 
@@ -108,8 +109,8 @@ std::string BodyNote(State& s, int body, const BodyAt& o, double t);
 // brightness against the reach (the weights are in tonight.cpp).
 double Score(const Target& t, const Sample& m, const Seen& v, double limitingMagnitude);
 
-// Targets ranked by score, with only the `maxStars` highest stars, and the
-// bodies too near the Sun last.
+// Targets ranked by score, with only the `maxStars` highest stars (every
+// star when negative), and the bodies too near the Sun last.
 std::vector<Target> Rank(std::vector<Target> found, std::vector<Target> stars, std::vector<Target> nearSun,
                          int maxStars);
 

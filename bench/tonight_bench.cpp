@@ -1,7 +1,8 @@
 // The night planner: a whole night's table (Sun and Moon events, every target
 // with its window and note) and 30 nights, as `noxsky tonight` and the
-// "Tonight" window compute them; the targets are 8 bodies, 85 deep-sky objects
-// and the catalogue's stars of magnitude 1.5 or brighter.
+// "Tonight" window compute them; the targets are 8 bodies, the deep-sky list
+// (Messier, the NGC and IC showpieces of both skies, double stars) and the
+// catalogue's stars of magnitude 1.5 or brighter.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -31,6 +31,13 @@ if(TARGET noxsky AND COMMAND noxsky_test)
     Targets.0.Name==Moon Targets.1.Name==Saturn "\"Targets.1.Eyepiece==10 mm\"" Targets.1.Now==OFF)
   noxsky_test(tonight_order_night "tonight --city \"Munich, Germany\" --date 2024-09-14 --order night --json" CHECKS
     Targets.0.Name==M34)
+  # Every bright star and the showpieces of both skies.
+  noxsky_test(tonight_sirius_new_york "tonight --city \"New York City, United States\" --date 2024-01-12" CHECKS
+    "\"match:\n[* ]*Sirius \"")
+  noxsky_test(tonight_southern_showpieces "tonight --city \"Sydney, Australia\" --date 2024-07-15" CHECKS
+    "\"match:\n[* ]*NGC 5139 Omega Centauri \"" "\"match:\n[* ]*NGC 4755 Jewel Box \"" "\"nomatch:Double Cluster\"")
+  noxsky_test(tonight_double_cluster_london "tonight --city \"London, United Kingdom\" --date 2024-10-20" CHECKS
+    "\"match:\n[* ]*C14 Double Cluster \"" "\"nomatch:Omega Centauri\"")
   # Tromso's polar night: the Moon, up at noon, sets first and rises later.
   noxsky_test(tonight_polar_moon_order "tonight --lat 69.65 --lon 18.96 --zone 1 --dst 0 --date 2024-12-21" CHECKS
     "\"match:Moon: sets 12:[0-9][0-9], rises 2[0-9]:[0-9][0-9], \"")

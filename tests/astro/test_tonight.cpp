@@ -738,6 +738,57 @@ TEST(TonightSteps, RankKeepsTheHighestStarsAndPutsTheSunsNeighboursLast) {
     EXPECT_EQ(names, (std::vector<std::string>{"Saturn", "Mid", "M13", "High", "Venus"}));
 }
 
+// The showpieces of both skies, each only where it rises: Sirius in New York
+// in January (not among the ten highest bright stars that night), Omega
+// Centauri (Dec -47) and the Jewel Box (Dec -60) in Sydney but never in London
+// (51.5 N: nothing south of -38.5 rises), the Double Cluster (Dec +57) in
+// London but never in Sydney (33.9 S: nothing north of +56.1 rises).
+TEST(Tonight, ShowpiecesOfBothSkiesWhereTheyRise) {
+    const auto cat = Catalogue();
+    const auto stars = BrightStars(cat, kBrightLimit);
+    PlanOptions o;
+    o.stars = stars;
+    struct Case {
+        const char* where;
+        double lat, lon, zone, dst;
+        int y, m, d;
+        std::vector<std::string> present, absent;
+        long minStars;  // every bright star worth looking at, not the ten highest
+    };
+    const Case cases[] = {
+        {"New York", 40.7128, -74.006, -5, 0, 2024, 1, 12, {"Sirius", "Capella", "C14"}, {"NGC 5139"}, 11},
+        {"Sydney", -33.8688, 151.2093, 10, 0, 2024, 7, 15, {"NGC 5139", "NGC 4755", "NGC 3372"}, {"C14", "Mizar"}, 0},
+        {"London", 51.5074, -0.1278, 0, 1, 2024, 10, 20, {"C14", "Almach"}, {"NGC 5139", "NGC 4755"}, 0},
+    };
+    for (const Case& c : cases) {
+        const Night n = PlanNight(Place(c.lat, c.lon, c.zone, c.dst), DateSerial(c.y, c.m, c.d), o);
+        for (const std::string& name : c.present) EXPECT_NE(Find(n, name), nullptr) << c.where << ": " << name;
+        for (const std::string& name : c.absent) EXPECT_EQ(Find(n, name), nullptr) << c.where << ": " << name;
+        EXPECT_GE(std::count_if(n.targets.begin(), n.targets.end(),
+                                [](const Target& t) { return t.kind == TargetKind::Star; }),
+                  c.minStars)
+            << c.where;
+    }
+}
+
+// Sirius at its place of date on 12 January 2024, 24.03 years after J2000:
+// annual precession in RA m + n sin(a) tan(d) = 3.075 s + 1.336 s * 0.981 *
+// (-0.300) = 2.681 s, in Dec n cos(a) = 20.04" * (-0.196) = -3.92" (Meeus,
+// chapter 21), so +64.4 s = +0.268 degrees and -94" = -0.026 degrees;
+// nutation and aberration add less than 0.01 degrees.
+TEST(Tonight, StarsAtTheirPlacesOfDate) {
+    const auto cat = Catalogue();
+    const auto stars = BrightStars(cat, kBrightLimit);
+    ASSERT_EQ(stars.front().name, "Sirius");
+    PlanOptions o;
+    o.stars = stars;
+    const Night n = PlanNight(Place(40.7128, -74.006, -5, 0), DateSerial(2024, 1, 12), o);
+    const Target* sirius = Find(n, "Sirius");
+    ASSERT_NE(sirius, nullptr);
+    EXPECT_NEAR((sirius->ra - stars.front().ra) * kDegPerRad, 0.268, 0.012);
+    EXPECT_NEAR((sirius->dec - stars.front().dec) * kDegPerRad, -0.026, 0.012);
+}
+
 // Munich, 14 September 2024, as a new user plans it: the evening first. The
 // Moon (age 11, up from 18:08) and Saturn (a week after opposition) are
 // worth looking at from the evening, Jupiter and Mars only after midnight.
