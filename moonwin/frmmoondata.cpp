@@ -343,16 +343,17 @@ bool frmMoonData::SaveCalendarPdf(const QString& path) {
     // Printed into a private folder, then written by the one writer of the
     // user's files, which never replaces what is not a regular file.
     const QTemporaryDir scratch;
-    if (!scratch.isValid()) return false;
     const QString printed = scratch.filePath(QStringLiteral("calendar.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
     printer.setDocName(labH->text());
-    PrintCalendar(printer);
-    if (printer.printerState() == QPrinter::Error) return false;
+    if (scratch.isValid()) PrintCalendar(printer);
     QFile pdf(printed);
-    if (!pdf.open(QIODevice::ReadOnly)) return false;
+    if (!scratch.isValid() || printer.printerState() == QPrinter::Error || !pdf.open(QIODevice::ReadOnly)) {
+        gui::Warn(this, tr("The calendar could not be saved."));
+        return false;
+    }
     return gui::SaveUserFileOrWarn(this, path, pdf.readAll());
 }
 
