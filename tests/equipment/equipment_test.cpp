@@ -288,19 +288,30 @@ TEST_F(Field, JupitersMoonsLieOnTheSideOfTheArrowThatNamesTheirDirection) {
                 for (int n = 1; n <= 4; ++n) {
                     const double x = win.st.SatX[n], y = win.st.SatY[n];
                     if (std::abs(x) < 4) continue;
-                    // Where the moon is drawn: the white pixel farthest out along the E axis.
-                    const double sign = x < 0 ? 1 : -1;  // east of Jupiter: along the arrow
-                    const double dist = std::hypot(x, y) * win.st.Diameter;
-                    bool found = false;
-                    for (int yy = 0; yy < img.height() && !found; ++yy)
-                        for (int xx = 0; xx < img.width() && !found; ++xx) {
-                            if (img.pixelColor(xx, yy) != QColor(Qt::white)) continue;
-                            const QPointF u = fov->ToUser(QPointF(xx + 0.5, yy + 0.5));
-                            const double ex = u.x() - c, ey = u.y() - c;
-                            if (std::abs(std::hypot(ex, ey) - dist) > 30) continue;
-                            const double along = (ex * v.east().x + ey * v.east().y) * sign;
-                            found = along > 0.6 * std::abs(x) * win.st.Diameter;
-                        }
+                    // Meeus: X along Jupiter's equator, positive to the west; Y along
+                    // its axis, whose north end lies at position angle PolePA. The
+                    // offsets east and north in arc seconds (radii times the
+                    // diameter, as the field draws them), then along the arrows.
+                    const double p = win.st.PolePA, d = win.st.Diameter;
+                    const double east = (-x * std::cos(p) + y * std::sin(p)) * d;
+                    const double north = (x * std::sin(p) + y * std::cos(p)) * d;
+                    auto at = [&](double e, double nn) {
+                        return fov->ToPixel(c + v.east().x * e + v.north().x * nn, c + v.east().y * e + v.north().y * nn);
+                    };
+                    auto whiteNear = [&](QPointF q) {
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                if (img.pixelColor(int(q.x()) + dx, int(q.y()) + dy) == QColor(Qt::white)) return true;
+                        return false;
+                    };
+                    const bool found = whiteNear(at(east, north));
+                    // East and west swapped: no moon there (unless another moon is).
+                    bool other = false;
+                    for (int m = 1; m <= 4; ++m)
+                        other |= m != n && std::hypot(win.st.SatX[m] + x, win.st.SatY[m] - y) < 1.5;
+                    if (!other) {
+                        EXPECT_FALSE(whiteNear(at(-east, north))) << tag << " moon " << n;
+                    }
                     EXPECT_TRUE(found) << tag << " moon " << n << " X " << x;
                     ++checked;
                 }
