@@ -183,6 +183,23 @@ ArgParser::Handler ArgParser::number(double& out, double min, double max) {
     };
 }
 
+ArgParser::Handler ArgParser::number(std::optional<double>& out, double min, double max) {
+    return [&out, min, max](std::string_view v) {
+        double x = 0;
+        std::string e = number(x, min, max)(v);
+        if (e.empty()) out = x;
+        return e;
+    };
+}
+
+ArgParser::Handler ArgParser::text(std::optional<std::string>& out) {
+    return [&out](std::string_view v) -> std::string {
+        if (v.empty()) return "must not be empty";
+        out = std::string(v);
+        return {};
+    };
+}
+
 ArgParser::Handler ArgParser::date(CivilDate& out, int minYear, int maxYear) {
     return [&out, minYear, maxYear](std::string_view v) -> std::string {
         CivilDate d;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ public:
 
     // Ready-made handlers for common value kinds.
     static Handler number(double& out, double min, double max);
+    static Handler number(std::optional<double>& out, double min, double max);  // set only when accepted
+    static Handler text(std::optional<std::string>& out);                        // any non-empty text
     static Handler date(CivilDate& out, int minYear, int maxYear);
     static Handler time(ClockTime& out);
 

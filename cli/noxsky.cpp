@@ -119,15 +119,6 @@ struct Events {
     std::string SunRiseText, SunSetText, MoonRiseText, MoonSetText;
 };
 
-cli::ArgParser::Handler Into(std::optional<double>& out, double min, double max) {
-    return [&out, min, max](std::string_view v) {
-        double x = 0;
-        std::string e = cli::ArgParser::number(x, min, max)(v);
-        if (e.empty()) out = x;
-        return e;
-    };
-}
-
 template <class T, class Make>
 cli::ArgParser::Handler IntoOptional(std::optional<T>& out, Make make) {
     return [&out, make](std::string_view v) {
@@ -140,9 +131,9 @@ cli::ArgParser::Handler IntoOptional(std::optional<T>& out, Make make) {
 
 cli::ArgParser MakeParser(Options& o) {
     cli::ArgParser p;
-    p.option("--lat", "DEG", "observer latitude, north positive", Into(o.lat, -90, 90));
-    p.option("--lon", "DEG", "observer longitude, east positive", Into(o.lon, -180, 180));
-    p.option("--zone", "HOURS", "standard time zone, east positive", Into(o.zone, -12, 14));
+    p.option("--lat", "DEG", "observer latitude, north positive", cli::ArgParser::number(o.lat, -90, 90));
+    p.option("--lon", "DEG", "observer longitude, east positive", cli::ArgParser::number(o.lon, -180, 180));
+    p.option("--zone", "HOURS", "standard time zone, east positive", cli::ArgParser::number(o.zone, -12, 14));
     p.option("--dst", "0|1|auto", "daylight saving in effect; auto: as the city's zone has it at the instant "
              "(the default with --city)", [&o](std::string_view v) -> std::string {
         if (v != "0" && v != "1" && v != "auto") return "must be 0, 1 or auto, got \"" + std::string(v) + "\"";
@@ -154,7 +145,7 @@ cli::ArgParser MakeParser(Options& o) {
              IntoOptional(o.date, [](cli::CivilDate& d) { return cli::ArgParser::date(d, 100, 9999); }));
     p.option("--time", "HH:MM:SS", "local civil time of --date (default 00:00:00)",
              IntoOptional(o.time, [](cli::ClockTime& t) { return cli::ArgParser::time(t); }));
-    p.option("--jd", "JD", "the instant as a Julian Date (UT)", Into(o.jd, -1e300, 1e300));
+    p.option("--jd", "JD", "the instant as a Julian Date (UT)", cli::ArgParser::number(o.jd, -1e300, 1e300));
     auto text = [](std::optional<std::string>& out) {
         return [&out](std::string_view v) -> std::string {
             if (v.empty()) return "must not be empty";
@@ -166,7 +157,7 @@ cli::ArgParser MakeParser(Options& o) {
              text(o.city));
     p.option("--citylist", "FILE", "city database for --city (default: citylist.txt of the program folder)",
              text(o.cityList));
-    p.option("--star", "N", "print the 13 values of star catalogue record N as JSON", Into(o.star, 1, astro::kCatalogueStars));
+    p.option("--star", "N", "print the 13 values of star catalogue record N as JSON", cli::ArgParser::number(o.star, 1, astro::kCatalogueStars));
     p.option("--catalogue", "FILE", "star catalogue for --star (default: noxdata.dat of the program folder)",
              text(o.catalogue));
     p.option("--body", "NAME", "only this body: Sun, Moon, Mercury, ..., Neptune (Jupiter with its moons)",

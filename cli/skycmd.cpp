@@ -52,28 +52,11 @@ int Fail(const Options& o, const std::string& message) {
     return kBadArguments;
 }
 
-ArgParser::Handler Into(std::optional<double>& out, double min, double max) {
-    return [&out, min, max](std::string_view v) {
-        double x = 0;
-        std::string e = ArgParser::number(x, min, max)(v);
-        if (e.empty()) out = x;
-        return e;
-    };
-}
-
-ArgParser::Handler Text(std::optional<std::string>& out) {
-    return [&out](std::string_view v) -> std::string {
-        if (v.empty()) return "must not be empty";
-        out = std::string(v);
-        return {};
-    };
-}
-
 // The place and instant options both commands share.
 void PlaceOptions(ArgParser& p, Options& o) {
-    p.option("--lat", "DEG", "observer latitude, north positive", Into(o.lat, -90, 90));
-    p.option("--lon", "DEG", "observer longitude, east positive", Into(o.lon, -180, 180));
-    p.option("--zone", "HOURS", "standard time zone, east positive", Into(o.zone, -12, 14));
+    p.option("--lat", "DEG", "observer latitude, north positive", ArgParser::number(o.lat, -90, 90));
+    p.option("--lon", "DEG", "observer longitude, east positive", ArgParser::number(o.lon, -180, 180));
+    p.option("--zone", "HOURS", "standard time zone, east positive", ArgParser::number(o.zone, -12, 14));
     p.option("--dst", "0|1|auto", "daylight saving in effect; auto (the default with --city): as the city's zone has it",
              [&o](std::string_view v) -> std::string {
                  if (v != "0" && v != "1" && v != "auto") return "must be 0, 1 or auto, got \"" + std::string(v) + "\"";
@@ -81,9 +64,9 @@ void PlaceOptions(ArgParser& p, Options& o) {
                  if (!o.dstAuto) o.dst = v == "1" ? 1 : 0;
                  return {};
              });
-    p.option("--city", "NAME", "take --lon, --lat and --zone from the city database", Text(o.city));
+    p.option("--city", "NAME", "take --lon, --lat and --zone from the city database", ArgParser::text(o.city));
     p.option("--citylist", "FILE", "city database for --city (default: citylist.txt of the program folder)",
-             Text(o.cityList));
+             ArgParser::text(o.cityList));
     p.option("--date", "YYYY-MM-DD", "local civil date (default: today)", [&o](std::string_view v) {
         CivilDate d;
         std::string e = ArgParser::date(d, 1800, 2200)(v);
@@ -96,7 +79,7 @@ void PlaceOptions(ArgParser& p, Options& o) {
         if (e.empty()) o.time = t;
         return e;
     });
-    p.option("--stars", "FILE", "star catalogue (default: stars.dat of the program folder)", Text(o.stars));
+    p.option("--stars", "FILE", "star catalogue (default: stars.dat of the program folder)", ArgParser::text(o.stars));
     p.flag("--json", "print one JSON object", [&o] { o.json = true; });
     p.flag("--help", "show this help", [&o] { o.help = true; });
 }
@@ -177,10 +160,10 @@ int StarsMain(int argc, char** argv) {
     Options o;
     o.command = "stars";
     ArgParser p;
-    p.option("--ra", "HOURS", "centre's right ascension of date, hours", Into(o.ra, 0, 24));
-    p.option("--dec", "DEG", "centre's declination of date, degrees", Into(o.dec, -90, 90));
-    p.option("--radius", "DEG", "radius of the field, degrees (at most 20)", Into(o.radius, 1e-6, 20));
-    p.option("--limit", "MAG", "faintest magnitude (default and at most 10.5)", Into(o.limit, -2, kCatalogueLimit));
+    p.option("--ra", "HOURS", "centre's right ascension of date, hours", ArgParser::number(o.ra, 0, 24));
+    p.option("--dec", "DEG", "centre's declination of date, degrees", ArgParser::number(o.dec, -90, 90));
+    p.option("--radius", "DEG", "radius of the field, degrees (at most 20)", ArgParser::number(o.radius, 1e-6, 20));
+    p.option("--limit", "MAG", "faintest magnitude (default and at most 10.5)", ArgParser::number(o.limit, -2, kCatalogueLimit));
     PlaceOptions(p, o);
     std::string error;
     if (!p.parse(argc, argv, error)) return Fail(o, error);
@@ -256,15 +239,15 @@ int HopMain(int argc, char** argv) {
     p.option("--target", "NAME",
              "what to find: a planet, \"M13\", \"NGC 869\", \"Caldwell 14\", a common name, a star's name, Bayer "
              "letter or HIP number",
-             Text(o.target));
+             ArgParser::text(o.target));
     p.option("--finder-field", "DEG", "true field of the finder (default 8, the 5x24 finder)",
-             Into(o.finderField, 0.5, 20));
+             ArgParser::number(o.finderField, 0.5, 20));
     p.option("--finder-limit", "MAG",
              "faintest star to hop by (default: the finder's reach under the night's sky at the instant)",
-             Into(o.finderLimit, -2, kCatalogueLimit));
+             ArgParser::number(o.finderLimit, -2, kCatalogueLimit));
     p.option("--eyepiece-field", "DEG", "true field of the low-power eyepiece (default 1.5, the Starglass's 20 mm)",
-             Into(o.eyepieceField, 0.05, 10));
-    p.option("--deepsky", "FILE", "NGC/IC list (default: deepsky.txt of the program folder)", Text(o.deepSky));
+             ArgParser::number(o.eyepieceField, 0.05, 10));
+    p.option("--deepsky", "FILE", "NGC/IC list (default: deepsky.txt of the program folder)", ArgParser::text(o.deepSky));
     PlaceOptions(p, o);
     std::string error;
     if (!p.parse(argc, argv, error)) return Fail(o, error);

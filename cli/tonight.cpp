@@ -53,28 +53,11 @@ int Fail(const std::string& message) {
     return kBadArguments;
 }
 
-ArgParser::Handler Into(std::optional<double>& out, double min, double max) {
-    return [&out, min, max](std::string_view v) {
-        double x = 0;
-        std::string e = ArgParser::number(x, min, max)(v);
-        if (e.empty()) out = x;
-        return e;
-    };
-}
-
-ArgParser::Handler Text(std::optional<std::string>& out) {
-    return [&out](std::string_view v) -> std::string {
-        if (v.empty()) return "must not be empty";
-        out = std::string(v);
-        return {};
-    };
-}
-
 ArgParser MakeParser(Options& o) {
     ArgParser p;
-    p.option("--lat", "DEG", "observer latitude, north positive", Into(o.lat, -90, 90));
-    p.option("--lon", "DEG", "observer longitude, east positive", Into(o.lon, -180, 180));
-    p.option("--zone", "HOURS", "standard time zone, east positive", Into(o.zone, -14, 14));
+    p.option("--lat", "DEG", "observer latitude, north positive", ArgParser::number(o.lat, -90, 90));
+    p.option("--lon", "DEG", "observer longitude, east positive", ArgParser::number(o.lon, -180, 180));
+    p.option("--zone", "HOURS", "standard time zone, east positive", ArgParser::number(o.zone, -14, 14));
     p.option("--dst", "0|1|auto",
              "daylight saving in effect; auto (the default with --city): as the city's zone has it on the first "
              "evening",
@@ -84,23 +67,23 @@ ArgParser MakeParser(Options& o) {
                  if (!o.dstAuto) o.dst = v == "1" ? 1 : 0;
                  return {};
              });
-    p.option("--city", "NAME", "take --lon, --lat and --zone from the city database", Text(o.city));
+    p.option("--city", "NAME", "take --lon, --lat and --zone from the city database", ArgParser::text(o.city));
     p.option("--citylist", "FILE", "city database for --city (default: citylist.txt of the program folder)",
-             Text(o.cityList));
+             ArgParser::text(o.cityList));
     p.option("--date", "YYYY-MM-DD", "the evening of the first night (default: today)", [&o](std::string_view v) {
         CivilDate d;
         std::string e = ArgParser::date(d, 100, 9998)(v);
         if (e.empty()) o.date = d;
         return e;
     });
-    p.option("--days", "N", "number of nights from --date (default 1)", Into(o.days, 1, kMaxDays));
-    p.option("--aperture", "MM", "telescope aperture (default 70, the Starglass)", Into(o.aperture, 20, 1000));
+    p.option("--days", "N", "number of nights from --date (default 1)", ArgParser::number(o.days, 1, kMaxDays));
+    p.option("--aperture", "MM", "telescope aperture (default 70, the Starglass)", ArgParser::number(o.aperture, 20, 1000));
     p.option("--catalogue", "FILE", "star catalogue for the bright stars (default: noxdata.dat of the program folder)",
-             Text(o.catalogue));
+             ArgParser::text(o.catalogue));
     p.option("--output", "FILE",
              "write to FILE (replaced whole, or left as it was on failure; never a device, FIFO, link or read-only "
              "file) instead of stdout; - is stdout",
-             Text(o.output));
+             ArgParser::text(o.output));
     auto format = [&o](Format f) {
         return [&o, f] {
             o.format = f;
