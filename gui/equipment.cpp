@@ -40,6 +40,28 @@ bool pair(const QString& text, double* a, double* b) {
     return ok1 && ok2;
 }
 
+// The finder's entries; values out of reason keep the default's.
+void readFinder(const Settings& ini, astro::Finder* f) {
+    f->redDot = ini.getInt(kSection, QStringLiteral("Finder"), 0) == 1;
+    double v[3];
+    QString rest;
+    if (split(ini.getString(kSection, QStringLiteral("FinderOptics")) + u';', 3, v, &rest) && v[0] >= 1 &&
+        v[0] <= 30 && v[1] >= 5 && v[1] <= 100 && v[2] >= 0.5 && v[2] <= 20) {
+        f->magnification = v[0];
+        f->apertureMm = v[1];
+        f->fieldDeg = v[2];
+    }
+    const QString rings = ini.getString(kSection, QStringLiteral("FinderRings"));
+    if (rings.isEmpty()) return;
+    std::vector<double> read;
+    for (const QString& part : rings.split(QLatin1Char(';'))) {
+        bool ok = false;
+        const double d = part.trimmed().toDouble(&ok);
+        if (ok && d > 0 && d <= 20 && read.size() < 8) read.push_back(d);
+    }
+    if (!read.empty()) f->ringsDeg = read;
+}
+
 }  // namespace
 
 astro::EquipmentKit ReadEquipment(const Settings& ini, UnusableEntries* unusable) {
@@ -93,6 +115,9 @@ astro::EquipmentKit ReadEquipment(const Settings& ini, UnusableEntries* unusable
     kit.asSeen = ini.getInt(kSection, QStringLiteral("View"), 0) == 1;
     kit.moonMapAsSeen = ini.getInt(kSection, QStringLiteral("MoonMapView"), 0) == 1;
     kit.galileanAsSeen = ini.getInt(kSection, QStringLiteral("GalileanView"), 0) == 1;
+    kit.mount = ini.getInt(kSection, QStringLiteral("Mount"), 0) == 1 ? astro::MountFrame::Equatorial
+                                                                        : astro::MountFrame::AltAzimuth;
+    readFinder(ini, &kit.finder);
     auto choice = [&](const char* name, int count, int def) {
         const int v = ini.getInt(kSection, QLatin1String(name), def + 1) - 1;
         return v >= -1 && v < count ? v : def;
@@ -106,6 +131,7 @@ astro::EquipmentKit ReadEquipment(const Settings& ini, UnusableEntries* unusable
 void WriteEquipmentChoice(Settings& ini, const astro::EquipmentKit& kit) {
     ini.set(kSection, QStringLiteral("Path"), QString::number(int(kit.path)));
     ini.set(kSection, QStringLiteral("View"), kit.asSeen ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.set(kSection, QStringLiteral("Mount"), QString::number(int(kit.mount)));
     ini.set(kSection, QStringLiteral("Telescope"), QString::number(kit.telescope + 1));
     ini.set(kSection, QStringLiteral("Eyepiece"), QString::number(kit.eyepiece + 1));
     ini.set(kSection, QStringLiteral("Barlow"), QString::number(kit.barlow + 1));
@@ -141,6 +167,13 @@ void WriteEquipment(Settings& ini, const astro::EquipmentKit& kit, const Unusabl
     values.clear();
     for (const astro::Barlow& b : kit.barlows) values << number(b.factor) + u';' + name(b.name);
     list("Barlows", "Barlow", values, keep ? &keep->barlows : nullptr);
+    const astro::Finder& f = kit.finder;
+    ini.set(kSection, QStringLiteral("Finder"), f.redDot ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.set(kSection, QStringLiteral("FinderOptics"),
+            number(f.magnification) + u';' + number(f.apertureMm) + u';' + number(f.fieldDeg));
+    QStringList rings;
+    for (double d : f.ringsDeg) rings << number(d);
+    ini.set(kSection, QStringLiteral("FinderRings"), rings.join(QLatin1Char(';')));
     WriteEquipmentChoice(ini, kit);
 }
 

@@ -6,6 +6,9 @@
 //   Path=0|1|2 (straight, mirror diagonal, erecting prism), View=0|1 (north up, as seen)
 //   Telescope=1, Eyepiece=1, Barlow=0              the choice, counted from 1 (0: no Barlow)
 //   MoonMapView=0|1, GalileanView=0|1              the Moon map and the Galilean moons' chart as seen
+//   Mount=0|1 (alt-azimuth, equatorial)
+//   Finder=0|1 (optical, red dot), FinderOptics=5;24;8, FinderRings=0.5;2;4
+//                                                  magnification; aperture mm; field deg / ring diameters deg
 // Numbers are written with a full stop; the name comes last and may hold any
 // character but a line end. Entries that cannot be used are skipped (and kept
 // in the file when the kit is written again); a kit without a telescope or an
@@ -61,6 +64,7 @@ astro::EquipmentKit UserKit(const astro::EquipmentKit& inUse, const RunKit& run,
 // Saves the user's kit of `inUse` into the settings file, keeping the
 // entries there that cannot be read; false with the user's message.
 bool SaveUserKit(const QString& settingsPath, const astro::EquipmentKit& inUse, const RunKit& run, QString* message);
+
 // Only the choice of telescope, eyepiece and Barlow, and the view.
 void WriteEquipmentChoice(Settings& ini, const astro::EquipmentKit& kit);
 // The "as seen" choice of one window ("MoonMapView" or "GalileanView"),

@@ -118,6 +118,20 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
     gui::Place<QLabel>(this, "lblView", {376, 42, 90, 20}, tr("Field drawn"));
     cmbView = gui::Place<QComboBox>(this, "cmbView", {466, 40, 178, 24});
     cmbView->addItems({tr("North up"), tr("As seen in the eyepiece")});
+    gui::Place<QLabel>(this, "lblMount", {376, 72, 90, 20}, tr("Mount"));
+    cmbMount = gui::Place<QComboBox>(this, "cmbMount", {466, 70, 178, 24});
+    cmbMount->addItems({tr("Alt-azimuth (zenith up)"), tr("Equatorial (pole up)")});
+    gui::Place<QLabel>(this, "lblFinder", {376, 102, 90, 20}, tr("Finder"));
+    cmbFinder = gui::Place<QComboBox>(this, "cmbFinder", {466, 100, 178, 24});
+    cmbFinder->addItems({tr("Optical finder"), tr("Red-dot sight")});
+    connect(cmbMount, &QComboBox::activated, this, [this](int i) {
+        kit_.mount = astro::MountFrame(i);
+        commit();
+    });
+    connect(cmbFinder, &QComboBox::activated, this, [this](int i) {
+        kit_.finder.redDot = i == 1;
+        commit();
+    });
     connect(cmbPath, &QComboBox::activated, this, [this](int i) {
         kit_.path = astro::OpticalPath(i);
         commit();
@@ -127,13 +141,13 @@ frmEquipment::frmEquipment(gui::Session& session, QWidget* parent)
         commit();
     });
 
-    labFigures = gui::Place<QLabel>(this, "labFigures", {376, 76, 268, 130});
+    labFigures = gui::Place<QLabel>(this, "labFigures", {376, 134, 268, 110});
     labFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labFigures->setStyleSheet(QStringLiteral("color: rgb(255, 220, 120);"));
-    labHints = gui::Place<QLabel>(this, "labHints", {376, 210, 268, 110});
+    labHints = gui::Place<QLabel>(this, "labHints", {376, 248, 268, 86});
     labHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labHints->setWordWrap(true);
-    labError = gui::Place<QLabel>(this, "labError", {376, 324, 268, 80});
+    labError = gui::Place<QLabel>(this, "labError", {376, 336, 268, 70});
     labError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labError->setWordWrap(true);
     labError->setStyleSheet(QStringLiteral("color: rgb(255, 90, 90);"));
@@ -182,6 +196,8 @@ void frmEquipment::fill() {
     load(barlows.list, b, kit_.barlow + 1);
     cmbPath->setCurrentIndex(int(kit_.path));
     cmbView->setCurrentIndex(kit_.asSeen ? 1 : 0);
+    cmbMount->setCurrentIndex(int(kit_.mount));
+    cmbFinder->setCurrentIndex(kit_.finder.redDot ? 1 : 0);
     filling_ = true;
     for (Kind k : {Telescopes, Eyepieces, Barlows}) rowChosen(k, editor(k).list->currentRow());
     filling_ = false;

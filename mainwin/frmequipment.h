@@ -29,6 +29,8 @@ public:
     Editor telescopes, eyepieces, barlows;
     QComboBox* cmbPath = nullptr;
     QComboBox* cmbView = nullptr;
+    QComboBox* cmbMount = nullptr;
+    QComboBox* cmbFinder = nullptr;
     QLabel* labFigures = nullptr;
     QLabel* labHints = nullptr;
     QLabel* labError = nullptr;

@@ -28,6 +28,7 @@
 #include "gui/place.h"
 #include "gui/session.h"
 #include "gui/texts.h"
+#include "skywin/frmfinder.h"
 
 namespace skywin {
 
@@ -329,6 +330,7 @@ frmTonight::frmTonight(gui::Session& session, QWidget* parent) : gui::ToolWindow
         else
             ticked_.remove(name);
     });
+    connect(cmdFind, &QPushButton::clicked, this, [this] { OpenFinder(tblTargets->currentRow()); });
     // Enter on a row does what a double click does.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* s = new QShortcut(key, tblTargets, nullptr, nullptr, Qt::WidgetShortcut);
@@ -400,6 +402,17 @@ void frmTonight::buildUi() {
     cmdICS->setToolTip(
         tr("The twilights, the Moon's phases and the five best targets of the night; the targets I "
            "ticked instead, when any is ticked"));
+    cmdFind = gui::Place<QPushButton>(this, "cmdFind", {822, 564, 130, 28}, tr("Find"));
+    cmdFind->setToolTip(tr("The finder chart of the chosen target at its best time (Ctrl+F)"));
+    cmdFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+}
+
+void frmTonight::OpenFinder(int row) {
+    if (row < 0 || row >= int(night_.targets.size())) return;
+    const astro::Target& t = night_.targets[std::size_t(row)];
+    auto* finder = new frmFinder(session(), this);
+    finder->ShowTargetAt(ToQString(t.name), std::isnan(t.best) ? Instant() : t.best);
+    gui::ToolWindow::OpenModal(finder, this);
 }
 
 double frmTonight::NightOf(double instant) { return astro::ComingNight(st(), instant); }
@@ -682,8 +695,7 @@ void frmTonight::saveAs(const QString& title, const QString& suffix, const QStri
     const QString path = QFileDialog::getSaveFileName(this, title, name, filter);
     if (path.isEmpty()) return;
     QString why;
-    if (!(this->*save)(path, &why) && !why.isEmpty())
-        gui::Warn(this, tr("%1 could not be written: %2").arg(path, why));
+    if (!(this->*save)(path, &why) && !why.isEmpty()) gui::Warn(this, tr("%1 could not be written: %2").arg(path, why));
 }
 
 }  // namespace skywin

@@ -55,6 +55,9 @@ public:
     QLabel* labTimes = nullptr;
     QTableWidget* tblTargets = nullptr;
     QPushButton *cmdPrint = nullptr, *cmdPDF = nullptr, *cmdICS = nullptr, *cmdCSV = nullptr;
+    QPushButton* cmdFind = nullptr;
+    // Opens the finder chart on the target of a row, at its best time.
+    void OpenFinder(int row);
 
 signals:
     // Asks the main window to show `name` (a body, or a deep-sky designation)
