@@ -541,9 +541,9 @@ std::vector<Candidate> Candidates(const State& place, std::span<const Sample> sa
     // Places of date for the middle of the night; the serial is local time, but
     // a day's error moves a place by a fraction of an arc second.
     const ApparentFrame frame(samples.empty() ? kJ2000 : samples[samples.size() / 2].t + kJDOfSerialZero);
-    auto ofDate = [&frame](double raDeg, double decDeg) {
+    auto ofDate = [&frame](double raDeg, double decDeg, double mag) {
         const Equatorial p = frame.Of(raDeg, decDeg);
-        return std::pair{p.raDeg / kDegPerRad, p.decDeg / kDegPerRad};
+        return Seen{p.raDeg / kDegPerRad, p.decDeg / kDegPerRad, 0, 0, mag};
     };
     std::vector<Candidate> cands;
     for (int b = 0; b <= 7; ++b) {
@@ -568,8 +568,7 @@ std::vector<Candidate> Candidates(const State& place, std::span<const Sample> sa
             if (!place.DeepSky[r].designation.empty() &&
                 (place.DeepSky[r].designation == e.designation || place.DeepSky[r].name == e.designation))
                 c.t.deepSkyRow = int(r);
-        const auto [ra, dec] = ofDate(e.raDeg, e.decDeg);
-        const double mag = e.magnitude;
+        const Seen p = ofDate(e.raDeg, e.decDeg, e.magnitude);
         c.t.sizeArcsec = e.aArcmin * 60;
         if (std::string(e.kind) != "double star") {
             c.aArcmin = e.aArcmin;
@@ -577,9 +576,9 @@ std::vector<Candidate> Candidates(const State& place, std::span<const Sample> sa
             c.t.extended = true;
         }
         c.t.note = std::string(e.kind) + ", " + ArcminText(e.aArcmin) + ": " + FieldShare(e.aArcmin);
-        c.at = [samples, ra, dec, mag, phi](std::size_t i) {
-            const AltAz h = Horizontal(ra, dec, phi, samples[i].lst);
-            return Seen{ra, dec, h.alt, h.az, mag};
+        c.at = [samples, p, phi](std::size_t i) {
+            const AltAz h = Horizontal(p.ra, p.dec, phi, samples[i].lst);
+            return Seen{p.ra, p.dec, h.alt, h.az, p.mag};
         };
         cands.push_back(std::move(c));
     }
@@ -590,11 +589,10 @@ std::vector<Candidate> Candidates(const State& place, std::span<const Sample> sa
         c.t.note = star.constellation + (star.spectral.empty() ? "" : ", class " + star.spectral);
         // The bright stars' list carries no proper motions (Sirius's, the
         // largest among them, is 1.3" a year).
-        const auto [ra, dec] = ofDate(star.ra * kDegPerRad, star.dec * kDegPerRad);
-        const double mag = star.magnitude;
-        c.at = [samples, ra, dec, mag, phi](std::size_t i) {
-            const AltAz h = Horizontal(ra, dec, phi, samples[i].lst);
-            return Seen{ra, dec, h.alt, h.az, mag};
+        const Seen p = ofDate(star.ra * kDegPerRad, star.dec * kDegPerRad, star.magnitude);
+        c.at = [samples, p, phi](std::size_t i) {
+            const AltAz h = Horizontal(p.ra, p.dec, phi, samples[i].lst);
+            return Seen{p.ra, p.dec, h.alt, h.az, p.mag};
         };
         cands.push_back(std::move(c));
     }
