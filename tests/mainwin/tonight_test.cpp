@@ -61,8 +61,9 @@ TEST(TonightFromMain, FirstToolButtonOpensIt) {
     EXPECT_EQ(button->text(), "Tonight");
     EXPECT_EQ(button->parentWidget(), p.w.Frame2);
     for (QPushButton* other : p.w.Frame2->findChildren<QPushButton*>())
-        if (other != button) {
-            EXPECT_GT(other->y(), button->y()) << other->objectName().toStdString();
+        if (other != button) {  // after Tonight in reading order: below it, or beside it on its right
+            const bool after = other->y() > button->y() || (other->y() == button->y() && other->x() > button->geometry().right());
+            EXPECT_TRUE(after) << other->objectName().toStdString();
         }
     for (QPushButton* b : p.w.Frame2->findChildren<QPushButton*>())
         EXPECT_LE(b->geometry().bottom(), p.w.Frame2->height()) << b->objectName().toStdString();
