@@ -12,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +26,7 @@
 #include "gui/drawsurface.h"
 #include "gui/message.h"
 #include "gui/place.h"
+#include "gui/savefile.h"
 #include "gui/session.h"
 #include "gui/skyview.h"
 #include "gui/texts.h"
@@ -99,7 +99,7 @@ frmFinder::frmFinder(gui::Session& session, QWidget* parent) : gui::ToolWindow(s
         QString why;
         if (SavePdf(path, &why))
             labSky->setText(tr("Saved to %1").arg(path));
-        else
+        else if (!why.isEmpty())  // empty: the user kept a read-only file
             gui::Warn(this, tr("%1 could not be written: %2").arg(path, why));
     });
     connect(picChart, &gui::DrawSurface::mouseDown, this,
@@ -487,13 +487,7 @@ bool frmFinder::SavePdf(const QString& path, QString* why) {
         pdf.setCreator(QStringLiteral("nox"));
         PrintChart(pdf);
     }
-    // A temporary file beside the target that takes its name when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
-        if (why) *why = file.errorString();
-        return false;
-    }
-    return true;
+    return gui::SaveUserFile(this, path, buffer.data(), why);
 }
 
 }  // namespace skywin
