@@ -79,7 +79,7 @@ TEST_F(SaveFileTest, EachKindOfTargetIsWrittenOrLeftAsItIs) {
                           Case{"readonly", SaveStatus::ReadOnly, S_IFREG, 0},
                           Case{"fifo", SaveStatus::NotAFile, S_IFIFO, 0},
                           Case{"device", device ? SaveStatus::NotAFile : SaveStatus::Link,
-                               device ? S_IFCHR : S_IFLNK, 0},
+                               mode_t(device ? S_IFCHR : S_IFLNK), 0},
                           Case{"socket", SaveStatus::NotAFile, S_IFSOCK, 0},
                           Case{"live-link", SaveStatus::Link, S_IFLNK, 0},
                           Case{"dangling-link", SaveStatus::Link, S_IFLNK, 0},
@@ -102,7 +102,9 @@ TEST_F(SaveFileTest, EachKindOfTargetIsWrittenOrLeftAsItIs) {
             ASSERT_TRUE(existed);
             EXPECT_EQ(after.st_ino, before.st_ino);
             EXPECT_EQ(after.st_mode, before.st_mode);
-            if (S_ISREG(after.st_mode)) EXPECT_EQ(Read(path), "old");
+            if (S_ISREG(after.st_mode)) {
+                EXPECT_EQ(Read(path), "old");
+            }
         }
     }
     ::close(sock);
