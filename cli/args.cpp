@@ -200,6 +200,15 @@ ArgParser::Handler ArgParser::text(std::optional<std::string>& out) {
     };
 }
 
+ArgParser::Handler ArgParser::dst(std::optional<double>& dst, bool& automatic) {
+    return [&dst, &automatic](std::string_view v) -> std::string {
+        if (v != "0" && v != "1" && v != "auto") return "must be 0, 1 or auto, got " + Quoted(v);
+        automatic = v == "auto";
+        if (!automatic) dst = v == "1" ? 1 : 0;
+        return {};
+    };
+}
+
 ArgParser::Handler ArgParser::date(CivilDate& out, int minYear, int maxYear) {
     return [&out, minYear, maxYear](std::string_view v) -> std::string {
         CivilDate d;

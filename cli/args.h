@@ -37,6 +37,7 @@ public:
     static Handler number(double& out, double min, double max);
     static Handler number(std::optional<double>& out, double min, double max);  // set only when accepted
     static Handler text(std::optional<std::string>& out);                        // any non-empty text
+    static Handler dst(std::optional<double>& dst, bool& automatic);              // 0, 1 or auto
     static Handler date(CivilDate& out, int minYear, int maxYear);
     static Handler time(ClockTime& out);
 

@@ -135,12 +135,7 @@ cli::ArgParser MakeParser(Options& o) {
     p.option("--lon", "DEG", "observer longitude, east positive", cli::ArgParser::number(o.lon, -180, 180));
     p.option("--zone", "HOURS", "standard time zone, east positive", cli::ArgParser::number(o.zone, -12, 14));
     p.option("--dst", "0|1|auto", "daylight saving in effect; auto: as the city's zone has it at the instant "
-             "(the default with --city)", [&o](std::string_view v) -> std::string {
-        if (v != "0" && v != "1" && v != "auto") return "must be 0, 1 or auto, got \"" + std::string(v) + "\"";
-        o.dstAuto = v == "auto";
-        if (!o.dstAuto) o.dst = v == "1" ? 1 : 0;
-        return {};
-    });
+             "(the default with --city)", cli::ArgParser::dst(o.dst, o.dstAuto));
     p.option("--date", "YYYY-MM-DD", "local civil date (default: today)",
              IntoOptional(o.date, [](cli::CivilDate& d) { return cli::ArgParser::date(d, 100, 9999); }));
     p.option("--time", "HH:MM:SS", "local civil time of --date (default 00:00:00)",

@@ -61,12 +61,7 @@ ArgParser MakeParser(Options& o) {
     p.option("--dst", "0|1|auto",
              "daylight saving in effect; auto (the default with --city): as the city's zone has it on the first "
              "evening",
-             [&o](std::string_view v) -> std::string {
-                 if (v != "0" && v != "1" && v != "auto") return "must be 0, 1 or auto, got \"" + std::string(v) + "\"";
-                 o.dstAuto = v == "auto";
-                 if (!o.dstAuto) o.dst = v == "1" ? 1 : 0;
-                 return {};
-             });
+             ArgParser::dst(o.dst, o.dstAuto));
     p.option("--city", "NAME", "take --lon, --lat and --zone from the city database", ArgParser::text(o.city));
     p.option("--citylist", "FILE", "city database for --city (default: citylist.txt of the program folder)",
              ArgParser::text(o.cityList));
