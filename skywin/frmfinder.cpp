@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
@@ -248,7 +249,7 @@ void frmFinder::fillRoute() {
         return;
     }
     for (std::size_t i = 0; i < route_.steps.size(); ++i)
-        lstRoute->addItem(QString::fromStdString(astro::HopStepText(route_, i)));
+        lstRoute->addItem(StepText(i));
     if (kit.mount != astro::MountFrame::AltAzimuth || kit.path != astro::OpticalPath::ErectingPrism)
         lstRoute->addItem(tr("The directions are the naked eye's, the zenith up; the chart shows the sky turned as "
                              "the telescope shows it."));
@@ -473,6 +474,31 @@ void frmFinder::PrintChart(QPagedPaintDevice& device) {
     p.restore();
     p.setPen(QPen(Qt::black, 0.3 * mm));
     p.drawRect(QRectF((page.width() - side) / 2, 22 * mm, side, side));
+}
+
+QString frmFinder::StepText(std::size_t index) const {
+    // The direction words of the route, for the translation.
+    static constexpr const char* kDirections[] = {
+        QT_TRANSLATE_NOOP("skywin::frmFinder", "up"),         QT_TRANSLATE_NOOP("skywin::frmFinder", "upper right"),
+        QT_TRANSLATE_NOOP("skywin::frmFinder", "right"),      QT_TRANSLATE_NOOP("skywin::frmFinder", "lower right"),
+        QT_TRANSLATE_NOOP("skywin::frmFinder", "down"),       QT_TRANSLATE_NOOP("skywin::frmFinder", "lower left"),
+        QT_TRANSLATE_NOOP("skywin::frmFinder", "left"),       QT_TRANSLATE_NOOP("skywin::frmFinder", "upper left")};
+    (void)kDirections;
+    const QLocale locale;
+    auto called = [&](const astro::HopStep& s) {
+        return s.unnamed ? tr("a star of mag %1").arg(locale.toString(s.mag, 'f', 1)) : QString::fromStdString(s.name);
+    };
+    const astro::HopStep& s = route_.steps[index];
+    QString what = called(s);
+    if (!s.target && !s.unnamed && !std::isnan(s.mag)) what = tr("%1 (mag %2)").arg(what, locale.toString(s.mag, 'f', 1));
+    const QString n = QString::number(index + 1);
+    if (index == 0) return tr("%1. Start at %2").arg(n, what);
+    const QString step = locale.toString(s.distanceDeg, 'f', 1);
+    const QString direction = tr(s.direction.c_str());
+    const QString from = called(route_.steps[index - 1]);
+    if (s.direction == "up" || s.direction == "down")
+        return tr("%1. From %2 move %3° %4, to %5").arg(n, from, step, direction, what);
+    return tr("%1. From %2 move %3° toward the %4, to %5").arg(n, from, step, direction, what);
 }
 
 bool frmFinder::SavePdf(const QString& path, QString* why) {

@@ -83,6 +83,8 @@ protected:
 
 private:
     void buildUi();
+    // Step `index` of the route in words, in the window's language.
+    QString StepText(std::size_t index) const;
     // Target's place, the sky's brightness and the limits for the instant.
     void computeSky();
     astro::View makeView(double width, double height);

@@ -873,6 +873,34 @@
     </message>
 </context>
 <context>
+    <name>gui</name>
+    <message>
+        <source>it is not a regular file (a device, a FIFO or a socket); it was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder; it was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link; nothing is written through it and it is not replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is read-only; it was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is read-only.<byte value="xd"/>
+Replace it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished">No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>gui::ClockHost</name>
     <message>
         <source>Clock control not available</source>
@@ -935,6 +963,53 @@
 %2</source>
         <translation>No se pudieron guardar los ajustes en %1:<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>gui::SettingsNote</name>
+    <message>
+        <source>1 telescope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 telescopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 eyepiece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 eyepieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Barlow lens or reducer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Barlow lenses or reducers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the daylight-saving choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>night mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the optical path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field&apos;s view</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1201,34 @@
     <message>
         <source>%1 must be between %2 and %3%4.</source>
         <translation>%1 debe estar entre %2 y %3%4.</translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt-azimuth (zenith up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equatorial (pole up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optical finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red-dot sight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (for this run)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1556,22 @@
     <message>
         <source>below horizon</source>
         <translation>bajo el horizonte</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The finder chart of the chosen object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 occurs twice; taken as the first, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist (the clocks skip %2 min); taken as %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1787,6 +1906,169 @@
     <message>
         <source>   Latitude: </source>
         <translation>   Latitud: </translation>
+    </message>
+</context>
+<context>
+    <name>skywin::frmFinder</name>
+    <message>
+        <source>Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never aim a telescope at the Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing called “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation type="unfinished">Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished">Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished">No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M13, NGC 869, Vega, Jupiter ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A planet, a deep-sky object (M13, NGC 869, Caldwell 14, a common name) or a star (a name, a Bayer letter, a HIP number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel or + and - zoom; drag or the arrow keys move the chart; Home centres the target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star-hop route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre the target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
+    <message>
+        <source>mag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altitude %1°, azimuth %2°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stars to magnitude %1: the telescope reaches %2 under this sky, the finder %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target is below the horizon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange: the red-dot sight&apos;s rings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange: the finder&apos;s field (%1°).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue: the field of each eyepiece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directions are the naked eye&apos;s, the zenith up; the chart shows the sky turned as the telescope shows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finder chart: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stars to magnitude %1; field %2°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a star of mag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (mag %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Start at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. From %2 move %3° %4, to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. From %2 move %3° toward the %4, to %5</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2259,6 +2541,14 @@ Luna: %10, %11, iluminada al %12%, edad %13 días. Horas oscuras (sin Sol ni Lun
     <message>
         <source>The twilights, the Moon&apos;s phases and the five best targets of the night; the targets I ticked instead, when any is ticked</source>
         <translation>Los crepúsculos, las fases de la Luna y los cinco mejores objetivos de la noche; en su lugar, los objetivos que marqué, si hay alguno marcado</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The finder chart of the chosen target at its best time (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
