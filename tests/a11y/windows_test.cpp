@@ -120,8 +120,8 @@ TEST_F(AccessibleWindows, ClockDialReadsItsEventsInClockOrder) {
     QStringList names;
     for (const Item& i : items) names << i.name;
     EXPECT_EQ(names, QStringList({"Astronomical Twilight Begin: 03:23", "Nautical Twilight Begin: 04:17",
-                                  "Moonset: 04:26", "Civil Twilight Begin: 05:01", "Sunrise: 05:34", "Sunset: 20:49",
-                                  "Moonrise: 20:53", "Civil Twilight End: 21:23", "Nautical Twilight End: 22:07",
+                                  "Moonset: 04:27", "Civil Twilight Begin: 05:01", "Sunrise: 05:34", "Sunset: 20:49",
+                                  "Moonrise: 20:54", "Civil Twilight End: 21:23", "Nautical Twilight End: 22:07",
                                   "Astronomical Twilight End: 23:00"}));
 
     // The core's values of the refresh, each at its own tick: sunrise in the

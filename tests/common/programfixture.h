@@ -1,5 +1,5 @@
 // For tests that open every window as a user would: the built program's
-// pictures and catalogue beside the fixture's city list, and the main window
+// pictures and catalogues beside the fixture's city list, and the main window
 // with every tool window registered, at 2024-06-21 21:00 on a computer on UTC.
 #pragma once
 
@@ -22,7 +22,7 @@ struct FullFolder : FixtureFolder {
             QDirIterator it(program.filePath(QString::fromLatin1(sub)), QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) copyFromProgram(program.relativeFilePath(it.next()));
         }
-        copyFromProgram(QStringLiteral("noxdata.dat"));
+        for (const char* file : {"noxdata.dat", "stars.dat", "deepsky.txt"}) copyFromProgram(QString::fromLatin1(file));
     }
 };
 

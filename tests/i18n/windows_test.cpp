@@ -197,6 +197,8 @@ TEST_F(Translation, EveryShownTextGoesThroughTheTranslation) {
         const QStringList dataNames = DataNames(p);
         for (const Shown& s : ShownTexts(window)) {
             if (DataWidget(s.where)) continue;
+            // The finder chart labels its stars and objects with their catalogue names.
+            if (name == QLatin1String("frmFinder") && s.where == QLatin1String("picChart.drawn")) continue;
             for (const QString& line : s.text.split(QRegularExpression(QStringLiteral("\r?\n"))))
                 if (!line.contains(kMark) && !NeedsNoTranslation(line, dataNames))
                     unmarked << name + QLatin1Char(' ') + s.where + QStringLiteral(": ") + line;
