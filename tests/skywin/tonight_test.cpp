@@ -350,7 +350,8 @@ TEST(Tonight, CalendarHoldsTheFiveBestOrTheTickedTargets) {
     std::vector<astro::Target> best = w.night().targets;
     std::stable_sort(best.begin(), best.end(), [](auto& x, auto& y) { return x.score > y.score; });
     QStringList five;
-    for (int i = 0; i < 5; ++i) five << QString::fromStdString(best[std::size_t(i)].name).toLower();
+    for (int i = 0; i < 5; ++i)  // the event's identifier spells a name's spaces as dashes
+        five << QString::fromStdString(best[std::size_t(i)].name).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
     EXPECT_EQ(targetEvents(), five);
     for (const char* name : {"Saturn", "M13"}) w.tblTargets->item(RowOf(w, name), 0)->setCheckState(Qt::Checked);
     QStringList ticked = targetEvents();
