@@ -4,6 +4,8 @@
 # that do not fit their controls.
 set(NOX_PSEUDO_TS ${CMAKE_CURRENT_BINARY_DIR}/i18n/nox_qps.ts)
 set(NOX_PSEUDO_QM ${CMAKE_CURRENT_BINARY_DIR}/i18n/nox_qps.qm)
+# Make, unlike Ninja, does not create an output's folder.
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/i18n)
 add_custom_command(OUTPUT ${NOX_PSEUDO_QM}
   COMMAND Qt6::lconvert -drop-translations -i ${CMAKE_SOURCE_DIR}/translations/nox_de.ts -o ${NOX_PSEUDO_TS}.in
   COMMAND ${CMAKE_COMMAND} -DIN=${NOX_PSEUDO_TS}.in -DOUT=${NOX_PSEUDO_TS} -DMARK=⟦
