@@ -3,17 +3,28 @@
 // the new offset (04:53 GMT, not 05:53, for London's dawn on 27 October 2024).
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "astro/tonight.h"
 #include "astro/zoneinfo.h"
 
 namespace astro {
 
-// The night's times (planned at the fixed offset night.timeZone) moved to
-// the zone's clock at their own instants. NaN stays NaN.
+// Shows the night's times on the zone's clock; marks the night to show
+// abbreviations when the offset changes between its noons.
 void FollowClock(Night& night, const ZoneRules& zone);
 
-// The local serial of a time planned at a fixed offset (days), on the zone's
-// clock at its instant.
-double OnClock(double serial, double timeZone, const ZoneRules& zone);
+// Marks every night to show abbreviations when the nights' evenings differ in
+// offset (a plan of several nights across a change).
+void MarkOffsetChanges(std::span<Night> nights);
+
+// A time of the night as its clock reads it.
+struct ShownTime {
+    double local = 0;          // local date serial
+    int offsetSeconds = 0;     // east of UT
+    std::string abbreviation;  // "BST"; "UTC+1" for the planning offset
+};
+ShownTime OnClock(const Night& night, double serial);
 
 }  // namespace astro

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "astro/crossing.h"
 #include "astro/format.h"
 #include "astro/moon.h"
 #include "astro/sun.h"
@@ -19,6 +18,8 @@ constexpr double kSiderealPerSolar = 0.9972695663;
 constexpr double kMoonHourAngleRate = 347.8;  // degrees per day
 constexpr double kNoCrossing = 0.99;          // |cos H| limit of the searches
 constexpr int kSearchSteps = 3;
+constexpr int kTransitSteps = 5;
+constexpr double kTransitTolerance = 0.5 / 86400;  // days
 
 void ClearSun(State& s) { s.SunRise = s.SunSet = s.SunTransit = 0; }
 void ClearMoon(State& s) { s.MoonRise = s.MoonSet = s.MoonTransit = 0; }
@@ -137,22 +138,17 @@ std::string MoonRiseSet(State& s, std::int16_t which) {
 
 double MoonTransitHours(State& s) {
     const double day0 = std::floor(s.CurDate);
-    if (!CalcJD(s, day0 - 0.1) || !CalcJD(s, day0 + 1.1)) return 0;
-    const auto hourAngle = [&s](double t) {
-        CalcJD(s, t);
+    // Newton steps on the hour angle from noon: the first lands within minutes
+    // (the Moon's hour-angle rate varies by about 1%), the next within seconds.
+    double t = day0 + 0.5;
+    for (int i = 0; i < kTransitSteps; ++i) {
+        if (!CalcJD(s, t)) return 0;
         MoonPosition(s);
-        return std::remainder(s.LST - s.RA, kTwoPi);  // -pi..pi: rising through 0 at the transit
-    };
-    // Four-hour samples (the hour angle gains 58 degrees in that time; its wrap
-    // from +pi to -pi, a falling crossing, lies 12 hours from the transit),
-    // refined to 5 seconds.
-    double best = day0 + 0.5, distance = 2;
-    for (const Crossing& c : FindCrossings(hourAngle, 0, day0 - 0.1, day0 + 1.1, 1.0 / 6, 5.0 / 86400))
-        if (c.rising && std::fabs(c.t - (day0 + 0.5)) < distance) {
-            distance = std::fabs(c.t - (day0 + 0.5));
-            best = c.t;
-        }
-    return Rev24(24 * (best - day0));
+        const double dt = -std::remainder(s.LST - s.RA, kTwoPi) * kDegPerRad / kMoonHourAngleRate;
+        t += dt;
+        if (std::fabs(dt) < kTransitTolerance) break;
+    }
+    return Rev24(24 * (t - day0));
 }
 
 }  // namespace astro

@@ -44,9 +44,9 @@ std::string SunRiseSet(State& s, std::int16_t which, std::int16_t a);
 std::string MoonRiseSet(State& s, std::int16_t which);
 
 // The Moon's meridian transit on the date of CurDate (+ DayOffset): the instant
-// its hour angle passes 0, found by the crossing search, in hours of local
-// clock time 0..24; on a date the Moon does not cross the meridian, the
-// transit nearest to it. Leaves the state at its last trial instant.
+// its hour angle passes 0 nearest local noon, found by Newton steps to half a
+// second, in hours of local clock time 0..24; on a date the Moon does not
+// cross the meridian, the transit nearest to it. Leaves the state at its last trial instant.
 double MoonTransitHours(State& s);
 
 // Midpoint of a rise and a set in clock hours, not reduced; when the rise

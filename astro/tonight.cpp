@@ -14,6 +14,7 @@
 #include "astro/crossing.h"
 #include "astro/galilean.h"
 #include "astro/moon.h"
+#include "astro/nightclock.h"
 #include "astro/observer.h"
 #include "astro/planets.h"
 #include "astro/sun.h"
@@ -402,7 +403,7 @@ double ComingNight(const State& place, double instant) {
     return SunAltitudeAt(*s, instant) < kSunsetAltitude ? day - 1 : day;
 }
 
-double NightHours(const Night& night, double serial) { return (serial - night.date) * 24; }
+double NightHours(const Night& night, double serial) { return (OnClock(night, serial).local - night.date) * 24; }
 
 const char* QuarterName(int quarter) {
     static constexpr const char* kNames[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};

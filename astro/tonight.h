@@ -3,12 +3,15 @@
 // Starglass shows, each with its window, best time and a ranking score.
 // The rules and the formulas are written down in docs/tonight.md.
 //
-// Times are date serials of local civil time (the state's TimeZone); a time
-// that does not occur is NaN.
+// Times are date serials of local civil time at the night's planning offset
+// (the state's TimeZone), so each stands for one instant; the clock a time is
+// shown on is the night's `clock` (nightclock.h). A time that does not occur
+// is NaN.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "astro/state.h"
 
 namespace astro {
+
+class ZoneRules;
 
 inline constexpr double kStarglassApertureMm = 70;
 inline constexpr double kTargetMinAltitude = 15;      // degrees above the horizon
@@ -122,6 +127,11 @@ struct Night {
     double date = 0;            // serial of the evening's date, 00:00
     double start = 0, end = 0;  // local noon to the next noon
     double timeZone = 0;        // days, as the state's TimeZone
+    // The clock the times are shown on (the place's zone rules); none: the
+    // planning offset. With showZone every time carries its abbreviation (the
+    // offset changes within the night, or between the nights shown).
+    std::shared_ptr<const ZoneRules> clock;
+    bool showZone = false;
     double SunSet = NAN, CivilDusk = NAN, NauticalDusk = NAN, AstronomicalDusk = NAN;
     double AstronomicalDawn = NAN, NauticalDawn = NAN, CivilDawn = NAN, SunRise = NAN;
     NightSky sky = NightSky::Dark;
@@ -187,8 +197,8 @@ inline bool MoonSetsFirst(const Night& n) { return n.MoonSet < n.MoonRise; }
 
 // "HH:MM", local, rounded to the minute; "--:--" for NaN.
 std::string ClockText(double serial);
-// Hours of a time counted from 00:00 of the night's date (after midnight
-// above 24); NaN stays NaN.
+// Hours of a time on the night's clock counted from 00:00 of the night's date
+// (after midnight above 24); NaN stays NaN.
 double NightHours(const Night& night, double serial);
 
 // New Moon, First Quarter, Full Moon, Last Quarter between two local serials.

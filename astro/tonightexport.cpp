@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/nightclock.h"
 #include "astro/time.h"
 
 namespace astro {
@@ -93,8 +94,10 @@ void Write(std::string& out, const Event& e, const std::string& stamp) {
 
 std::string NightClockText(const Night& night, double serial) {
     if (std::isnan(serial)) return "--:--";
-    const double m = Minute(serial);
-    const std::string clock = ClockText(m);
+    const ShownTime shown = OnClock(night, serial);
+    const double m = Minute(shown.local);
+    std::string clock = ClockText(m);
+    if (night.showZone) clock += " " + shown.abbreviation;
     if (std::floor(m) <= night.date) return clock;
     return std::string(kWeekdays[Weekday(std::floor(m))]) + " " + clock;
 }
@@ -107,6 +110,12 @@ std::string IsoLocal(double serial, double zoneHours) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:00%c%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                   offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
     return buf;
+}
+
+std::string IsoLocal(const Night& night, double serial) {
+    if (std::isnan(serial)) return {};
+    const ShownTime shown = OnClock(night, serial);
+    return IsoLocal(shown.local, shown.offsetSeconds / 3600.0);
 }
 
 std::string IcsUtc(double serial, double zoneHours) {
@@ -170,11 +179,11 @@ std::string TonightCsv(std::span<const Night> nights, const PlanPlace& place) {
         const CivilTime d = FromSerial(n.date);
         char date[16];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
-        const std::string zone = IsoLocal(n.date, place.zoneHours).substr(19);
+        // The zone column: the evening's offset.
+        const std::string zone = IsoLocal(n, n.date + 0.875).substr(19);
         for (const Target& t : n.targets)
             out +=
-                CsvRow({date, t.title, TargetKindName(t.kind), IsoLocal(t.from, place.zoneHours),
-                        IsoLocal(t.to, place.zoneHours), IsoLocal(t.best, place.zoneHours),
+                CsvRow({date, t.title, TargetKindName(t.kind), IsoLocal(n, t.from), IsoLocal(n, t.to), IsoLocal(n, t.best),
                         t.tooNearSun ? "" : Fixed(t.altitude, 1), t.tooNearSun ? "" : Fixed(t.azimuth, 1), t.direction,
                         Fixed(t.magnitude, 1), Fixed(t.sizeArcsec, 1), Fixed(t.score, 1), t.note, place.name,
                         Fixed(place.latDeg, 4), Fixed(place.lonDeg, 4), zone, Fixed(place.apertureMm, 0)});
@@ -221,7 +230,6 @@ std::string IcsFold(const std::string& line) {
 std::string TonightICalendar(std::span<const Night> nights, std::span<const Night> twilightNights,
                              std::span<const PhaseEvent> phases, const PlanPlace& place, double stamp,
                              std::span<const std::string> chosen) {
-    const double z = place.zoneHours;
     const std::string key = PlaceKey(place);
     const std::string where = place.name.empty() ? key : place.name;
     std::string out =
@@ -239,6 +247,7 @@ std::string TonightICalendar(std::span<const Night> nights, std::span<const Nigh
                              [](const Target* x, const Target* y) { return x->score > y->score; });
             if (listed.size() > std::size_t(kCalendarTargets)) listed.resize(std::size_t(kCalendarTargets));
         }
+        const double z = n.timeZone * 24;
         for (const Target* pt : listed) {
             const Target& t = *pt;
             Event e;
@@ -246,17 +255,19 @@ std::string TonightICalendar(std::span<const Night> nights, std::span<const Nigh
             e.start = IcsUtc(t.from, z);
             e.end = IcsUtc(t.to, z);
             e.summary = t.title;
-            e.description = "Best " + ClockText(t.best) + ", " + t.direction + " " + Fixed(t.altitude, 0) +
+            e.description = "Best " + NightClockText(n, t.best) + ", " + t.direction + " " + Fixed(t.altitude, 0) +
                             "\u00B0, magnitude " + Fixed(t.magnitude, 1) + "\n" + t.note + "\n" + where;
             Write(out, e, dtstamp);
         }
     }
     for (const Night& n : twilightNights) {
-        const std::string times =
-            "Sunset " + ClockText(n.SunSet) + ", civil dusk " + ClockText(n.CivilDusk) + ", nautical dusk " +
-            ClockText(n.NauticalDusk) + ", astronomical dusk " + ClockText(n.AstronomicalDusk) +
-            "\nAstronomical dawn " + ClockText(n.AstronomicalDawn) + ", nautical dawn " + ClockText(n.NauticalDawn) +
-            ", civil dawn " + ClockText(n.CivilDawn) + ", sunrise " + ClockText(n.SunRise) + "\n" + where;
+        const double z = n.timeZone * 24;
+        const auto t = [&n](double serial) { return NightClockText(n, serial); };
+        const std::string times = "Sunset " + t(n.SunSet) + ", civil dusk " + t(n.CivilDusk) + ", nautical dusk " +
+                                  t(n.NauticalDusk) + ", astronomical dusk " + t(n.AstronomicalDusk) +
+                                  "\nAstronomical dawn " + t(n.AstronomicalDawn) + ", nautical dawn " +
+                                  t(n.NauticalDawn) + ", civil dawn " + t(n.CivilDawn) + ", sunrise " + t(n.SunRise) +
+                                  "\n" + where;
         const std::string day = DateStamp(n.date);
         // The evening and the morning twilight end or begin at astronomical
         // darkness, or at the darkest moment of a night without it.
@@ -279,6 +290,7 @@ std::string TonightICalendar(std::span<const Night> nights, std::span<const Nigh
                    "Morning twilight", times},
                   dtstamp);
     }
+    const double z = place.zoneHours;  // of the phases' times
     for (const PhaseEvent& p : phases)
         Write(out,
               {"moonphase-" + DateStamp(p.time - z / 24) + "-" + std::to_string(p.quarter) + "@nox",

@@ -19,11 +19,14 @@ struct PlanPlace {
     double apertureMm = kStarglassApertureMm;
 };
 
-// "HH:MM", with a weekday ("Sat 03:23") for a time on a later date than the
-// night's own; "--:--" for NaN.
+// "HH:MM" on the night's clock, with a weekday ("Sat 03:23") for a time on a
+// later date than the night's own and the zone's abbreviation where the night
+// shows it ("01:30 GMT"); "--:--" for NaN.
 std::string NightClockText(const Night& night, double serial);
 // "2024-06-21T23:01:00+02:00" (local time with its offset), empty for NaN.
 std::string IsoLocal(double serial, double zoneHours);
+// The same on the night's clock at the time's own instant.
+std::string IsoLocal(const Night& night, double serial);
 // "20240621T210100Z", empty for NaN.
 std::string IcsUtc(double serial, double zoneHours);
 // "Friday 2024-06-21".

@@ -107,8 +107,12 @@ double Round(double v, int decimals) {
     return std::round(v * f) / f;
 }
 
+// A time as the night's clock reads it, its zone's abbreviation, and its hours
+// from the night's noon.
 void JsonTime(JsonWriter& w, const astro::Night& n, const std::string& key, double serial) {
-    w.string(key, astro::ClockText(serial));
+    const astro::ShownTime shown = astro::OnClock(n, serial);
+    w.string(key, astro::ClockText(shown.local));
+    w.string(key + "Zone", std::isnan(serial) ? std::string() : shown.abbreviation);
     w.number(key + "Hours", Round(astro::NightHours(n, serial), 4));
 }
 
@@ -220,7 +224,7 @@ std::string Table(const std::vector<astro::Night>& nights, const astro::PlanPlac
         std::snprintf(buf, sizeof buf, "%s (%.2f\u00B0%c, %.2f\u00B0%c, UTC%+g): the night of %s\n",
                       place.name.empty() ? "Tonight" : ("Tonight in " + place.name).c_str(), std::abs(place.latDeg),
                       place.latDeg < 0 ? 'S' : 'N', std::abs(place.lonDeg), place.lonDeg < 0 ? 'W' : 'E',
-                      place.zoneHours, astro::DayText(n.date).c_str());
+                      n.timeZone * 24, astro::DayText(n.date).c_str());
         out += buf;
         std::snprintf(buf, sizeof buf, "Starglass %.0f mm: limiting magnitude %.1f in a dark sky\n\n", place.apertureMm,
                       n.limitingMagnitude);
@@ -339,26 +343,26 @@ int TonightMain(int argc, char** argv) {
     // Without --date the evening order counts from the present moment.
     if (!o.date) plan.now = astro::PresentSerial(s.TimeZone);
     if (o.aperture) plan.apertureMm = *o.aperture;
-    // With the city's zone, the table and JSON give each time on the clock of
-    // its own instant (a night across a change of the clocks, a plan of
-    // several nights); CSV and iCalendar carry an offset with every time.
+    // With the city's zone each night is planned at its evening's offset and
+    // every time shown on the clock of its own instant (a night across a
+    // change of the clocks, a plan of several nights).
     std::optional<astro::ZoneRules> clock;
-    if (o.dstAuto && (o.format == Format::Json || o.format == Format::Table)) {
+    if (o.dstAuto) {
         std::string why;
         clock = CityZoneRules(true, o.ianaZone, why);
     }
-    std::vector<astro::Night> nights;
-    for (int d = 0; d < days; ++d) {
-        if (!clock) {
-            nights.push_back(astro::PlanNight(s, first + d, plan));
-            continue;
-        }
+    const auto planNight = [&](double date, const astro::PlanOptions& options) {
+        if (!clock) return astro::PlanNight(s, date, options);
         astro::State evening = s;
         astro::SetObserver(evening, *o.lon, *o.lat, *o.zone,
-                           clock->AtLocalSerial(first + d + 0.875).offsetHours() - *o.zone);
-        nights.push_back(astro::PlanNight(evening, first + d, plan));
-        astro::FollowClock(nights.back(), *clock);
-    }
+                           clock->AtLocalSerial(date + 0.875).offsetHours() - *o.zone);
+        astro::Night n = astro::PlanNight(evening, date, options);
+        astro::FollowClock(n, *clock);
+        return n;
+    };
+    std::vector<astro::Night> nights;
+    for (int d = 0; d < days; ++d) nights.push_back(planNight(first + d, plan));
+    astro::MarkOffsetChanges(nights);
 
     astro::PlanPlace place;
     place.name = o.city.value_or("");
@@ -376,7 +380,7 @@ int TonightMain(int argc, char** argv) {
         astro::PlanOptions light;
         light.targets = false;
         std::vector<astro::Night> twilight;
-        for (int d = 0; d < kCalendarDays; ++d) twilight.push_back(astro::PlanNight(s, first + d, light));
+        for (int d = 0; d < kCalendarDays; ++d) twilight.push_back(planNight(first + d, light));
         const auto phases = astro::MoonPhasesBetween(s, first + 0.5, first + 0.5 + kCalendarDays);
         text = astro::TonightICalendar(nights, twilight, phases, place, astro::PresentSerial(0));
         break;

@@ -11,6 +11,7 @@
 
 #include "astro/optics.h"
 #include "astro/state.h"
+#include "astro/zoneinfo.h"
 #include "gui/equipment.h"
 #include "gui/pictures.h"
 #include "gui/texts.h"
@@ -59,6 +60,9 @@ public:
     // clocks repeat or skip read as the main window reads it), when the user
     // chose "Auto"; empty for a fixed choice. Set by the main window.
     std::function<double(double localSerial)> zoneDst;
+    // The city's zone rules on "Auto" (none for a fixed choice): the clock
+    // the windows show a planned night's times on. Set by the main window.
+    std::shared_ptr<const astro::ZoneRules> zoneRules;
     // Gives the state the daylight saving of a local instant when it follows
     // the city's zone, for windows that compute other days than the one shown.
     void FollowZoneDst(double localSerial);

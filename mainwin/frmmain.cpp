@@ -770,10 +770,13 @@ void frmMain::ApplyLocation() {
     const double local = st_.CurDate;
     location_.choose(i, dstChoice());
     session_.zoneDst = nullptr;
-    if (location_.followsZone())
+    session_.zoneRules = nullptr;
+    if (location_.followsZone()) {
         session_.zoneDst = [this](double localSerial) {
             return location_.rules().AtLocalSerial(localSerial).offsetHours() - st_.ZoneHours;
         };
+        session_.zoneRules = std::make_shared<const astro::ZoneRules>(location_.rules());
+    }
     session_.cityName = cmbLocation->itemText(i);
     // The day of the searches is the present day in the new zone.
     showInstant(st_.RealTime ? session_.NowIn(0) : utOfLocal(local));

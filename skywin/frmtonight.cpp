@@ -20,6 +20,7 @@
 #include <map>
 
 #include "astro/angles.h"
+#include "astro/nightclock.h"
 #include "astro/time.h"
 #include "gui/names.h"
 #include "gui/drawsurface.h"
@@ -287,7 +288,12 @@ void PaintBar(QPainter& p, const QRectF& whole, const astro::Night& n, QColor te
         const double x = r.left() + r.width() * h / 24;
         p.drawLine(QPointF(x, r.top() + sunH), QPointF(x, labelTop));
         if (h % every != 0) continue;
-        const QString label = QString::number((12 + h) % 24);
+        // The hour as the night's clock reads it there (after a change of
+        // the clocks the marks read the new offset).
+        const double local = astro::OnClock(n, n.start + h / 24.0).local;
+        const int minute = int(std::lround((local - std::floor(local)) * 1440)) % 1440;
+        const QString label = minute % 60 == 0 ? QString::number(minute / 60)
+                                               : QStringLiteral("%1:%2").arg(minute / 60).arg(minute % 60, 2, 10, QLatin1Char('0'));
         const double w = fm.horizontalAdvance(label);
         p.drawText(QRectF(x - w / 2 - 1, labelTop, w + 2, std::max(fm.height(), whole.bottom() - labelTop)),
                    Qt::AlignHCenter | Qt::AlignTop, label);
@@ -465,6 +471,7 @@ void frmTonight::ShowNight(double date) {
     keep.follow(std::floor(date) + 0.75);
     night_ = astro::PlanNight(st(), std::floor(date), o);
     nightZoneHours_ = st().TimeZone * 24.0;
+    if (const auto& zone = session().zoneRules) astro::FollowClock(night_, *zone);
     labPlace->setText(titleText());
     labTimes->setText(TimesText(night_));
     drawBar();
@@ -671,7 +678,12 @@ bool frmTonight::SaveICalendar(const QString& path, QString* why) {
     std::vector<astro::Night> twilight;
     gui::KeepDst keep(session());  // planned at the shown night's zone, as place() says
     keep.follow(std::floor(night_.date) + 0.75);
-    for (int d = 0; d < 30; ++d) twilight.push_back(astro::PlanNight(st(), night_.date + d, light));
+    for (int d = 0; d < 30; ++d) {
+        keep.follow(std::floor(night_.date + d) + 0.75);
+        twilight.push_back(astro::PlanNight(st(), night_.date + d, light));
+        if (const auto& zone = session().zoneRules) astro::FollowClock(twilight.back(), *zone);
+    }
+    keep.follow(std::floor(night_.date) + 0.75);  // the phases at the shown night's offset, as place() says
     const auto phases = astro::MoonPhasesBetween(st(), night_.start, night_.start + 30);
     std::vector<std::string> chosen;
     for (const QString& name : ticked_) chosen.push_back(name.toStdString());

@@ -106,7 +106,18 @@ if(TARGET noxsky)
   noxsky_test(tonight_fall_back "tonight --city \"London, United Kingdom\" --date 2024-10-26 --days 3 --json"
     CHECKS Nights.0.Twilights.SunSet==17:44 Nights.0.Twilights.AstronomicalDawn==04:53
     Nights.0.Twilights.SunRise==06:46 Nights.0.Twilights.SunRiseHours=30.765~0.02
-    Nights.1.Twilights.SunSet==16:42 Nights.2.Twilights.SunSet==16:40)
+    Nights.1.Twilights.SunSet==16:42 Nights.2.Twilights.SunSet==16:40
+    Nights.0.Twilights.SunSetZone==BST Nights.0.Twilights.AstronomicalDawnZone==GMT
+    Nights.1.Twilights.SunSetZone==GMT)
+  # The table gives the abbreviation where the offset changes within what it
+  # shows, each night's header its evening's offset; CSV each time's offset.
+  noxsky_test(tonight_fall_back_table "tonight --city \"London, United Kingdom\" --date 2024-10-26 --days 2"
+    CHECKS "match:Sunset.17:44.BST" "match:Astronomical.dawn.Sun.04:53.GMT"
+    "match:UTC[+]0[)]:.the.night.of.Sunday.2024-10-27")
+  noxsky_test(tonight_one_clock_table "tonight --city \"London, United Kingdom\" --date 2024-09-14"
+    CHECKS "match:Sunset.[0-9:]+.[|]" "nomatch:BST")
+  noxsky_test(tonight_fall_back_csv "tonight --city \"London, United Kingdom\" --date 2024-10-26 --csv"
+    CHECKS "match:2024-10-26,Jupiter,Planet,2024-10-26T[0-9:]+[+]01:00,2024-10-27T[0-9:]+[+]00:00,2024-10-27T[0-9:]+[+]00:00")
   noxsky_test(tonight_spring_forward "tonight --city \"New York City\" --date 2024-03-09 --days 2 --json"
     CHECKS Nights.0.Twilights.SunSetHours=17.947~0.02 Nights.0.Twilights.SunRiseHours=31.248~0.02
     Nights.1.Twilights.SunSet==18:58)

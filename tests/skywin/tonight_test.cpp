@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTranslator>
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "astro/observer.h"
 #include "astro/tonight.h"
 #include "astro/tonightexport.h"
+#include "astro/zoneinfo.h"
 #include "gui/drawsurface.h"
 #include "gui/language.h"
 #include "skywin/frmtonight.h"
@@ -140,6 +142,39 @@ TEST(Tonight, ANightAfterTheEndOfSummerTimeIsPlannedOnWinterTime) {
     frmTonight onWinter(winter->session), onSummer(summer->session);
     EXPECT_EQ(w.labTimes->text(), onWinter.labTimes->text());
     EXPECT_NE(w.labTimes->text(), onSummer.labTimes->text());
+}
+
+TEST(Tonight, TheChangeNightShowsEachTimeOnTheClockOfItsInstant) {
+    // Rome's clocks go back from 03:00 CEST to 02:00 CET on 27 October 2024:
+    // the evening reads CEST, the morning CET, an hour before the same
+    // instants on the summer clock; a night without a change carries no
+    // abbreviation.
+    auto opened = [](int day, double dst, bool zone) {
+        auto sky = std::make_unique<Sky>(noxtest::Serial(2024, 10, day, 21, 0));
+        astro::SetObserver(sky->session.st, 12.51133, 41.89193, 1, dst);
+        if (zone) {
+            const auto rules = astro::ZoneRules::Load("Europe/Rome");
+            EXPECT_TRUE(rules.has_value());
+            if (rules) sky->session.zoneRules = std::make_shared<const astro::ZoneRules>(*rules);
+        }
+        return sky;
+    };
+    auto followed = opened(26, 1, true), summer = opened(26, 1, false), plain = opened(20, 1, true);
+    frmTonight w(followed->session), onSummer(summer->session), quiet(plain->session);
+    const auto texts = [](const frmTonight& x, const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern)).match(x.labTimes->text()).captured(1);
+    };
+    const QString sunset = texts(onSummer, "Sunset (\\d\\d:\\d\\d)");
+    const QString dawn = texts(onSummer, "Astronomical dawn Sun (\\d\\d:\\d\\d)");
+    ASSERT_FALSE(sunset.isEmpty());
+    ASSERT_FALSE(dawn.isEmpty());
+    const QString dawnCet = QTime::fromString(dawn, QStringLiteral("HH:mm")).addSecs(-3600).toString(QStringLiteral("HH:mm"));
+    EXPECT_TRUE(w.labTimes->text().contains(QStringLiteral("Sunset %1 CEST").arg(sunset))) << w.labTimes->text().toStdString();
+    EXPECT_TRUE(w.labTimes->text().contains(QStringLiteral("Astronomical dawn Sun %1 CET").arg(dawnCet)))
+        << w.labTimes->text().toStdString();
+    EXPECT_FALSE(quiet.labTimes->text().contains(QStringLiteral("CEST")));
+    ASSERT_GT(w.tblTargets->rowCount(), 0);
+    EXPECT_TRUE(w.tblTargets->item(0, 3)->text().contains(QRegularExpression(QStringLiteral(" CES?T$"))));
 }
 
 TEST(Tonight, EveryTextTheCoreWritesIsSaidInTheWindowsLanguage) {
