@@ -140,7 +140,7 @@ bool frmMain::chooseAnyTarget(const QString& name) {
     }
     }
     if (t->kind != Kind::DeepSky) anyShape_ = {};
-    const QString text = gui::ToQString(o.designation) + (o.name.empty() ? QString() : u' ' + gui::Name(o.name));
+    const QString text = gui::ToQString(o.designation) + (o.name.empty() ? QString() : u' ' + gui::DeepSkyName(o.name));
     while (cmbDeepSky->count() <= kAnyTargetRow) cmbDeepSky->addItem(QString());
     cmbDeepSky->setItemText(kAnyTargetRow, text);
     cmbDeepSky->setCurrentIndex(kAnyTargetRow);

@@ -36,7 +36,7 @@ QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 // A deep-sky object's name with its common name: "M13 Great Hercules Cluster".
 QString Title(const astro::NgcObject& o) {
     QString t = QString::fromStdString(astro::DisplayName(o));
-    if (!o.names.empty()) t += u' ' + gui::Name(o.names.front());
+    if (!o.names.empty()) t += u' ' + gui::DeepSkyName(o.names.front());
     return t;
 }
 

@@ -86,36 +86,184 @@
 <context>
     <name>DeepSkyName</name>
     <message>
+        <source>30 Dor Cluster</source>
+        <translation>30-Doradus-Haufen</translation>
+    </message>
+    <message>
+        <source>47 Tuc Cluster</source>
+        <translation>47 Tuc Cluster</translation>
+    </message>
+    <message>
+        <source>47 Tucanae</source>
+        <translation>47 Tucanae</translation>
+    </message>
+    <message>
+        <source>Alnilam</source>
+        <translation>Alnilam</translation>
+    </message>
+    <message>
+        <source>Amas de l&apos;Ecu de Sobieski</source>
+        <translation>Wildentenhaufen</translation>
+    </message>
+    <message>
         <source>Andromeda</source>
         <translation>Andromedagalaxie</translation>
+    </message>
+    <message>
+        <source>Andromeda Galaxy</source>
+        <translation>Andromedagalaxie</translation>
+    </message>
+    <message>
+        <source>Antennae Galaxies</source>
+        <translation>Antennengalaxien</translation>
+    </message>
+    <message>
+        <source>Barbell Nebula</source>
+        <translation>Kleiner Hantelnebel</translation>
+    </message>
+    <message>
+        <source>Barnard&apos;s Galaxy</source>
+        <translation>Barnards Galaxie</translation>
+    </message>
+    <message>
+        <source>Barnard&apos;s Merope Nebula</source>
+        <translation>Barnards Merope-Nebel</translation>
+    </message>
+    <message>
+        <source>Bear Claw Nebula</source>
+        <translation>Bear Claw Nebula</translation>
+    </message>
+    <message>
+        <source>Beehive</source>
+        <translation>Krippe</translation>
+    </message>
+    <message>
+        <source>Black Eye Galaxy</source>
+        <translation>Black-Eye-Galaxie</translation>
     </message>
     <message>
         <source>Blackeye Galaxy</source>
         <translation>Black-Eye-Galaxie</translation>
     </message>
     <message>
+        <source>Blinking Planetary</source>
+        <translation>Blinkender Planetarischer Nebel</translation>
+    </message>
+    <message>
+        <source>Blue Flash Nebula</source>
+        <translation>Blue Flash Nebula</translation>
+    </message>
+    <message>
         <source>Bode&apos;s Galaxy</source>
         <translation>Bodes Galaxie</translation>
+    </message>
+    <message>
+        <source>Bow-Tie nebula</source>
+        <translation>Bow-Tie-Nebel</translation>
+    </message>
+    <message>
+        <source>Box Nebula</source>
+        <translation>Box Nebula</translation>
+    </message>
+    <message>
+        <source>Browning</source>
+        <translation>Browning</translation>
+    </message>
+    <message>
+        <source>Bubble Nebula</source>
+        <translation>Blasennebel</translation>
+    </message>
+    <message>
+        <source>Bug Nebula</source>
+        <translation>Käfernebel</translation>
     </message>
     <message>
         <source>Butterfly Cluster</source>
         <translation>Schmetterlingshaufen</translation>
     </message>
     <message>
+        <source>California Nebula</source>
+        <translation>Kalifornien-Nebel</translation>
+    </message>
+    <message>
+        <source>Carina Nebula</source>
+        <translation>Carinanebel</translation>
+    </message>
+    <message>
+        <source>Caroline&apos;s Cluster</source>
+        <translation>Carolines Haufen</translation>
+    </message>
+    <message>
         <source>Cat&apos;s Eye Galaxy</source>
         <translation>Katzenaugengalaxie</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s Eye Nebula</source>
+        <translation>Katzenaugennebel</translation>
+    </message>
+    <message>
+        <source>Centaurus A</source>
+        <translation>Centaurus A</translation>
     </message>
     <message>
         <source>Cetus A</source>
         <translation>Cetus A</translation>
     </message>
     <message>
+        <source>Checkmark Nebula</source>
+        <translation>Omeganebel</translation>
+    </message>
+    <message>
+        <source>chi Persei Cluster</source>
+        <translation>χ Persei</translation>
+    </message>
+    <message>
+        <source>Christmas Tree Cluster</source>
+        <translation>Weihnachtsbaumhaufen</translation>
+    </message>
+    <message>
         <source>Cigar Galaxy</source>
         <translation>Zigarrengalaxie</translation>
     </message>
     <message>
+        <source>Coalsack Cluster</source>
+        <translation>Kohlensackhaufen</translation>
+    </message>
+    <message>
+        <source>Cocoon Galaxy</source>
+        <translation>Cocoon Galaxy</translation>
+    </message>
+    <message>
+        <source>Cocoon Nebula</source>
+        <translation>Kokonnebel</translation>
+    </message>
+    <message>
+        <source>Coddington&apos;s Nebula</source>
+        <translation>Coddingtons Nebel</translation>
+    </message>
+    <message>
+        <source>Coma Pinwheel</source>
+        <translation>Coma Pinwheel</translation>
+    </message>
+    <message>
+        <source>Copeland&apos;s Blue Snowball</source>
+        <translation>Blauer Schneeball</translation>
+    </message>
+    <message>
         <source>Crab Nebula</source>
         <translation>Krebsnebel</translation>
+    </message>
+    <message>
+        <source>Crescent Nebula</source>
+        <translation>Sichelnebel</translation>
+    </message>
+    <message>
+        <source>Double Cluster</source>
+        <translation>Doppelsternhaufen</translation>
+    </message>
+    <message>
+        <source>Double Double</source>
+        <translation>Doppeldoppelstern</translation>
     </message>
     <message>
         <source>Dumbbell Nebula</source>
@@ -126,24 +274,236 @@
         <translation>Adlernebel</translation>
     </message>
     <message>
+        <source>Eastern Veil Nebula</source>
+        <translation>Östlicher Cirrusnebel</translation>
+    </message>
+    <message>
+        <source>Eight-Burst Nebula</source>
+        <translation>Südlicher Ringnebel</translation>
+    </message>
+    <message>
+        <source>Eskimo Nebula</source>
+        <translation>Eskimonebel</translation>
+    </message>
+    <message>
+        <source>Fireworks Galaxy</source>
+        <translation>Feuerwerksgalaxie</translation>
+    </message>
+    <message>
+        <source>Flame Nebula</source>
+        <translation>Flammennebel</translation>
+    </message>
+    <message>
+        <source>Flaming Star Nebula</source>
+        <translation>Flammensternnebel</translation>
+    </message>
+    <message>
+        <source>Fornax A</source>
+        <translation>Fornax A</translation>
+    </message>
+    <message>
+        <source>Fornax B</source>
+        <translation>Fornax B</translation>
+    </message>
+    <message>
+        <source>Fornax Dwarf Cluster 3</source>
+        <translation>Fornax Dwarf Cluster 3</translation>
+    </message>
+    <message>
+        <source>Foxhead Cluster</source>
+        <translation>Foxhead Cluster</translation>
+    </message>
+    <message>
+        <source>gam Cyg</source>
+        <translation>γ Cyg</translation>
+    </message>
+    <message>
+        <source>Gem A</source>
+        <translation>Gem A</translation>
+    </message>
+    <message>
+        <source>Ghost of Jupiter</source>
+        <translation>Jupiters Geist</translation>
+    </message>
+    <message>
+        <source>Great Bird Cluster</source>
+        <translation>Great Bird Cluster</translation>
+    </message>
+    <message>
         <source>Great Hercules Cluster</source>
         <translation>Herkuleshaufen</translation>
+    </message>
+    <message>
+        <source>Great Orion Nebula</source>
+        <translation>Großer Orionnebel</translation>
+    </message>
+    <message>
+        <source>h Persei Cluster</source>
+        <translation>h Persei</translation>
+    </message>
+    <message>
+        <source>Helix Galaxy</source>
+        <translation>Helix Galaxy</translation>
+    </message>
+    <message>
+        <source>Helix Nebula</source>
+        <translation>Helixnebel</translation>
+    </message>
+    <message>
+        <source>Hercules Globular Cluster</source>
+        <translation>Herkuleshaufen</translation>
+    </message>
+    <message>
+        <source>Herschel&apos;s Jewel Box</source>
+        <translation>Schmuckkästchen</translation>
+    </message>
+    <message>
+        <source>Hind&apos;s Nebula</source>
+        <translation>Hinds variabler Nebel</translation>
+    </message>
+    <message>
+        <source>Hubble&apos;s Nebula</source>
+        <translation>Hubbles variabler Nebel</translation>
+    </message>
+    <message>
+        <source>Iris Nebula</source>
+        <translation>Irisnebel</translation>
+    </message>
+    <message>
+        <source>Jewel Box</source>
+        <translation>Schmuckkästchen</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s Ghost Nebula</source>
+        <translation>Jupiters Geist</translation>
     </message>
     <message>
         <source>Lagoon Nebula</source>
         <translation>Lagunennebel</translation>
     </message>
     <message>
+        <source>lam Cen Nebula</source>
+        <translation>λ-Centauri-Nebel</translation>
+    </message>
+    <message>
+        <source>Large Magellanic Cloud</source>
+        <translation>Große Magellansche Wolke</translation>
+    </message>
+    <message>
+        <source>Little Gem</source>
+        <translation>Little Gem</translation>
+    </message>
+    <message>
+        <source>Little Gem Nebula</source>
+        <translation>Little Gem Nebula</translation>
+    </message>
+    <message>
+        <source>Little Ghost Nebula</source>
+        <translation>Kleiner Geisternebel</translation>
+    </message>
+    <message>
+        <source>Lower Sword</source>
+        <translation>Lower Sword</translation>
+    </message>
+    <message>
+        <source>Maia Nebula</source>
+        <translation>Maianebel</translation>
+    </message>
+    <message>
+        <source>Mairan&apos;s Nebula</source>
+        <translation>Mairans Nebel</translation>
+    </message>
+    <message>
+        <source>Medusa Galaxy Merger</source>
+        <translation>Medusa-Galaxie</translation>
+    </message>
+    <message>
+        <source>Merope Nebula</source>
+        <translation>Meropenebel</translation>
+    </message>
+    <message>
+        <source>Mice Galaxy</source>
+        <translation>Mäusegalaxien</translation>
+    </message>
+    <message>
         <source>Milky Way patch</source>
         <translation>Milchstraßenwolke</translation>
+    </message>
+    <message>
+        <source>Miniature Spiral</source>
+        <translation>Miniature Spiral</translation>
+    </message>
+    <message>
+        <source>Monkey Head Nebula</source>
+        <translation>Affenkopfnebel</translation>
+    </message>
+    <message>
+        <source>Needle Galaxy</source>
+        <translation>Nadelgalaxie</translation>
+    </message>
+    <message>
+        <source>North America Nebula</source>
+        <translation>Nordamerikanebel</translation>
+    </message>
+    <message>
+        <source>Northern Jewel Box</source>
+        <translation>Northern Jewel Box</translation>
+    </message>
+    <message>
+        <source>o Velorum Cluster</source>
+        <translation>o-Velorum-Haufen</translation>
+    </message>
+    <message>
+        <source>Omega Centauri</source>
+        <translation>Omega Centauri</translation>
     </message>
     <message>
         <source>Omega Nebula</source>
         <translation>Omeganebel</translation>
     </message>
     <message>
+        <source>omi Per Cloud</source>
+        <translation>ο-Persei-Wolke</translation>
+    </message>
+    <message>
+        <source>omi Vel Cluster</source>
+        <translation>o-Velorum-Haufen</translation>
+    </message>
+    <message>
         <source>Orion Nebula</source>
         <translation>Orionnebel</translation>
+    </message>
+    <message>
+        <source>Outer Limits Galaxy</source>
+        <translation>Outer Limits Galaxy</translation>
+    </message>
+    <message>
+        <source>Owl Cluster</source>
+        <translation>Eulenhaufen</translation>
+    </message>
+    <message>
+        <source>Owl Nebula</source>
+        <translation>Eulennebel</translation>
+    </message>
+    <message>
+        <source>Pearl Cluster</source>
+        <translation>Perlenhaufen</translation>
+    </message>
+    <message>
+        <source>Pelican Nebula</source>
+        <translation>Pelikannebel</translation>
+    </message>
+    <message>
+        <source>Pencil Nebula</source>
+        <translation>Bleistiftnebel</translation>
+    </message>
+    <message>
+        <source>Perseus A</source>
+        <translation>Perseus A</translation>
+    </message>
+    <message>
+        <source>Phantom Streak Nebula</source>
+        <translation>Phantom Streak Nebula</translation>
     </message>
     <message>
         <source>Pinwheel</source>
@@ -162,23 +522,135 @@
         <translation>Ptolemäus-Haufen</translation>
     </message>
     <message>
+        <source>Red Spider Nebula</source>
+        <translation>Roter-Spinne-Nebel</translation>
+    </message>
+    <message>
+        <source>rho Oph Nebula</source>
+        <translation>ρ-Ophiuchi-Nebel</translation>
+    </message>
+    <message>
+        <source>Rim Nebula</source>
+        <translation>Rim Nebula</translation>
+    </message>
+    <message>
         <source>Ring Nebula</source>
         <translation>Ringnebel</translation>
+    </message>
+    <message>
+        <source>Rosette A</source>
+        <translation>Rosette A</translation>
+    </message>
+    <message>
+        <source>Rosette B</source>
+        <translation>Rosette B</translation>
+    </message>
+    <message>
+        <source>Rosette Cluster</source>
+        <translation>Rosettenhaufen</translation>
+    </message>
+    <message>
+        <source>Rosette Nebula</source>
+        <translation>Rosettennebel</translation>
+    </message>
+    <message>
+        <source>S Nor Cluster</source>
+        <translation>S-Normae-Haufen</translation>
+    </message>
+    <message>
+        <source>Saturn Nebula</source>
+        <translation>Saturnnebel</translation>
+    </message>
+    <message>
+        <source>Schmidt&apos;s Nova Cygni</source>
+        <translation>Schmidt&apos;s Nova Cygni</translation>
+    </message>
+    <message>
+        <source>Sculptor Filament</source>
+        <translation>Sculptor-Galaxie</translation>
+    </message>
+    <message>
+        <source>Sculptor Galaxy</source>
+        <translation>Sculptor-Galaxie</translation>
+    </message>
+    <message>
+        <source>Small Magellanic Cloud</source>
+        <translation>Kleine Magellansche Wolke</translation>
+    </message>
+    <message>
+        <source>Small Sgr Star Cloud</source>
+        <translation>Kleine Sagittarius-Sternwolke</translation>
     </message>
     <message>
         <source>Sombrero</source>
         <translation>Sombrerogalaxie</translation>
     </message>
     <message>
+        <source>Sombrero Galaxy</source>
+        <translation>Sombrerogalaxie</translation>
+    </message>
+    <message>
+        <source>Southern Beehive</source>
+        <translation>Südliche Krippe</translation>
+    </message>
+    <message>
         <source>Southern Pinwheel</source>
         <translation>Südliche Feuerradgalaxie</translation>
+    </message>
+    <message>
+        <source>Southern Pinwheel Galaxy</source>
+        <translation>Südliche Feuerradgalaxie</translation>
+    </message>
+    <message>
+        <source>Southern Pleiades</source>
+        <translation>Südliche Plejaden</translation>
+    </message>
+    <message>
+        <source>Spindle Galaxy</source>
+        <translation>Spindelgalaxie</translation>
     </message>
     <message>
         <source>Sunflower Galaxy</source>
         <translation>Sonnenblumengalaxie</translation>
     </message>
     <message>
+        <source>Tarantula Nebula</source>
+        <translation>Tarantelnebel</translation>
+    </message>
+    <message>
+        <source>Tau Canis Majoris Cluster</source>
+        <translation>τ-Canis-Majoris-Haufen</translation>
+    </message>
+    <message>
+        <source>tet Car Cluster</source>
+        <translation>Südliche Plejaden</translation>
+    </message>
+    <message>
+        <source>the Guitar</source>
+        <translation>the Guitar</translation>
+    </message>
+    <message>
+        <source>the Running Man Nebula</source>
+        <translation>Running-Man-Nebel</translation>
+    </message>
+    <message>
+        <source>the War and Peace Nebula</source>
+        <translation>Krieg-und-Frieden-Nebel</translation>
+    </message>
+    <message>
+        <source>the Witch Head Nebula</source>
+        <translation>Hexenkopfnebel</translation>
+    </message>
+    <message>
+        <source>Toby Jug Nebula</source>
+        <translation>Toby Jug Nebula</translation>
+    </message>
+    <message>
         <source>Triangulum</source>
+        <translation>Dreiecksgalaxie</translation>
+    </message>
+    <message>
+        <source>Triangulum Galaxy</source>
         <translation>Dreiecksgalaxie</translation>
     </message>
     <message>
@@ -186,16 +658,48 @@
         <translation>Trifidnebel</translation>
     </message>
     <message>
+        <source>Umbrella Galaxy</source>
+        <translation>Umbrella Galaxy</translation>
+    </message>
+    <message>
+        <source>Upper Sword</source>
+        <translation>Upper Sword</translation>
+    </message>
+    <message>
+        <source>Veil Nebula</source>
+        <translation>Cirrusnebel</translation>
+    </message>
+    <message>
         <source>Virgo A</source>
         <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Virgo Galaxy</source>
+        <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Whale Galaxy</source>
+        <translation>Walgalaxie</translation>
     </message>
     <message>
         <source>Whirlpool</source>
         <translation>Whirlpool-Galaxie</translation>
     </message>
     <message>
+        <source>Whirlpool Galaxy</source>
+        <translation>Whirlpool-Galaxie</translation>
+    </message>
+    <message>
         <source>Wild Duck Cluster</source>
         <translation>Wildentenhaufen</translation>
+    </message>
+    <message>
+        <source>Winnecke 4</source>
+        <translation>Winnecke 4</translation>
+    </message>
+    <message>
+        <source>Wishing Well Cluster</source>
+        <translation>Wishing-Well-Haufen</translation>
     </message>
 </context>
 <context>
@@ -884,28 +1388,29 @@
     <name>gui</name>
     <message>
         <source>it is not a regular file (a device, a FIFO or a socket); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine gewöhnliche Datei (ein Gerät, ein FIFO oder ein Socket); sie blieb unverändert</translation>
     </message>
     <message>
         <source>it is a folder; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner; er blieb unverändert</translation>
     </message>
     <message>
         <source>it is a symbolic link; nothing is written through it and it is not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein symbolischer Link; über ihn wird nichts geschrieben, und er wird nicht ersetzt</translation>
     </message>
     <message>
         <source>it is read-only; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt; sie blieb unverändert</translation>
     </message>
     <message>
         <source>%1 is read-only.<byte value="xd"/>
 Replace it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt.<byte value="xd"/>
+Trotzdem ersetzen?</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished">%1 konnte nicht geschrieben werden: %2</translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -977,47 +1482,47 @@ Replace it all the same?</source>
     <name>gui::SettingsNote</name>
     <message>
         <source>1 telescope</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Teleskop</translation>
     </message>
     <message>
         <source>%1 telescopes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Teleskope</translation>
     </message>
     <message>
         <source>1 eyepiece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Okular</translation>
     </message>
     <message>
         <source>%1 eyepieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Okulare</translation>
     </message>
     <message>
         <source>1 Barlow lens or reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Barlowlinse oder Reducer</translation>
     </message>
     <message>
         <source>%1 Barlow lenses or reducers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Barlowlinsen oder Reducer</translation>
     </message>
     <message>
         <source>the city</source>
-        <translation type="unfinished"></translation>
+        <translation>die Stadt</translation>
     </message>
     <message>
         <source>the daylight-saving choice</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sommerzeiteinstellung</translation>
     </message>
     <message>
         <source>night mode</source>
-        <translation type="unfinished"></translation>
+        <translation>der Nachtmodus</translation>
     </message>
     <message>
         <source>the optical path</source>
-        <translation type="unfinished"></translation>
+        <translation>der Strahlengang</translation>
     </message>
     <message>
         <source>the field&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>die Feldansicht</translation>
     </message>
 </context>
 <context>
@@ -1212,31 +1717,31 @@ Replace it all the same?</source>
     </message>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montierung</translation>
     </message>
     <message>
         <source>Alt-azimuth (zenith up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimutal (Zenit oben)</translation>
     </message>
     <message>
         <source>Equatorial (pole up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallaktisch (Pol oben)</translation>
     </message>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucher</translation>
     </message>
     <message>
         <source>Optical finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Optischer Sucher</translation>
     </message>
     <message>
         <source>Red-dot sight</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtpunktsucher</translation>
     </message>
     <message>
         <source> (for this run)</source>
-        <translation type="unfinished"></translation>
+        <translation> (für diese Sitzung)</translation>
     </message>
 </context>
 <context>
@@ -1567,19 +2072,19 @@ Replace it all the same?</source>
     </message>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucher</translation>
     </message>
     <message>
         <source>The finder chart of the chosen object</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufsuchkarte des gewählten Objekts</translation>
     </message>
     <message>
         <source>%1 occurs twice; taken as the first, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kommt zweimal vor; genommen wird das erste Mal, %2</translation>
     </message>
     <message>
         <source>%1 does not exist (the clocks skip %2 min); taken as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es nicht (die Uhren springen %2 min vor); genommen wird %3</translation>
     </message>
 </context>
 <context>
@@ -1920,163 +2425,163 @@ Replace it all the same?</source>
     <name>skywin::frmFinder</name>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucher</translation>
     </message>
     <message>
         <source>Never aim a telescope at the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ein Teleskop auf die Sonne richten</translation>
     </message>
     <message>
         <source>Nothing called “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts namens „%1“</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished">Als PDF speichern</translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished">PDF-Dateien (*.pdf)</translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in %1</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished">%1 konnte nicht geschrieben werden: %2</translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche:</translation>
     </message>
     <message>
         <source>M13, NGC 869, Vega, Jupiter ...</source>
-        <translation type="unfinished"></translation>
+        <translation>M13, NGC 869, Vega, Jupiter …</translation>
     </message>
     <message>
         <source>A planet, a deep-sky object (M13, NGC 869, Caldwell 14, a common name) or a star (a name, a Bayer letter, a HIP number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Planet, ein Deep-Sky-Objekt (M13, NGC 869, Caldwell 14, ein Eigenname) oder ein Stern (ein Name, ein Bayer-Buchstabe, eine HIP-Nummer)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Wheel or + and - zoom; drag or the arrow keys move the chart; Home centres the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad oder + und - zoomen; Ziehen oder die Pfeiltasten verschieben die Karte; Pos1 zentriert das Ziel</translation>
     </message>
     <message>
         <source>Star-hop route</source>
-        <translation type="unfinished"></translation>
+        <translation>Starhopping-Route</translation>
     </message>
     <message>
         <source>Zoom in (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern (+)</translation>
     </message>
     <message>
         <source>Zoom out (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern (-)</translation>
     </message>
     <message>
         <source>Centre the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel zentrieren</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>mag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mag</translation>
     </message>
     <message>
         <source>altitude %1°, azimuth %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe %1°, Azimut %2°</translation>
     </message>
     <message>
         <source>Stars to magnitude %1: the telescope reaches %2 under this sky, the finder %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne bis %1 mag: Das Teleskop erreicht unter diesem Himmel %2 mag, der Sucher %3 mag.</translation>
     </message>
     <message>
         <source>The target is below the horizon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel steht unter dem Horizont.</translation>
     </message>
     <message>
         <source>Orange: the red-dot sight&apos;s rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange: die Ringe des Leuchtpunktsuchers.</translation>
     </message>
     <message>
         <source>Orange: the finder&apos;s field (%1°).</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange: das Feld des Suchers (%1°).</translation>
     </message>
     <message>
         <source>Blue: the field of each eyepiece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau: das Feld jedes Okulars.</translation>
     </message>
     <message>
         <source>The directions are the naked eye&apos;s, the zenith up; the chart shows the sky turned as the telescope shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtungen gelten für das bloße Auge, mit dem Zenit oben; die Karte zeigt den Himmel so gedreht, wie das Teleskop ihn zeigt.</translation>
     </message>
     <message>
         <source>Finder chart: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsuchkarte: %1</translation>
     </message>
     <message>
         <source>stars to magnitude %1; field %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne bis %1 mag; Feld %2°</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>nach oben</translation>
     </message>
     <message>
         <source>upper right</source>
-        <translation type="unfinished"></translation>
+        <translation>nach rechts oben</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>nach rechts</translation>
     </message>
     <message>
         <source>lower right</source>
-        <translation type="unfinished"></translation>
+        <translation>nach rechts unten</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>nach unten</translation>
     </message>
     <message>
         <source>lower left</source>
-        <translation type="unfinished"></translation>
+        <translation>nach links unten</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>nach links</translation>
     </message>
     <message>
         <source>upper left</source>
-        <translation type="unfinished"></translation>
+        <translation>nach links oben</translation>
     </message>
     <message>
         <source>a star of mag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern (%1 mag)</translation>
     </message>
     <message>
         <source>%1 (mag %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 mag)</translation>
     </message>
     <message>
         <source>%1. Start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Start bei %2</translation>
     </message>
     <message>
         <source>%1. From %2 move %3° %4, to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Von %2 aus %3° %4 zu %5</translation>
     </message>
     <message>
         <source>%1. From %2 move %3° toward the %4, to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Von %2 aus %3° %4 zu %5</translation>
     </message>
 </context>
 <context>
@@ -2552,11 +3057,11 @@ Mond: %10, %11, %12 % beleuchtet, Alter %13 Tage. Dunkle Stunden (ohne Sonne und
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsuchen</translation>
     </message>
     <message>
         <source>The finder chart of the chosen target at its best time (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufsuchkarte des gewählten Ziels zu seiner besten Zeit (Strg+F)</translation>
     </message>
 </context>
 <context>

@@ -86,36 +86,184 @@
 <context>
     <name>DeepSkyName</name>
     <message>
+        <source>30 Dor Cluster</source>
+        <translation>Cúmulo de 30 Doradus</translation>
+    </message>
+    <message>
+        <source>47 Tuc Cluster</source>
+        <translation>47 Tuc Cluster</translation>
+    </message>
+    <message>
+        <source>47 Tucanae</source>
+        <translation>47 Tucanae</translation>
+    </message>
+    <message>
+        <source>Alnilam</source>
+        <translation>Alnilam</translation>
+    </message>
+    <message>
+        <source>Amas de l&apos;Ecu de Sobieski</source>
+        <translation>Cúmulo del Pato Salvaje</translation>
+    </message>
+    <message>
         <source>Andromeda</source>
         <translation>Galaxia de Andrómeda</translation>
+    </message>
+    <message>
+        <source>Andromeda Galaxy</source>
+        <translation>Galaxia de Andrómeda</translation>
+    </message>
+    <message>
+        <source>Antennae Galaxies</source>
+        <translation>Galaxias Antena</translation>
+    </message>
+    <message>
+        <source>Barbell Nebula</source>
+        <translation>Nebulosa Dumbbell Pequeña</translation>
+    </message>
+    <message>
+        <source>Barnard&apos;s Galaxy</source>
+        <translation>Galaxia de Barnard</translation>
+    </message>
+    <message>
+        <source>Barnard&apos;s Merope Nebula</source>
+        <translation>Nebulosa de Mérope de Barnard</translation>
+    </message>
+    <message>
+        <source>Bear Claw Nebula</source>
+        <translation>Bear Claw Nebula</translation>
+    </message>
+    <message>
+        <source>Beehive</source>
+        <translation>El Pesebre</translation>
+    </message>
+    <message>
+        <source>Black Eye Galaxy</source>
+        <translation>Galaxia del Ojo Negro</translation>
     </message>
     <message>
         <source>Blackeye Galaxy</source>
         <translation>Galaxia del Ojo Negro</translation>
     </message>
     <message>
+        <source>Blinking Planetary</source>
+        <translation>Planetaria Parpadeante</translation>
+    </message>
+    <message>
+        <source>Blue Flash Nebula</source>
+        <translation>Blue Flash Nebula</translation>
+    </message>
+    <message>
         <source>Bode&apos;s Galaxy</source>
         <translation>Galaxia de Bode</translation>
+    </message>
+    <message>
+        <source>Bow-Tie nebula</source>
+        <translation>Nebulosa Pajarita</translation>
+    </message>
+    <message>
+        <source>Box Nebula</source>
+        <translation>Box Nebula</translation>
+    </message>
+    <message>
+        <source>Browning</source>
+        <translation>Browning</translation>
+    </message>
+    <message>
+        <source>Bubble Nebula</source>
+        <translation>Nebulosa de la Burbuja</translation>
+    </message>
+    <message>
+        <source>Bug Nebula</source>
+        <translation>Nebulosa del Insecto</translation>
     </message>
     <message>
         <source>Butterfly Cluster</source>
         <translation>Cúmulo de la Mariposa</translation>
     </message>
     <message>
+        <source>California Nebula</source>
+        <translation>Nebulosa California</translation>
+    </message>
+    <message>
+        <source>Carina Nebula</source>
+        <translation>Nebulosa de Carina</translation>
+    </message>
+    <message>
+        <source>Caroline&apos;s Cluster</source>
+        <translation>Cúmulo de Caroline</translation>
+    </message>
+    <message>
         <source>Cat&apos;s Eye Galaxy</source>
         <translation>Galaxia Ojo de Gato</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s Eye Nebula</source>
+        <translation>Nebulosa Ojo de Gato</translation>
+    </message>
+    <message>
+        <source>Centaurus A</source>
+        <translation>Centaurus A</translation>
     </message>
     <message>
         <source>Cetus A</source>
         <translation>Cetus A</translation>
     </message>
     <message>
+        <source>Checkmark Nebula</source>
+        <translation>Nebulosa Omega</translation>
+    </message>
+    <message>
+        <source>chi Persei Cluster</source>
+        <translation>χ Persei</translation>
+    </message>
+    <message>
+        <source>Christmas Tree Cluster</source>
+        <translation>Cúmulo del Árbol de Navidad</translation>
+    </message>
+    <message>
         <source>Cigar Galaxy</source>
         <translation>Galaxia del Cigarro</translation>
     </message>
     <message>
+        <source>Coalsack Cluster</source>
+        <translation>Cúmulo del Saco de Carbón</translation>
+    </message>
+    <message>
+        <source>Cocoon Galaxy</source>
+        <translation>Cocoon Galaxy</translation>
+    </message>
+    <message>
+        <source>Cocoon Nebula</source>
+        <translation>Nebulosa del Capullo</translation>
+    </message>
+    <message>
+        <source>Coddington&apos;s Nebula</source>
+        <translation>Nebulosa de Coddington</translation>
+    </message>
+    <message>
+        <source>Coma Pinwheel</source>
+        <translation>Coma Pinwheel</translation>
+    </message>
+    <message>
+        <source>Copeland&apos;s Blue Snowball</source>
+        <translation>Bola de Nieve Azul</translation>
+    </message>
+    <message>
         <source>Crab Nebula</source>
         <translation>Nebulosa del Cangrejo</translation>
+    </message>
+    <message>
+        <source>Crescent Nebula</source>
+        <translation>Nebulosa Creciente</translation>
+    </message>
+    <message>
+        <source>Double Cluster</source>
+        <translation>Cúmulo Doble de Perseo</translation>
+    </message>
+    <message>
+        <source>Double Double</source>
+        <translation>Doble Doble</translation>
     </message>
     <message>
         <source>Dumbbell Nebula</source>
@@ -126,24 +274,236 @@
         <translation>Nebulosa del Águila</translation>
     </message>
     <message>
+        <source>Eastern Veil Nebula</source>
+        <translation>Nebulosa del Velo Oriental</translation>
+    </message>
+    <message>
+        <source>Eight-Burst Nebula</source>
+        <translation>Nebulosa del Anillo Sur</translation>
+    </message>
+    <message>
+        <source>Eskimo Nebula</source>
+        <translation>Nebulosa del Esquimal</translation>
+    </message>
+    <message>
+        <source>Fireworks Galaxy</source>
+        <translation>Galaxia de los Fuegos Artificiales</translation>
+    </message>
+    <message>
+        <source>Flame Nebula</source>
+        <translation>Nebulosa de la Llama</translation>
+    </message>
+    <message>
+        <source>Flaming Star Nebula</source>
+        <translation>Nebulosa de la Estrella Llameante</translation>
+    </message>
+    <message>
+        <source>Fornax A</source>
+        <translation>Fornax A</translation>
+    </message>
+    <message>
+        <source>Fornax B</source>
+        <translation>Fornax B</translation>
+    </message>
+    <message>
+        <source>Fornax Dwarf Cluster 3</source>
+        <translation>Fornax Dwarf Cluster 3</translation>
+    </message>
+    <message>
+        <source>Foxhead Cluster</source>
+        <translation>Foxhead Cluster</translation>
+    </message>
+    <message>
+        <source>gam Cyg</source>
+        <translation>γ Cyg</translation>
+    </message>
+    <message>
+        <source>Gem A</source>
+        <translation>Gem A</translation>
+    </message>
+    <message>
+        <source>Ghost of Jupiter</source>
+        <translation>Fantasma de Júpiter</translation>
+    </message>
+    <message>
+        <source>Great Bird Cluster</source>
+        <translation>Great Bird Cluster</translation>
+    </message>
+    <message>
         <source>Great Hercules Cluster</source>
         <translation>Gran Cúmulo de Hércules</translation>
+    </message>
+    <message>
+        <source>Great Orion Nebula</source>
+        <translation>Gran Nebulosa de Orión</translation>
+    </message>
+    <message>
+        <source>h Persei Cluster</source>
+        <translation>h Persei</translation>
+    </message>
+    <message>
+        <source>Helix Galaxy</source>
+        <translation>Helix Galaxy</translation>
+    </message>
+    <message>
+        <source>Helix Nebula</source>
+        <translation>Nebulosa de la Hélice</translation>
+    </message>
+    <message>
+        <source>Hercules Globular Cluster</source>
+        <translation>Gran Cúmulo de Hércules</translation>
+    </message>
+    <message>
+        <source>Herschel&apos;s Jewel Box</source>
+        <translation>Joyero</translation>
+    </message>
+    <message>
+        <source>Hind&apos;s Nebula</source>
+        <translation>Nebulosa Variable de Hind</translation>
+    </message>
+    <message>
+        <source>Hubble&apos;s Nebula</source>
+        <translation>Nebulosa Variable de Hubble</translation>
+    </message>
+    <message>
+        <source>Iris Nebula</source>
+        <translation>Nebulosa del Iris</translation>
+    </message>
+    <message>
+        <source>Jewel Box</source>
+        <translation>Joyero</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s Ghost Nebula</source>
+        <translation>Fantasma de Júpiter</translation>
     </message>
     <message>
         <source>Lagoon Nebula</source>
         <translation>Nebulosa de la Laguna</translation>
     </message>
     <message>
+        <source>lam Cen Nebula</source>
+        <translation>Nebulosa de λ Centauri</translation>
+    </message>
+    <message>
+        <source>Large Magellanic Cloud</source>
+        <translation>Gran Nube de Magallanes</translation>
+    </message>
+    <message>
+        <source>Little Gem</source>
+        <translation>Little Gem</translation>
+    </message>
+    <message>
+        <source>Little Gem Nebula</source>
+        <translation>Little Gem Nebula</translation>
+    </message>
+    <message>
+        <source>Little Ghost Nebula</source>
+        <translation>Nebulosa del Pequeño Fantasma</translation>
+    </message>
+    <message>
+        <source>Lower Sword</source>
+        <translation>Lower Sword</translation>
+    </message>
+    <message>
+        <source>Maia Nebula</source>
+        <translation>Nebulosa de Maia</translation>
+    </message>
+    <message>
+        <source>Mairan&apos;s Nebula</source>
+        <translation>Nebulosa de Mairan</translation>
+    </message>
+    <message>
+        <source>Medusa Galaxy Merger</source>
+        <translation>Galaxia Medusa</translation>
+    </message>
+    <message>
+        <source>Merope Nebula</source>
+        <translation>Nebulosa de Mérope</translation>
+    </message>
+    <message>
+        <source>Mice Galaxy</source>
+        <translation>Galaxias Ratones</translation>
+    </message>
+    <message>
         <source>Milky Way patch</source>
         <translation>Nube de la Vía Láctea</translation>
+    </message>
+    <message>
+        <source>Miniature Spiral</source>
+        <translation>Miniature Spiral</translation>
+    </message>
+    <message>
+        <source>Monkey Head Nebula</source>
+        <translation>Nebulosa Cabeza de Mono</translation>
+    </message>
+    <message>
+        <source>Needle Galaxy</source>
+        <translation>Galaxia de la Aguja</translation>
+    </message>
+    <message>
+        <source>North America Nebula</source>
+        <translation>Nebulosa Norteamérica</translation>
+    </message>
+    <message>
+        <source>Northern Jewel Box</source>
+        <translation>Northern Jewel Box</translation>
+    </message>
+    <message>
+        <source>o Velorum Cluster</source>
+        <translation>Cúmulo de o Velorum</translation>
+    </message>
+    <message>
+        <source>Omega Centauri</source>
+        <translation>Omega Centauri</translation>
     </message>
     <message>
         <source>Omega Nebula</source>
         <translation>Nebulosa Omega</translation>
     </message>
     <message>
+        <source>omi Per Cloud</source>
+        <translation>Nube de ο Persei</translation>
+    </message>
+    <message>
+        <source>omi Vel Cluster</source>
+        <translation>Cúmulo de o Velorum</translation>
+    </message>
+    <message>
         <source>Orion Nebula</source>
         <translation>Nebulosa de Orión</translation>
+    </message>
+    <message>
+        <source>Outer Limits Galaxy</source>
+        <translation>Outer Limits Galaxy</translation>
+    </message>
+    <message>
+        <source>Owl Cluster</source>
+        <translation>Cúmulo del Búho</translation>
+    </message>
+    <message>
+        <source>Owl Nebula</source>
+        <translation>Nebulosa del Búho</translation>
+    </message>
+    <message>
+        <source>Pearl Cluster</source>
+        <translation>Cúmulo de la Perla</translation>
+    </message>
+    <message>
+        <source>Pelican Nebula</source>
+        <translation>Nebulosa del Pelícano</translation>
+    </message>
+    <message>
+        <source>Pencil Nebula</source>
+        <translation>Nebulosa del Lápiz</translation>
+    </message>
+    <message>
+        <source>Perseus A</source>
+        <translation>Perseus A</translation>
+    </message>
+    <message>
+        <source>Phantom Streak Nebula</source>
+        <translation>Phantom Streak Nebula</translation>
     </message>
     <message>
         <source>Pinwheel</source>
@@ -162,23 +522,135 @@
         <translation>Cúmulo de Ptolomeo</translation>
     </message>
     <message>
+        <source>Red Spider Nebula</source>
+        <translation>Nebulosa de la Araña Roja</translation>
+    </message>
+    <message>
+        <source>rho Oph Nebula</source>
+        <translation>Nebulosa de ρ Ophiuchi</translation>
+    </message>
+    <message>
+        <source>Rim Nebula</source>
+        <translation>Rim Nebula</translation>
+    </message>
+    <message>
         <source>Ring Nebula</source>
         <translation>Nebulosa del Anillo</translation>
+    </message>
+    <message>
+        <source>Rosette A</source>
+        <translation>Rosette A</translation>
+    </message>
+    <message>
+        <source>Rosette B</source>
+        <translation>Rosette B</translation>
+    </message>
+    <message>
+        <source>Rosette Cluster</source>
+        <translation>Cúmulo de la Roseta</translation>
+    </message>
+    <message>
+        <source>Rosette Nebula</source>
+        <translation>Nebulosa de la Roseta</translation>
+    </message>
+    <message>
+        <source>S Nor Cluster</source>
+        <translation>Cúmulo de S Normae</translation>
+    </message>
+    <message>
+        <source>Saturn Nebula</source>
+        <translation>Nebulosa Saturno</translation>
+    </message>
+    <message>
+        <source>Schmidt&apos;s Nova Cygni</source>
+        <translation>Schmidt&apos;s Nova Cygni</translation>
+    </message>
+    <message>
+        <source>Sculptor Filament</source>
+        <translation>Galaxia del Escultor</translation>
+    </message>
+    <message>
+        <source>Sculptor Galaxy</source>
+        <translation>Galaxia del Escultor</translation>
+    </message>
+    <message>
+        <source>Small Magellanic Cloud</source>
+        <translation>Pequeña Nube de Magallanes</translation>
+    </message>
+    <message>
+        <source>Small Sgr Star Cloud</source>
+        <translation>Pequeña Nube Estelar de Sagitario</translation>
     </message>
     <message>
         <source>Sombrero</source>
         <translation>Galaxia del Sombrero</translation>
     </message>
     <message>
+        <source>Sombrero Galaxy</source>
+        <translation>Galaxia del Sombrero</translation>
+    </message>
+    <message>
+        <source>Southern Beehive</source>
+        <translation>Pesebre del Sur</translation>
+    </message>
+    <message>
         <source>Southern Pinwheel</source>
         <translation>Galaxia del Molinete Austral</translation>
+    </message>
+    <message>
+        <source>Southern Pinwheel Galaxy</source>
+        <translation>Galaxia del Molinete Austral</translation>
+    </message>
+    <message>
+        <source>Southern Pleiades</source>
+        <translation>Pléyades del Sur</translation>
+    </message>
+    <message>
+        <source>Spindle Galaxy</source>
+        <translation>Galaxia del Huso</translation>
     </message>
     <message>
         <source>Sunflower Galaxy</source>
         <translation>Galaxia del Girasol</translation>
     </message>
     <message>
+        <source>Tarantula Nebula</source>
+        <translation>Nebulosa de la Tarántula</translation>
+    </message>
+    <message>
+        <source>Tau Canis Majoris Cluster</source>
+        <translation>Cúmulo de τ Canis Majoris</translation>
+    </message>
+    <message>
+        <source>tet Car Cluster</source>
+        <translation>Pléyades del Sur</translation>
+    </message>
+    <message>
+        <source>the Guitar</source>
+        <translation>the Guitar</translation>
+    </message>
+    <message>
+        <source>the Running Man Nebula</source>
+        <translation>Nebulosa del Hombre Corriendo</translation>
+    </message>
+    <message>
+        <source>the War and Peace Nebula</source>
+        <translation>Nebulosa Guerra y Paz</translation>
+    </message>
+    <message>
+        <source>the Witch Head Nebula</source>
+        <translation>Nebulosa Cabeza de Bruja</translation>
+    </message>
+    <message>
+        <source>Toby Jug Nebula</source>
+        <translation>Toby Jug Nebula</translation>
+    </message>
+    <message>
         <source>Triangulum</source>
+        <translation>Galaxia del Triángulo</translation>
+    </message>
+    <message>
+        <source>Triangulum Galaxy</source>
         <translation>Galaxia del Triángulo</translation>
     </message>
     <message>
@@ -186,16 +658,48 @@
         <translation>Nebulosa Trífida</translation>
     </message>
     <message>
+        <source>Umbrella Galaxy</source>
+        <translation>Umbrella Galaxy</translation>
+    </message>
+    <message>
+        <source>Upper Sword</source>
+        <translation>Upper Sword</translation>
+    </message>
+    <message>
+        <source>Veil Nebula</source>
+        <translation>Nebulosa del Velo</translation>
+    </message>
+    <message>
         <source>Virgo A</source>
         <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Virgo Galaxy</source>
+        <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Whale Galaxy</source>
+        <translation>Galaxia de la Ballena</translation>
     </message>
     <message>
         <source>Whirlpool</source>
         <translation>Galaxia del Remolino</translation>
     </message>
     <message>
+        <source>Whirlpool Galaxy</source>
+        <translation>Galaxia del Remolino</translation>
+    </message>
+    <message>
         <source>Wild Duck Cluster</source>
         <translation>Cúmulo del Pato Salvaje</translation>
+    </message>
+    <message>
+        <source>Winnecke 4</source>
+        <translation>Winnecke 4</translation>
+    </message>
+    <message>
+        <source>Wishing Well Cluster</source>
+        <translation>Cúmulo del Pozo de los Deseos</translation>
     </message>
 </context>
 <context>
@@ -876,28 +1380,29 @@
     <name>gui</name>
     <message>
         <source>it is not a regular file (a device, a FIFO or a socket); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (un dispositivo, un FIFO o un socket); se dejó como estaba</translation>
     </message>
     <message>
         <source>it is a folder; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta; se dejó como estaba</translation>
     </message>
     <message>
         <source>it is a symbolic link; nothing is written through it and it is not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico; no se escribe nada a través de él ni se reemplaza</translation>
     </message>
     <message>
         <source>it is read-only; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es de solo lectura; se dejó como estaba</translation>
     </message>
     <message>
         <source>%1 is read-only.<byte value="xd"/>
 Replace it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de solo lectura.<byte value="xd"/>
+¿Reemplazarlo de todos modos?</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished">No se pudo escribir %1: %2</translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -969,47 +1474,47 @@ Replace it all the same?</source>
     <name>gui::SettingsNote</name>
     <message>
         <source>1 telescope</source>
-        <translation type="unfinished"></translation>
+        <translation>1 telescopio</translation>
     </message>
     <message>
         <source>%1 telescopes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 telescopios</translation>
     </message>
     <message>
         <source>1 eyepiece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ocular</translation>
     </message>
     <message>
         <source>%1 eyepieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oculares</translation>
     </message>
     <message>
         <source>1 Barlow lens or reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lente Barlow o reductor</translation>
     </message>
     <message>
         <source>%1 Barlow lenses or reducers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lentes Barlow o reductores</translation>
     </message>
     <message>
         <source>the city</source>
-        <translation type="unfinished"></translation>
+        <translation>la ciudad</translation>
     </message>
     <message>
         <source>the daylight-saving choice</source>
-        <translation type="unfinished"></translation>
+        <translation>la elección del horario de verano</translation>
     </message>
     <message>
         <source>night mode</source>
-        <translation type="unfinished"></translation>
+        <translation>el modo nocturno</translation>
     </message>
     <message>
         <source>the optical path</source>
-        <translation type="unfinished"></translation>
+        <translation>el paso óptico</translation>
     </message>
     <message>
         <source>the field&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>la orientación del campo</translation>
     </message>
 </context>
 <context>
@@ -1204,31 +1709,31 @@ Replace it all the same?</source>
     </message>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montura</translation>
     </message>
     <message>
         <source>Alt-azimuth (zenith up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altacimutal (cénit arriba)</translation>
     </message>
     <message>
         <source>Equatorial (pole up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuatorial (polo arriba)</translation>
     </message>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador</translation>
     </message>
     <message>
         <source>Optical finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador óptico</translation>
     </message>
     <message>
         <source>Red-dot sight</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador de punto rojo</translation>
     </message>
     <message>
         <source> (for this run)</source>
-        <translation type="unfinished"></translation>
+        <translation> (para esta sesión)</translation>
     </message>
 </context>
 <context>
@@ -1559,19 +2064,19 @@ Replace it all the same?</source>
     </message>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador</translation>
     </message>
     <message>
         <source>The finder chart of the chosen object</source>
-        <translation type="unfinished"></translation>
+        <translation>La carta de localización del objeto elegido</translation>
     </message>
     <message>
         <source>%1 occurs twice; taken as the first, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocurre dos veces; se toma la primera, %2</translation>
     </message>
     <message>
         <source>%1 does not exist (the clocks skip %2 min); taken as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe (los relojes se adelantan %2 min); se toma como %3</translation>
     </message>
 </context>
 <context>
@@ -1912,163 +2417,163 @@ Replace it all the same?</source>
     <name>skywin::frmFinder</name>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador</translation>
     </message>
     <message>
         <source>Never aim a telescope at the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca apunte un telescopio al Sol</translation>
     </message>
     <message>
         <source>Nothing called “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada llamado «%1»</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished">Guardar como PDF</translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished">Archivos PDF (*.pdf)</translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished">No se pudo escribir %1: %2</translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a:</translation>
     </message>
     <message>
         <source>M13, NGC 869, Vega, Jupiter ...</source>
-        <translation type="unfinished"></translation>
+        <translation>M13, NGC 869, Vega, Júpiter...</translation>
     </message>
     <message>
         <source>A planet, a deep-sky object (M13, NGC 869, Caldwell 14, a common name) or a star (a name, a Bayer letter, a HIP number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un planeta, un objeto de cielo profundo (M13, NGC 869, Caldwell 14, un nombre común) o una estrella (un nombre, una letra de Bayer, un número HIP)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Wheel or + and - zoom; drag or the arrow keys move the chart; Home centres the target</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda o + y - cambian el zoom; arrastrar o las flechas mueven la carta; Inicio centra el objeto</translation>
     </message>
     <message>
         <source>Star-hop route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de estrella en estrella</translation>
     </message>
     <message>
         <source>Zoom in (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar (+)</translation>
     </message>
     <message>
         <source>Zoom out (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar (-)</translation>
     </message>
     <message>
         <source>Centre the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar el objeto</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimir</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>mag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mag. %1</translation>
     </message>
     <message>
         <source>altitude %1°, azimuth %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>altura %1°, acimut %2°</translation>
     </message>
     <message>
         <source>Stars to magnitude %1: the telescope reaches %2 under this sky, the finder %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrellas hasta la magnitud %1: el telescopio alcanza %2 bajo este cielo; el buscador, %3.</translation>
     </message>
     <message>
         <source>The target is below the horizon.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto está bajo el horizonte.</translation>
     </message>
     <message>
         <source>Orange: the red-dot sight&apos;s rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja: los anillos del buscador de punto rojo.</translation>
     </message>
     <message>
         <source>Orange: the finder&apos;s field (%1°).</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja: el campo del buscador (%1°).</translation>
     </message>
     <message>
         <source>Blue: the field of each eyepiece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul: el campo de cada ocular.</translation>
     </message>
     <message>
         <source>The directions are the naked eye&apos;s, the zenith up; the chart shows the sky turned as the telescope shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las direcciones son las que se ven a simple vista, con el cénit arriba; la carta muestra el cielo girado como lo muestra el telescopio.</translation>
     </message>
     <message>
         <source>Finder chart: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta de localización: %1</translation>
     </message>
     <message>
         <source>stars to magnitude %1; field %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>estrellas hasta la magnitud %1; campo %2°</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>upper right</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba a la derecha</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>la derecha</translation>
     </message>
     <message>
         <source>lower right</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo a la derecha</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message>
         <source>lower left</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo a la izquierda</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>la izquierda</translation>
     </message>
     <message>
         <source>upper left</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba a la izquierda</translation>
     </message>
     <message>
         <source>a star of mag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una estrella de magnitud %1</translation>
     </message>
     <message>
         <source>%1 (mag %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mag. %2)</translation>
     </message>
     <message>
         <source>%1. Start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Empiece en %2</translation>
     </message>
     <message>
         <source>%1. From %2 move %3° %4, to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Desde %2, muévase %3° hacia %4 hasta %5</translation>
     </message>
     <message>
         <source>%1. From %2 move %3° toward the %4, to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Desde %2, muévase %3° hacia %4 hasta %5</translation>
     </message>
 </context>
 <context>
@@ -2544,11 +3049,11 @@ Luna: %10, %11, iluminada al %12%, edad %13 días. Horas oscuras (sin Sol ni Lun
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>The finder chart of the chosen target at its best time (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>La carta de localización del objeto elegido en su mejor momento (Ctrl+F)</translation>
     </message>
 </context>
 <context>

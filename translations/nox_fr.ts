@@ -86,36 +86,184 @@
 <context>
     <name>DeepSkyName</name>
     <message>
+        <source>30 Dor Cluster</source>
+        <translation>Amas de 30 Doradus</translation>
+    </message>
+    <message>
+        <source>47 Tuc Cluster</source>
+        <translation>47 Tuc Cluster</translation>
+    </message>
+    <message>
+        <source>47 Tucanae</source>
+        <translation>47 Tucanae</translation>
+    </message>
+    <message>
+        <source>Alnilam</source>
+        <translation>Alnilam</translation>
+    </message>
+    <message>
+        <source>Amas de l&apos;Ecu de Sobieski</source>
+        <translation>Amas de l&apos;Écu de Sobieski</translation>
+    </message>
+    <message>
         <source>Andromeda</source>
         <translation>Galaxie d&apos;Andromède</translation>
+    </message>
+    <message>
+        <source>Andromeda Galaxy</source>
+        <translation>Galaxie d&apos;Andromède</translation>
+    </message>
+    <message>
+        <source>Antennae Galaxies</source>
+        <translation>Galaxies des Antennes</translation>
+    </message>
+    <message>
+        <source>Barbell Nebula</source>
+        <translation>Nébuleuse du Petit Haltère</translation>
+    </message>
+    <message>
+        <source>Barnard&apos;s Galaxy</source>
+        <translation>Galaxie de Barnard</translation>
+    </message>
+    <message>
+        <source>Barnard&apos;s Merope Nebula</source>
+        <translation>Nébuleuse de Mérope de Barnard</translation>
+    </message>
+    <message>
+        <source>Bear Claw Nebula</source>
+        <translation>Bear Claw Nebula</translation>
+    </message>
+    <message>
+        <source>Beehive</source>
+        <translation>Amas de la Ruche</translation>
+    </message>
+    <message>
+        <source>Black Eye Galaxy</source>
+        <translation>Galaxie de l&apos;Œil noir</translation>
     </message>
     <message>
         <source>Blackeye Galaxy</source>
         <translation>Galaxie de l&apos;Œil noir</translation>
     </message>
     <message>
+        <source>Blinking Planetary</source>
+        <translation>Planétaire clignotante</translation>
+    </message>
+    <message>
+        <source>Blue Flash Nebula</source>
+        <translation>Blue Flash Nebula</translation>
+    </message>
+    <message>
         <source>Bode&apos;s Galaxy</source>
         <translation>Galaxie de Bode</translation>
+    </message>
+    <message>
+        <source>Bow-Tie nebula</source>
+        <translation>Nébuleuse du Nœud papillon</translation>
+    </message>
+    <message>
+        <source>Box Nebula</source>
+        <translation>Box Nebula</translation>
+    </message>
+    <message>
+        <source>Browning</source>
+        <translation>Browning</translation>
+    </message>
+    <message>
+        <source>Bubble Nebula</source>
+        <translation>Nébuleuse de la Bulle</translation>
+    </message>
+    <message>
+        <source>Bug Nebula</source>
+        <translation>Nébuleuse du Papillon</translation>
     </message>
     <message>
         <source>Butterfly Cluster</source>
         <translation>Amas du Papillon</translation>
     </message>
     <message>
+        <source>California Nebula</source>
+        <translation>Nébuleuse de la Californie</translation>
+    </message>
+    <message>
+        <source>Carina Nebula</source>
+        <translation>Nébuleuse de la Carène</translation>
+    </message>
+    <message>
+        <source>Caroline&apos;s Cluster</source>
+        <translation>Amas de Caroline</translation>
+    </message>
+    <message>
         <source>Cat&apos;s Eye Galaxy</source>
         <translation>Galaxie de l&apos;Œil de chat</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s Eye Nebula</source>
+        <translation>Nébuleuse de l&apos;Œil de chat</translation>
+    </message>
+    <message>
+        <source>Centaurus A</source>
+        <translation>Centaurus A</translation>
     </message>
     <message>
         <source>Cetus A</source>
         <translation>Cetus A</translation>
     </message>
     <message>
+        <source>Checkmark Nebula</source>
+        <translation>Nébuleuse Oméga</translation>
+    </message>
+    <message>
+        <source>chi Persei Cluster</source>
+        <translation>χ Persei</translation>
+    </message>
+    <message>
+        <source>Christmas Tree Cluster</source>
+        <translation>Amas de l&apos;Arbre de Noël</translation>
+    </message>
+    <message>
         <source>Cigar Galaxy</source>
         <translation>Galaxie du Cigare</translation>
     </message>
     <message>
+        <source>Coalsack Cluster</source>
+        <translation>Amas du Sac à charbon</translation>
+    </message>
+    <message>
+        <source>Cocoon Galaxy</source>
+        <translation>Cocoon Galaxy</translation>
+    </message>
+    <message>
+        <source>Cocoon Nebula</source>
+        <translation>Nébuleuse du Cocon</translation>
+    </message>
+    <message>
+        <source>Coddington&apos;s Nebula</source>
+        <translation>Nébuleuse de Coddington</translation>
+    </message>
+    <message>
+        <source>Coma Pinwheel</source>
+        <translation>Coma Pinwheel</translation>
+    </message>
+    <message>
+        <source>Copeland&apos;s Blue Snowball</source>
+        <translation>Boule de neige bleue</translation>
+    </message>
+    <message>
         <source>Crab Nebula</source>
         <translation>Nébuleuse du Crabe</translation>
+    </message>
+    <message>
+        <source>Crescent Nebula</source>
+        <translation>Nébuleuse du Croissant</translation>
+    </message>
+    <message>
+        <source>Double Cluster</source>
+        <translation>Double amas de Persée</translation>
+    </message>
+    <message>
+        <source>Double Double</source>
+        <translation>Double double</translation>
     </message>
     <message>
         <source>Dumbbell Nebula</source>
@@ -126,24 +274,236 @@
         <translation>Nébuleuse de l&apos;Aigle</translation>
     </message>
     <message>
+        <source>Eastern Veil Nebula</source>
+        <translation>Grande Dentelle du Cygne</translation>
+    </message>
+    <message>
+        <source>Eight-Burst Nebula</source>
+        <translation>Nébuleuse de l&apos;Anneau austral</translation>
+    </message>
+    <message>
+        <source>Eskimo Nebula</source>
+        <translation>Nébuleuse de l&apos;Esquimau</translation>
+    </message>
+    <message>
+        <source>Fireworks Galaxy</source>
+        <translation>Galaxie du Feu d&apos;artifice</translation>
+    </message>
+    <message>
+        <source>Flame Nebula</source>
+        <translation>Nébuleuse de la Flamme</translation>
+    </message>
+    <message>
+        <source>Flaming Star Nebula</source>
+        <translation>Nébuleuse de l&apos;Étoile flamboyante</translation>
+    </message>
+    <message>
+        <source>Fornax A</source>
+        <translation>Fornax A</translation>
+    </message>
+    <message>
+        <source>Fornax B</source>
+        <translation>Fornax B</translation>
+    </message>
+    <message>
+        <source>Fornax Dwarf Cluster 3</source>
+        <translation>Fornax Dwarf Cluster 3</translation>
+    </message>
+    <message>
+        <source>Foxhead Cluster</source>
+        <translation>Foxhead Cluster</translation>
+    </message>
+    <message>
+        <source>gam Cyg</source>
+        <translation>γ Cyg</translation>
+    </message>
+    <message>
+        <source>Gem A</source>
+        <translation>Gem A</translation>
+    </message>
+    <message>
+        <source>Ghost of Jupiter</source>
+        <translation>Fantôme de Jupiter</translation>
+    </message>
+    <message>
+        <source>Great Bird Cluster</source>
+        <translation>Great Bird Cluster</translation>
+    </message>
+    <message>
         <source>Great Hercules Cluster</source>
         <translation>Grand amas d&apos;Hercule</translation>
+    </message>
+    <message>
+        <source>Great Orion Nebula</source>
+        <translation>Grande nébuleuse d&apos;Orion</translation>
+    </message>
+    <message>
+        <source>h Persei Cluster</source>
+        <translation>h Persei</translation>
+    </message>
+    <message>
+        <source>Helix Galaxy</source>
+        <translation>Helix Galaxy</translation>
+    </message>
+    <message>
+        <source>Helix Nebula</source>
+        <translation>Nébuleuse de l&apos;Hélice</translation>
+    </message>
+    <message>
+        <source>Hercules Globular Cluster</source>
+        <translation>Grand amas d&apos;Hercule</translation>
+    </message>
+    <message>
+        <source>Herschel&apos;s Jewel Box</source>
+        <translation>Boîte à bijoux</translation>
+    </message>
+    <message>
+        <source>Hind&apos;s Nebula</source>
+        <translation>Nébuleuse variable de Hind</translation>
+    </message>
+    <message>
+        <source>Hubble&apos;s Nebula</source>
+        <translation>Nébuleuse variable de Hubble</translation>
+    </message>
+    <message>
+        <source>Iris Nebula</source>
+        <translation>Nébuleuse de l&apos;Iris</translation>
+    </message>
+    <message>
+        <source>Jewel Box</source>
+        <translation>Boîte à bijoux</translation>
+    </message>
+    <message>
+        <source>Jupiter&apos;s Ghost Nebula</source>
+        <translation>Fantôme de Jupiter</translation>
     </message>
     <message>
         <source>Lagoon Nebula</source>
         <translation>Nébuleuse de la Lagune</translation>
     </message>
     <message>
+        <source>lam Cen Nebula</source>
+        <translation>Nébuleuse de λ Centauri</translation>
+    </message>
+    <message>
+        <source>Large Magellanic Cloud</source>
+        <translation>Grand Nuage de Magellan</translation>
+    </message>
+    <message>
+        <source>Little Gem</source>
+        <translation>Little Gem</translation>
+    </message>
+    <message>
+        <source>Little Gem Nebula</source>
+        <translation>Little Gem Nebula</translation>
+    </message>
+    <message>
+        <source>Little Ghost Nebula</source>
+        <translation>Nébuleuse du Petit Fantôme</translation>
+    </message>
+    <message>
+        <source>Lower Sword</source>
+        <translation>Lower Sword</translation>
+    </message>
+    <message>
+        <source>Maia Nebula</source>
+        <translation>Nébuleuse de Maïa</translation>
+    </message>
+    <message>
+        <source>Mairan&apos;s Nebula</source>
+        <translation>Nébuleuse de Mairan</translation>
+    </message>
+    <message>
+        <source>Medusa Galaxy Merger</source>
+        <translation>Galaxie de la Méduse</translation>
+    </message>
+    <message>
+        <source>Merope Nebula</source>
+        <translation>Nébuleuse de Mérope</translation>
+    </message>
+    <message>
+        <source>Mice Galaxy</source>
+        <translation>Galaxies des Souris</translation>
+    </message>
+    <message>
         <source>Milky Way patch</source>
         <translation>Nuage de la Voie lactée</translation>
+    </message>
+    <message>
+        <source>Miniature Spiral</source>
+        <translation>Miniature Spiral</translation>
+    </message>
+    <message>
+        <source>Monkey Head Nebula</source>
+        <translation>Nébuleuse de la Tête de singe</translation>
+    </message>
+    <message>
+        <source>Needle Galaxy</source>
+        <translation>Galaxie de l&apos;Aiguille</translation>
+    </message>
+    <message>
+        <source>North America Nebula</source>
+        <translation>Nébuleuse de l&apos;Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>Northern Jewel Box</source>
+        <translation>Northern Jewel Box</translation>
+    </message>
+    <message>
+        <source>o Velorum Cluster</source>
+        <translation>Amas d&apos;o Velorum</translation>
+    </message>
+    <message>
+        <source>Omega Centauri</source>
+        <translation>Omega Centauri</translation>
     </message>
     <message>
         <source>Omega Nebula</source>
         <translation>Nébuleuse Oméga</translation>
     </message>
     <message>
+        <source>omi Per Cloud</source>
+        <translation>Nuage d&apos;ο Persei</translation>
+    </message>
+    <message>
+        <source>omi Vel Cluster</source>
+        <translation>Amas d&apos;o Velorum</translation>
+    </message>
+    <message>
         <source>Orion Nebula</source>
         <translation>Nébuleuse d&apos;Orion</translation>
+    </message>
+    <message>
+        <source>Outer Limits Galaxy</source>
+        <translation>Outer Limits Galaxy</translation>
+    </message>
+    <message>
+        <source>Owl Cluster</source>
+        <translation>Amas du Hibou</translation>
+    </message>
+    <message>
+        <source>Owl Nebula</source>
+        <translation>Nébuleuse du Hibou</translation>
+    </message>
+    <message>
+        <source>Pearl Cluster</source>
+        <translation>Amas de la Perle</translation>
+    </message>
+    <message>
+        <source>Pelican Nebula</source>
+        <translation>Nébuleuse du Pélican</translation>
+    </message>
+    <message>
+        <source>Pencil Nebula</source>
+        <translation>Nébuleuse du Crayon</translation>
+    </message>
+    <message>
+        <source>Perseus A</source>
+        <translation>Perseus A</translation>
+    </message>
+    <message>
+        <source>Phantom Streak Nebula</source>
+        <translation>Phantom Streak Nebula</translation>
     </message>
     <message>
         <source>Pinwheel</source>
@@ -162,23 +522,135 @@
         <translation>Amas de Ptolémée</translation>
     </message>
     <message>
+        <source>Red Spider Nebula</source>
+        <translation>Nébuleuse de l&apos;Araignée rouge</translation>
+    </message>
+    <message>
+        <source>rho Oph Nebula</source>
+        <translation>Nébuleuse de ρ Ophiuchi</translation>
+    </message>
+    <message>
+        <source>Rim Nebula</source>
+        <translation>Rim Nebula</translation>
+    </message>
+    <message>
         <source>Ring Nebula</source>
         <translation>Nébuleuse de l&apos;Anneau</translation>
+    </message>
+    <message>
+        <source>Rosette A</source>
+        <translation>Rosette A</translation>
+    </message>
+    <message>
+        <source>Rosette B</source>
+        <translation>Rosette B</translation>
+    </message>
+    <message>
+        <source>Rosette Cluster</source>
+        <translation>Amas de la Rosette</translation>
+    </message>
+    <message>
+        <source>Rosette Nebula</source>
+        <translation>Nébuleuse de la Rosette</translation>
+    </message>
+    <message>
+        <source>S Nor Cluster</source>
+        <translation>Amas de S Normae</translation>
+    </message>
+    <message>
+        <source>Saturn Nebula</source>
+        <translation>Nébuleuse Saturne</translation>
+    </message>
+    <message>
+        <source>Schmidt&apos;s Nova Cygni</source>
+        <translation>Schmidt&apos;s Nova Cygni</translation>
+    </message>
+    <message>
+        <source>Sculptor Filament</source>
+        <translation>Galaxie du Sculpteur</translation>
+    </message>
+    <message>
+        <source>Sculptor Galaxy</source>
+        <translation>Galaxie du Sculpteur</translation>
+    </message>
+    <message>
+        <source>Small Magellanic Cloud</source>
+        <translation>Petit Nuage de Magellan</translation>
+    </message>
+    <message>
+        <source>Small Sgr Star Cloud</source>
+        <translation>Petit nuage du Sagittaire</translation>
     </message>
     <message>
         <source>Sombrero</source>
         <translation>Galaxie du Sombrero</translation>
     </message>
     <message>
+        <source>Sombrero Galaxy</source>
+        <translation>Galaxie du Sombrero</translation>
+    </message>
+    <message>
+        <source>Southern Beehive</source>
+        <translation>Ruche du Sud</translation>
+    </message>
+    <message>
         <source>Southern Pinwheel</source>
         <translation>Galaxie du Moulinet austral</translation>
+    </message>
+    <message>
+        <source>Southern Pinwheel Galaxy</source>
+        <translation>Galaxie du Moulinet austral</translation>
+    </message>
+    <message>
+        <source>Southern Pleiades</source>
+        <translation>Pléiades du Sud</translation>
+    </message>
+    <message>
+        <source>Spindle Galaxy</source>
+        <translation>Galaxie du Fuseau</translation>
     </message>
     <message>
         <source>Sunflower Galaxy</source>
         <translation>Galaxie du Tournesol</translation>
     </message>
     <message>
+        <source>Tarantula Nebula</source>
+        <translation>Nébuleuse de la Tarentule</translation>
+    </message>
+    <message>
+        <source>Tau Canis Majoris Cluster</source>
+        <translation>Amas de τ Canis Majoris</translation>
+    </message>
+    <message>
+        <source>tet Car Cluster</source>
+        <translation>Pléiades du Sud</translation>
+    </message>
+    <message>
+        <source>the Guitar</source>
+        <translation>the Guitar</translation>
+    </message>
+    <message>
+        <source>the Running Man Nebula</source>
+        <translation>Nébuleuse de l&apos;Homme qui court</translation>
+    </message>
+    <message>
+        <source>the War and Peace Nebula</source>
+        <translation>Nébuleuse Guerre et Paix</translation>
+    </message>
+    <message>
+        <source>the Witch Head Nebula</source>
+        <translation>Nébuleuse de la Tête de sorcière</translation>
+    </message>
+    <message>
+        <source>Toby Jug Nebula</source>
+        <translation>Toby Jug Nebula</translation>
+    </message>
+    <message>
         <source>Triangulum</source>
+        <translation>Galaxie du Triangle</translation>
+    </message>
+    <message>
+        <source>Triangulum Galaxy</source>
         <translation>Galaxie du Triangle</translation>
     </message>
     <message>
@@ -186,16 +658,48 @@
         <translation>Nébuleuse Trifide</translation>
     </message>
     <message>
+        <source>Umbrella Galaxy</source>
+        <translation>Umbrella Galaxy</translation>
+    </message>
+    <message>
+        <source>Upper Sword</source>
+        <translation>Upper Sword</translation>
+    </message>
+    <message>
+        <source>Veil Nebula</source>
+        <translation>Dentelles du Cygne</translation>
+    </message>
+    <message>
         <source>Virgo A</source>
         <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Virgo Galaxy</source>
+        <translation>Virgo A</translation>
+    </message>
+    <message>
+        <source>Whale Galaxy</source>
+        <translation>Galaxie de la Baleine</translation>
     </message>
     <message>
         <source>Whirlpool</source>
         <translation>Galaxie du Tourbillon</translation>
     </message>
     <message>
+        <source>Whirlpool Galaxy</source>
+        <translation>Galaxie du Tourbillon</translation>
+    </message>
+    <message>
         <source>Wild Duck Cluster</source>
         <translation>Amas du Canard sauvage</translation>
+    </message>
+    <message>
+        <source>Winnecke 4</source>
+        <translation>Winnecke 4</translation>
+    </message>
+    <message>
+        <source>Wishing Well Cluster</source>
+        <translation>Amas du Puits aux souhaits</translation>
     </message>
 </context>
 <context>
@@ -876,28 +1380,29 @@
     <name>gui</name>
     <message>
         <source>it is not a regular file (a device, a FIFO or a socket); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire (un périphérique, un FIFO ou un socket) ; il a été laissé tel quel</translation>
     </message>
     <message>
         <source>it is a folder; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier ; il a été laissé tel quel</translation>
     </message>
     <message>
         <source>it is a symbolic link; nothing is written through it and it is not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique ; rien n&apos;est écrit à travers lui et il n&apos;est pas remplacé</translation>
     </message>
     <message>
         <source>it is read-only; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>il est en lecture seule ; il a été laissé tel quel</translation>
     </message>
     <message>
         <source>%1 is read-only.<byte value="xd"/>
 Replace it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule.<byte value="xd"/>
+Le remplacer quand même ?</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished">%1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -969,47 +1474,47 @@ Replace it all the same?</source>
     <name>gui::SettingsNote</name>
     <message>
         <source>1 telescope</source>
-        <translation type="unfinished"></translation>
+        <translation>1 instrument</translation>
     </message>
     <message>
         <source>%1 telescopes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instruments</translation>
     </message>
     <message>
         <source>1 eyepiece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 oculaire</translation>
     </message>
     <message>
         <source>%1 eyepieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oculaires</translation>
     </message>
     <message>
         <source>1 Barlow lens or reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Barlow ou réducteur</translation>
     </message>
     <message>
         <source>%1 Barlow lenses or reducers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Barlows ou réducteurs</translation>
     </message>
     <message>
         <source>the city</source>
-        <translation type="unfinished"></translation>
+        <translation>la ville</translation>
     </message>
     <message>
         <source>the daylight-saving choice</source>
-        <translation type="unfinished"></translation>
+        <translation>le choix de l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>night mode</source>
-        <translation type="unfinished"></translation>
+        <translation>le mode nuit</translation>
     </message>
     <message>
         <source>the optical path</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin optique</translation>
     </message>
     <message>
         <source>the field&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ dessiné</translation>
     </message>
 </context>
 <context>
@@ -1204,31 +1709,31 @@ Replace it all the same?</source>
     </message>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Monture</translation>
     </message>
     <message>
         <source>Alt-azimuth (zenith up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimutale (zénith en haut)</translation>
     </message>
     <message>
         <source>Equatorial (pole up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Équatoriale (pôle en haut)</translation>
     </message>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercheur</translation>
     </message>
     <message>
         <source>Optical finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercheur optique</translation>
     </message>
     <message>
         <source>Red-dot sight</source>
-        <translation type="unfinished"></translation>
+        <translation>Viseur point rouge</translation>
     </message>
     <message>
         <source> (for this run)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pour cette session)</translation>
     </message>
 </context>
 <context>
@@ -1559,19 +2064,19 @@ Replace it all the same?</source>
     </message>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercheur</translation>
     </message>
     <message>
         <source>The finder chart of the chosen object</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte de repérage de l&apos;objet choisi</translation>
     </message>
     <message>
         <source>%1 occurs twice; taken as the first, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 survient deux fois ; la première est retenue, %2</translation>
     </message>
     <message>
         <source>%1 does not exist (the clocks skip %2 min); taken as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas (les horloges avancent de %2 min) ; retenu : %3</translation>
     </message>
 </context>
 <context>
@@ -1912,163 +2417,163 @@ Replace it all the same?</source>
     <name>skywin::frmFinder</name>
     <message>
         <source>Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercheur</translation>
     </message>
     <message>
         <source>Never aim a telescope at the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pointez jamais un instrument vers le Soleil</translation>
     </message>
     <message>
         <source>Nothing called “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet nommé « %1 »</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished">Enregistrer en PDF</translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished">Fichiers PDF (*.pdf)</translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished">%1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet :</translation>
     </message>
     <message>
         <source>M13, NGC 869, Vega, Jupiter ...</source>
-        <translation type="unfinished"></translation>
+        <translation>M13, NGC 869, Véga, Jupiter...</translation>
     </message>
     <message>
         <source>A planet, a deep-sky object (M13, NGC 869, Caldwell 14, a common name) or a star (a name, a Bayer letter, a HIP number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Une planète, un objet du ciel profond (M13, NGC 869, Caldwell 14, un nom usuel) ou une étoile (un nom, une lettre de Bayer, un numéro HIP)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Wheel or + and - zoom; drag or the arrow keys move the chart; Home centres the target</source>
-        <translation type="unfinished"></translation>
+        <translation>La molette ou + et - zooment ; glisser ou les flèches déplacent la carte ; Début centre la cible</translation>
     </message>
     <message>
         <source>Star-hop route</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheminement d&apos;étoile en étoile</translation>
     </message>
     <message>
         <source>Zoom in (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant (+)</translation>
     </message>
     <message>
         <source>Zoom out (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière (-)</translation>
     </message>
     <message>
         <source>Centre the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer la cible</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimer</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>mag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mag. %1</translation>
     </message>
     <message>
         <source>altitude %1°, azimuth %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>hauteur %1°, azimut %2°</translation>
     </message>
     <message>
         <source>Stars to magnitude %1: the telescope reaches %2 under this sky, the finder %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoiles jusqu&apos;à la magnitude %1 : l&apos;instrument atteint %2 sous ce ciel, le chercheur %3.</translation>
     </message>
     <message>
         <source>The target is below the horizon.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible est sous l&apos;horizon.</translation>
     </message>
     <message>
         <source>Orange: the red-dot sight&apos;s rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange : les cercles du viseur point rouge.</translation>
     </message>
     <message>
         <source>Orange: the finder&apos;s field (%1°).</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange : le champ du chercheur (%1°).</translation>
     </message>
     <message>
         <source>Blue: the field of each eyepiece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu : le champ de chaque oculaire.</translation>
     </message>
     <message>
         <source>The directions are the naked eye&apos;s, the zenith up; the chart shows the sky turned as the telescope shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les directions sont celles de l&apos;œil nu, le zénith en haut ; la carte montre le ciel tourné comme le montre l&apos;instrument.</translation>
     </message>
     <message>
         <source>Finder chart: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de repérage : %1</translation>
     </message>
     <message>
         <source>stars to magnitude %1; field %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>étoiles jusqu&apos;à la magnitude %1 ; champ %2°</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>le haut</translation>
     </message>
     <message>
         <source>upper right</source>
-        <translation type="unfinished"></translation>
+        <translation>le haut à droite</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>la droite</translation>
     </message>
     <message>
         <source>lower right</source>
-        <translation type="unfinished"></translation>
+        <translation>le bas à droite</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>le bas</translation>
     </message>
     <message>
         <source>lower left</source>
-        <translation type="unfinished"></translation>
+        <translation>le bas à gauche</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>la gauche</translation>
     </message>
     <message>
         <source>upper left</source>
-        <translation type="unfinished"></translation>
+        <translation>le haut à gauche</translation>
     </message>
     <message>
         <source>a star of mag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une étoile de magnitude %1</translation>
     </message>
     <message>
         <source>%1 (mag %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mag. %2)</translation>
     </message>
     <message>
         <source>%1. Start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Point de départ : %2</translation>
     </message>
     <message>
         <source>%1. From %2 move %3° %4, to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Depuis %2, déplacez-vous de %3° vers %4 jusqu&apos;à %5</translation>
     </message>
     <message>
         <source>%1. From %2 move %3° toward the %4, to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Depuis %2, déplacez-vous de %3° vers %4 jusqu&apos;à %5</translation>
     </message>
 </context>
 <context>
@@ -2544,11 +3049,11 @@ Lune : %10, %11, éclairée à %12 %, âge %13 jours. Heures noires (ni Soleil n
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérer</translation>
     </message>
     <message>
         <source>The finder chart of the chosen target at its best time (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte de repérage de la cible choisie à son meilleur moment (Ctrl+F)</translation>
     </message>
 </context>
 <context>

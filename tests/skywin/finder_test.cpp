@@ -1,12 +1,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "astro/angles.h"
 #include "astro/observer.h"
 #include "gui/drawsurface.h"
+#include "gui/language.h"
 #include "skywin/frmfinder.h"
 #include "tests/skywin/skyfixture.h"
 
@@ -58,6 +60,28 @@ TEST(Finder, FindsTargetsByTheirNamesAndKeepsTheLastOnANameOfNothing) {
     w.txtTarget->setText(QStringLiteral("Nothing at all"));
     emit w.txtTarget->returnPressed();
     EXPECT_TRUE(w.findChild<QLabel*>("labTarget")->text().contains("Nothing called"));
+}
+
+// The target's common name in the window's language: the catalogue's first
+// name ("Herschel's Jewel Box", "Great Orion Nebula", "Pleiades") as
+// astronomers of that language say it.
+TEST(Finder, NamesTheTargetInTheWindowsLanguage) {
+    Place sky(11.58, 48.14, 1, noxtest::Serial(2024, 9, 14, 21, 30));  // Munich
+    struct Case {
+        const char *code, *typed, *title;
+    };
+    for (auto [code, typed, title] : {Case{"de", "NGC 4755", "NGC 4755 Schmuckkästchen"},
+                                      Case{"fr", "M42", "M42 Grande nébuleuse d'Orion"}, Case{"es", "M45", "M45 Pléyades"}}) {
+        QTranslator language;
+        ASSERT_TRUE(language.load(gui::TranslationFile(QString::fromLatin1(code))));
+        QCoreApplication::installTranslator(&language);
+        frmFinder w(sky.session);
+        EXPECT_TRUE(w.ShowTarget(QString::fromUtf8(typed))) << typed;
+        const QString shown = w.findChild<QLabel*>("labTarget")->text();
+        QCoreApplication::removeTranslator(&language);
+        EXPECT_EQ(w.target().title, QString::fromUtf8(title)) << code;
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(title) + QStringLiteral("  "))) << shown.toStdString();
+    }
 }
 
 // The limit of the stars follows the sky: in daylight the telescope reaches
