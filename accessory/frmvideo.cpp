@@ -18,6 +18,7 @@
 #include "accessory/capture.h"
 #include "accessory/capturemodule.h"
 #include "astro/angles.h"
+#include "gui/keyboard.h"
 #include "gui/place.h"
 #include "gui/clicklabel.h"
 #include "gui/message.h"
@@ -365,6 +366,7 @@ void frmVideo::SnapFrame() {
         // The pictures folder, else the home folder (not the program's).
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         dialog.setDirectory(!pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
+        const gui::FocusAfterDialog back(this);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().first();
     }

@@ -191,4 +191,17 @@ void SetTabReachable(QWidget* w, bool reachable) {
     }
 }
 
+FocusAfterDialog::FocusAfterDialog(QWidget* owner) {
+    QWidget* f = QApplication::focusWidget();
+    control_ = f && owner && f->window() == owner->window() ? f : owner;
+}
+
+FocusAfterDialog::~FocusAfterDialog() {
+    if (!control_ || !control_->isVisible()) return;
+    control_->setProperty(kKeyboardFocus, true);
+    control_->window()->activateWindow();
+    if (control_->hasFocus()) control_->clearFocus();
+    control_->setFocus(Qt::ShortcutFocusReason);
+}
+
 }  // namespace gui

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 
 class QWidget;
@@ -35,6 +36,20 @@ void ShowKeyboardFocus();
 // The colour that marks the keyboard's place on `w`: the highlight colour by
 // day, white at night (which the night effect makes its brightest red).
 QColor FocusColour(const QWidget* w);
+
+// Held while a dialog is open: when it closes, the control that had the focus
+// (else `owner`) gets it back, with the keyboard's outline, so the user sees
+// where they are whether the dialog was opened by mouse or by keyboard.
+class FocusAfterDialog {
+public:
+    explicit FocusAfterDialog(QWidget* owner);
+    ~FocusAfterDialog();
+    FocusAfterDialog(const FocusAfterDialog&) = delete;
+    FocusAfterDialog& operator=(const FocusAfterDialog&) = delete;
+
+private:
+    QPointer<QWidget> control_;
+};
 
 // Takes a control out of the tab chain (`reachable` false) and back, keeping
 // the focus policy it had.

@@ -1,3 +1,4 @@
+#include "gui/keyboard.h"
 #include "gui/message.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ void show(QWidget* parent, const QString& title, const QString& text, MessageKin
         handler()(title, text, kind);
     } else {
         std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, title, text, kind);
+        const FocusAfterDialog back(parent);
         box->exec();
     }
     open().remove(cause);

@@ -1,3 +1,4 @@
+#include "gui/keyboard.h"
 #include "gui/savefile.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ bool confirm(QWidget* parent, const QString& text) {
     if (MessagesToStandardError()) return false;  // nobody to answer
     QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
+    const FocusAfterDialog back(parent);
     return box.exec() == QMessageBox::Yes;
 }
 

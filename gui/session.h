@@ -63,6 +63,9 @@ public:
     // The city's zone rules on "Auto" (none for a fixed choice): the clock
     // the windows show a planned night's times on. Set by the main window.
     std::shared_ptr<const astro::ZoneRules> zoneRules;
+    // Opens (or raises) a registered window by name, as the main window does;
+    // empty without a main window. Set by the main window.
+    std::function<void(const QString& name)> openWindow;
     // Gives the state the daylight saving of a local instant when it follows
     // the city's zone, for windows that compute other days than the one shown.
     void FollowZoneDst(double localSerial);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "gui/keyboard.h"
@@ -59,6 +60,14 @@ ToolWindow::ToolWindow(Session& session, QWidget* parent) : QWidget(parent, Qt::
     setWindowTitle(kProgramTitle);
     refreshTimer_ = new QTimer(this);
     connect(refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });
+    // Ctrl+T: Tonight from every tool window; a modal one gives way to it.
+    auto* tonight = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(tonight, &QShortcut::activated, this, [this] {
+        const std::function<void(const QString&)> open = session_.openWindow;
+        if (!open || objectName() == QLatin1String(kTonightWindow)) return;
+        if (isModal()) close();
+        open(QString::fromLatin1(kTonightWindow));
+    });
 }
 
 astro::State& ToolWindow::st() { return session_.st; }

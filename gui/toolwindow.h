@@ -16,6 +16,9 @@ namespace gui {
 
 class Session;
 
+// The window Ctrl+T opens from every window.
+inline constexpr char kTonightWindow[] = "frmTonight";
+
 // The program's palette (light text on a dark blue-grey, set once for the
 // whole application) and 11-pixel font.
 void ApplyProgramLook(QWidget* w);

@@ -30,6 +30,7 @@
 #include "gui/pictures.h"
 #include "gui/place.h"
 #include "gui/session.h"
+#include "gui/toolwindow.h"
 #include "gui/skyview.h"
 #include "gui/names.h"
 #include "gui/texts.h"
@@ -228,12 +229,14 @@ void frmMain::buildFieldControls() {
         const double days = k.days;
         connect(s, &QShortcut::activated, this, [this, days] { StepTime(days); });
     }
-    // Tonight from every window of the program, raised when it is open.
+    // Tonight, raised when it is open; every tool window has the same key
+    // through the session.
+    const QString tonightName = QString::fromLatin1(gui::kTonightWindow);
+    session_.openWindow = [this](const QString& name) {
+        if (session_.windows().contains(name)) OpenWindow(name);
+    };
     auto* tonight = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
-    tonight->setContext(Qt::ApplicationShortcut);
-    connect(tonight, &QShortcut::activated, this, [this] {
-        if (session_.windows().contains(QStringLiteral("frmTonight"))) OpenWindow(QStringLiteral("frmTonight"));
-    });
+    connect(tonight, &QShortcut::activated, this, [this, tonightName] { session_.openWindow(tonightName); });
     auto* now = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), this);
     connect(now, &QShortcut::activated, this, &frmMain::StepToNow);
     cmdRealTime->setToolTip(tr("Switch between the present and the picked date; Ctrl+Home returns to the present"));

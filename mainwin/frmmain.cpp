@@ -133,7 +133,10 @@ frmMain::frmMain(gui::Session& session, QWidget* parent)
 
 astro::NumberMarks frmMain::marks() const { return session_.texts().marks(); }
 
-frmMain::~frmMain() { session_.zoneDst = nullptr; }
+frmMain::~frmMain() {
+    session_.zoneDst = nullptr;
+    session_.openWindow = nullptr;
+}
 
 // ---------------------------------------------------------------- layout
 
@@ -1017,11 +1020,13 @@ QString frmMain::ephemerisText(int row, const QString& field) {
         text = ToQString(o.designation) + QStringLiteral(" ") + gui::Name(o.name) + kCrLf;
         text += tr("RA: ") + ToQString(astro::FormatRA(st_.RA * kDeg)) + tr("  Dec: ") +
                 ToQString(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
-        text += tr("Distance: ") + plain(o.distance) + tr(" ly") + tr("  Size: ") +
+        // A target found in the catalogues has no distance: none is shown.
+        const bool known = o.distance > 0;
+        text += (known ? tr("Distance: ") + plain(o.distance) + tr(" ly") + tr("  Size: ") : tr("  Size: ").trimmed() + u' ') +
                 plain(o.size) + QStringLiteral("'") + kCrLf;
         text += tr("Magnitude: ") + plain(o.magnitude);
         const double ly = std::nearbyint(o.distance * FovDeg / kDeg * 100) / 100;  // halves to even
-        cmdNOX->setText(field + plain(ly) + tr(" ly"));
+        cmdNOX->setText(known ? field + plain(ly) + tr(" ly") : field.endsWith(QStringLiteral(" = ")) ? field.chopped(3) : field);
     } else {
         text = tr("RA: ") + ToQString(astro::FormatRAShort(st_.RA * kDeg, marks())) +
                tr("  Dec: ") + ToQString(astro::FormatDecShort(st_.Dec * kDeg)) + kCrLf;

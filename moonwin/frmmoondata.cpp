@@ -28,6 +28,7 @@
 #include "astro/time.h"
 #include "gui/clicklabel.h"
 #include "gui/drawsurface.h"
+#include "gui/keyboard.h"
 #include "gui/names.h"
 #include "gui/message.h"
 #include "gui/savefile.h"
@@ -120,6 +121,7 @@ void frmMoonData::buildUi() {
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] {
         if (st().MoonSimMode) return;
+        const gui::FocusAfterDialog back(this);
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) PrintCalendar(printer);
@@ -369,6 +371,7 @@ void frmMoonData::printMenu(const QPoint& at) {
     QAction* print = menu.addAction(tr("Print calendar..."));
     QAction* pdf = menu.addAction(tr("Save calendar as PDF..."));
     QAction* chosen = menu.exec(picM->mapToGlobal(at));
+    const gui::FocusAfterDialog back(this);
     if (chosen == print) {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);

@@ -25,6 +25,7 @@
 #include "astro/tonight.h"
 #include "astro/transforms.h"
 #include "gui/drawsurface.h"
+#include "gui/keyboard.h"
 #include "gui/message.h"
 #include "gui/place.h"
 #include "gui/savefile.h"
@@ -89,12 +90,14 @@ frmFinder::frmFinder(gui::Session& session, QWidget* parent) : gui::ToolWindow(s
     });
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
+        const gui::FocusAfterDialog back(this);
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) PrintChart(printer);
     });
     connect(cmdPDF, &QPushButton::clicked, this, [this] {
         const QString name = QStringLiteral("finder-%1.pdf").arg(target_.name.isEmpty() ? QStringLiteral("chart")
                                                                                           : target_.name);
+        const gui::FocusAfterDialog back(this);
         const QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"), name, tr("PDF files (*.pdf)"));
         if (path.isEmpty()) return;
         QString why;

@@ -12,10 +12,12 @@
 #include <QDirIterator>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -388,6 +390,40 @@ TEST(Keyboard, FocusReachedByKeyboardShowsAtNight) {
         EXPECT_GE(c.red(), 150) << arm.x() << "," << arm.y();
         EXPECT_LE(std::max(c.green(), c.blue()), noxtest::kNightThreshold) << arm.x() << "," << arm.y();
     }
+}
+
+TEST(Keyboard, AfterADialogTheFocusIsBackWithItsOutline) {
+    FullFolder folder;
+    Program p(folder.path());
+    p.w.setFitToScreen(false);
+    ASSERT_TRUE(p.start());
+    p.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+    QWidget* target = p.w.cmdRealTime;
+    const QRect r = gui::PlaceInWindow(target, &p.w);
+    const QColor ring = gui::FocusColour(target);
+    auto ringShare = [&] {
+        const QImage img = p.w.grab().toImage().copy(r);
+        int on = 0, all = 0;
+        for (int x = 0; x < img.width(); ++x, ++all) on += img.pixelColor(x, 0) == ring;
+        for (int y = 0; y < img.height(); ++y, all += 2)
+            on += (img.pixelColor(0, y) == ring) + (img.pixelColor(img.width() - 1, y) == ring);
+        return double(on) / all;
+    };
+    // Clicked: the button has the focus without the outline; a dialog opens
+    // and closes (by Escape, as a keyboard user does): the focus is back on
+    // the button and outlined.
+    target->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return target->hasFocus(); }));
+    EXPECT_LT(ringShare(), 0.5);
+    {
+        const gui::FocusAfterDialog back(&p.w);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("nox"), QStringLiteral("Saved"), QMessageBox::Ok, &p.w);
+        QTimer::singleShot(100, &box, [&box] { QTest::keyClick(&box, Qt::Key_Escape); });
+        box.exec();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return target->hasFocus(); })) << Name(QApplication::focusWidget()).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ringShare() > 0.95; })) << ringShare();
 }
 
 TEST(Keyboard, ThePointerWorksTheChartsAsTheMouseDoes) {

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -12,6 +14,7 @@
 
 #include "gui/windowregistry.h"
 #include "mainwin/frmmain.h"
+#include "skywin/frmfinder.h"
 #include "skywin/frmtonight.h"
 #include "skywin/register.h"
 #include "tests/common/windowfixture.h"
@@ -28,7 +31,7 @@ struct Program {
     void init() {
         session.systemZoneId = "Europe/Rome";
         skywin::RegisterWindows(session.windows());
-        folder.copyFromProgram(QStringLiteral("noxdata.dat"));
+        for (const char* file : {"noxdata.dat", "stars.dat", "deepsky.txt"}) folder.copyFromProgram(QString::fromLatin1(file));
     }
 };
 
@@ -116,3 +119,78 @@ TEST(TonightFromMain, DoubleClickShowsTheTargetAtItsBestTime) {
     EXPECT_FALSE(p.w.DeepSkyMode);
     t->close();
 }
+
+TEST(TonightFromMain, ACatalogueTargetShowsNoUnknownDistance) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Program p;
+    ASSERT_TRUE(p.w.Load());
+    p.session.start.city = QStringLiteral("Rome, Italy");
+    p.session.start.dst = 1;
+    QString error;
+    ASSERT_TRUE(p.w.ApplyStartOptions(&error)) << error.toStdString();
+    p.w.show();
+    p.w.OpenWindow(QStringLiteral("frmTonight"));
+    frmTonight* t = OpenTonight();
+    ASSERT_NE(t, nullptr);
+    // Vega is on no list of the main window: it takes the catalogue row,
+    // with its magnitude and without a distance the catalogue does not give.
+    DoubleClick(*t, QStringLiteral("Vega"));
+    EXPECT_TRUE(p.w.DeepSkyMode);
+    EXPECT_TRUE(p.w.cmbDeepSky->currentText().startsWith(QStringLiteral("Vega")));
+    const QString ephemeris = p.w.LabEphem->text();
+    EXPECT_FALSE(ephemeris.contains(QStringLiteral("Distance"))) << ephemeris.toStdString();
+    EXPECT_TRUE(ephemeris.contains(QStringLiteral("Magnitude: 0"))) << ephemeris.toStdString();
+    EXPECT_FALSE(p.w.cmdNOX->text().contains(QStringLiteral(" ly"))) << p.w.cmdNOX->text().toStdString();
+    EXPECT_TRUE(p.w.cmdNOX->text().startsWith(QStringLiteral("Field: "))) << p.w.cmdNOX->text().toStdString();
+    // An object of the window's own list keeps its distance.
+    DoubleClick(*t, QStringLiteral("Albireo"));
+    EXPECT_EQ(p.w.cmbDeepSky->currentIndex(), 0);
+    EXPECT_TRUE(p.w.LabEphem->text().contains(QStringLiteral("Distance: "))) << p.w.LabEphem->text().toStdString();
+    EXPECT_TRUE(p.w.cmdNOX->text().endsWith(QStringLiteral(" ly")));
+    t->close();
+}
+
+TEST(TonightFromMain, CtrlTOpensTonightFromEveryWindowAndCtrlFTheFinder) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Program p;
+    ASSERT_TRUE(p.w.Load());
+    p.w.show();
+    p.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+    // From the main window.
+    QTest::keyClick(&p.w, Qt::Key_T, Qt::ControlModifier);
+    frmTonight* t = OpenTonight();
+    ASSERT_NE(t, nullptr);
+    t->close();
+    QApplication::processEvents();
+    ASSERT_EQ(OpenTonight(), nullptr);
+    // From a tool window, which gives way to it.
+    p.w.OpenWindow(QStringLiteral("frmChart"));
+    QPointer<QWidget> chart;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmChart") && w->isVisible()) chart = w;
+    ASSERT_NE(chart, nullptr);
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    QTest::keyClick(chart, Qt::Key_T, Qt::ControlModifier);
+    t = OpenTonight();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chart || !chart->isVisible(); }));
+    // Ctrl+F in Tonight: the finder chart of the chosen row's target.
+    const auto rows = t->tblTargets->findItems(QStringLiteral("Saturn"), Qt::MatchExactly);
+    ASSERT_FALSE(rows.isEmpty());
+    t->tblTargets->setCurrentItem(rows.front());
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+    QTest::keyClick(t, Qt::Key_F, Qt::ControlModifier);
+    skywin::frmFinder* finder = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<skywin::frmFinder*>(w); f && f->isVisible()) finder = f;
+        return finder != nullptr;
+    }));
+    EXPECT_EQ(finder->target().name, QStringLiteral("Saturn"));
+    finder->close();
+    t->close();
+}
+
