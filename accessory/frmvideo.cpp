@@ -26,6 +26,7 @@
 #include "gui/pictures.h"
 #include "gui/session.h"
 #include "gui/settings.h"
+#include "gui/settingsnote.h"
 
 namespace accessory {
 
@@ -99,7 +100,7 @@ void frmVideo::buildUi() {
     cmbCam = gui::Place<QComboBox>(this, "cmbCam", {8, 512, 170, 24});
     gui::ReadableList(cmbCam);
     hscFL = gui::Place<QScrollBar>(this, "hscFL", {190, 514, 320, 20}, Qt::Horizontal);
-    hscFL->setRange(300, 2000);
+    hscFL->setRange(gui::kWebcamFocalMin, gui::kWebcamFocalMax);
     hscFL->setPageStep(10);
     labFL = gui::Place<QLabel>(this, "labFL", {522, 512, 110, 24});
 

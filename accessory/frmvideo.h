@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <functional>
+#include <iterator>
 
+#include "gui/settingsnote.h"
 #include "gui/toolwindow.h"
 
 class QAction;
@@ -34,6 +36,7 @@ inline constexpr CameraPreset kCameraPresets[] = {
     {"Meade DSI", 4.9, 3.7},
     {"Philips ToUCam", 3.6, 2.7},
 };
+static_assert(std::size(kCameraPresets) == gui::kWebcamModels, "the settings note checks [Webcam] Model against this list");
 
 // Field of view in arc minutes of a sensor side (millimetres) at a focal
 // length (millimetres): the whole side over the focal length.

@@ -52,6 +52,9 @@ QString SettingsNote(const Settings& ini, int cities) {
              Entry{"Display", "Night", 0, 1, QT_TRANSLATE_NOOP("gui::SettingsNote", "night mode")},
              Entry{"Equipment", "Path", 0, 2, QT_TRANSLATE_NOOP("gui::SettingsNote", "the optical path")},
              Entry{"Equipment", "View", 0, 1, QT_TRANSLATE_NOOP("gui::SettingsNote", "the field's view")},
+             Entry{"Webcam", "Model", 0, kWebcamModels - 1, QT_TRANSLATE_NOOP("gui::SettingsNote", "the webcam")},
+             Entry{"Webcam", "Focal", kWebcamFocalMin, kWebcamFocalMax,
+                   QT_TRANSLATE_NOOP("gui::SettingsNote", "the webcam's focal length")},
          }) {
         const QString section = QLatin1String(e.section), key = QLatin1String(e.key);
         if (ini.contains(section, key) && !numberIn(ini, section, key, e.min, e.max) &&

@@ -101,6 +101,9 @@ TEST(SettingsNote, NamesEachUnusableEntryOnceAndTheFileKeepsThem) {
              Case{"[Equipment]\r\nBarlows=1\r\nBarlow1=0;none\r\n",
                   "1 Barlow lens or reducer in nox.ini could not be read and is not used"},
              Case{"[Location]\r\nCity=99\r\n", "the city in nox.ini could not be read and is not used"},
+             Case{"[Webcam]\r\nModel=3\r\nFocal=300\r\n", ""},
+             Case{"[Webcam]\r\nModel=4\r\nFocal=2001\r\n",
+                  "the webcam and the webcam's focal length in nox.ini could not be read and are not used"},
              Case{"[Location]\r\nCity=4\r\nDST=7\r\n[Equipment]\r\nTelescopes=1\r\nTelescope1=70;\r\n",
                   "1 telescope, the city and the daylight-saving choice in nox.ini could not be read and are not "
                   "used"},
