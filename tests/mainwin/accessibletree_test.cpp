@@ -20,8 +20,17 @@ struct Phantom {
     QString path, text;
 };
 
+// The web page's accessible objects come from Chromium inside Qt WebEngine,
+// built without run-time type information: the sanitizer's vptr check cannot
+// read their type and stops at the first call.
+#if defined(__clang__)
+#define NOX_NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define NOX_NO_VPTR_CHECK
+#endif
+
 // The widget behind a node, or the nearest one above it (drawn texts).
-QWidget* WidgetOf(QAccessibleInterface* a) {
+NOX_NO_VPTR_CHECK QWidget* WidgetOf(QAccessibleInterface* a) {
     for (QAccessibleInterface* i = a; i; i = i->parent())
         if (auto* w = qobject_cast<QWidget*>(i->object())) return w;
     return nullptr;
@@ -45,7 +54,7 @@ bool OnScreen(QWidget* w) {
     return true;
 }
 
-void Walk(QAccessibleInterface* a, const QString& path, QList<Phantom>& out, int depth = 0) {
+NOX_NO_VPTR_CHECK void Walk(QAccessibleInterface* a, const QString& path, QList<Phantom>& out, int depth = 0) {
     if (!a || depth > 40) return;
     const QString name = a->text(QAccessible::Name).trimmed();
     if (!name.isEmpty() && !a->state().invisible && !OnScreen(WidgetOf(a))) out.append({path, name});
