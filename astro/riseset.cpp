@@ -138,6 +138,9 @@ std::string MoonRiseSet(State& s, std::int16_t which) {
 
 double MoonTransitHours(State& s) {
     const double day0 = std::floor(s.CurDate);
+    State::TransitMemo& memo = s.MoonTransitMemo;
+    if (memo.day == day0 && memo.lon == s.ObsLon && memo.zone == s.TimeZone && memo.dayOffset == s.DayOffset)
+        return memo.hours;
     // Newton steps on the hour angle from noon: the first lands within minutes
     // (the Moon's hour-angle rate varies by about 1%), the next within seconds.
     double t = day0 + 0.5;
@@ -148,7 +151,8 @@ double MoonTransitHours(State& s) {
         t += dt;
         if (std::fabs(dt) < kTransitTolerance) break;
     }
-    return Rev24(24 * (t - day0));
+    memo = {day0, s.ObsLon, s.TimeZone, double(s.DayOffset), Rev24(24 * (t - day0))};
+    return memo.hours;
 }
 
 }  // namespace astro

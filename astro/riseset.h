@@ -46,7 +46,9 @@ std::string MoonRiseSet(State& s, std::int16_t which);
 // The Moon's meridian transit on the date of CurDate (+ DayOffset): the instant
 // its hour angle passes 0 nearest local noon, found by Newton steps to half a
 // second, in hours of local clock time 0..24; on a date the Moon does not
-// cross the meridian, the transit nearest to it. Leaves the state at its last trial instant.
+// cross the meridian, the transit nearest to it. The result is kept in the
+// state's MoonTransitMemo for the next call of the same day and place, which
+// returns at once; a search leaves the state at its last trial instant.
 double MoonTransitHours(State& s);
 
 // Midpoint of a rise and a set in clock hours, not reduced; when the rise

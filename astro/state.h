@@ -43,6 +43,8 @@ struct LunarLabel {
     std::string name;  // empty: unused row
     int x = 0;         // top-left corner of the name on the Moon map, pixels
     int y = 0;
+    double lat = 0;    // selenographic latitude of the feature, degrees north
+    double lon = 0;    // selenographic longitude, degrees east (Mare Crisium side)
 };
 
 inline constexpr int kStarGridCols = 362;  // whole degrees of RA, 0..361
@@ -99,6 +101,11 @@ struct State {
     double SunRise = 0, SunSet = 0, SunTransit = 0;
     double MoonRise = 0, MoonSet = 0;  // not reduced to 0..24
     double MoonTransit = 0;
+    // The last Moon transit search (MoonTransitHours): its date, longitude,
+    // zone and day offset, and its result; one search serves a whole day.
+    struct TransitMemo {
+        double day = -1, lon = 0, zone = 0, dayOffset = 0, hours = 0;
+    } MoonTransitMemo;
     double CivilDawn = 0, CivilDusk = 0;
     double NauticalDawn = 0, NauticalDusk = 0;
     double AstroDawn = 0, AstroDusk = 0;

@@ -206,6 +206,14 @@ TEST(MoonRiseSet, TransitIsTheMeridianCrossing) {
     EXPECT_NEAR(s.MoonTransit, 22 + 20 / 60.0, 2 / 60.0);
     State again = Observer(48.1372, 11.5755, 1, 1, DateSerial(2024, 9, 14));
     EXPECT_NEAR(MoonTransitHours(again), s.MoonTransit, 1e-6);
+    // A search kept for the day serves its place only: 15 degrees west on the
+    // same clock the Moon crosses about an hour later (60 min of hour angle
+    // at 347.8 degrees a day: 62 min), the next day about 50 min later.
+    s.ObsLon -= 15 / kDegPerRad;
+    EXPECT_NEAR(MoonTransitHours(s) - again.MoonTransitMemo.hours, 62 / 60.0, 2 / 60.0);
+    s.ObsLon += 15 / kDegPerRad;
+    s.CurDate += 1;
+    EXPECT_NEAR(MoonTransitHours(s) - again.MoonTransitMemo.hours, 50 / 60.0, 8 / 60.0);
 }
 
 TEST(MoonRiseSet, CircumpolarMoonHasNoEvent) {
