@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,8 @@ struct State {
     // The last Moon transit search (MoonTransitHours): its date, longitude,
     // zone and day offset, and its result; one search serves a whole day.
     struct TransitMemo {
-        double day = -1, lon = 0, zone = 0, dayOffset = 0, hours = 0;
+        double day = std::numeric_limits<double>::quiet_NaN();  // none yet: never equal
+        double lon = 0, zone = 0, dayOffset = 0, hours = 0;
     } MoonTransitMemo;
     double CivilDawn = 0, CivilDusk = 0;
     double NauticalDawn = 0, NauticalDusk = 0;
