@@ -123,6 +123,23 @@ struct Interval {
     double from = 0, to = 0;
 };
 
+// The nights when the terminator crosses the near side and a small telescope
+// shows craters in relief: whole days of the Moon's age 3 to 10 (waxing, the
+// Moon in the evening sky) and 17 to 24 (waning, the morning sky), the age
+// taken at midnight of the night (00:00 after the evening's date).
+inline constexpr double kCraterWaxingFrom = 3, kCraterWaxingTo = 11;   // days of age, [from, to)
+inline constexpr double kCraterWaningFrom = 17, kCraterWaningTo = 25;  // days of age, [from, to)
+inline constexpr int kCraterSearchNights = 31;                         // more than a lunation
+struct CraterNights {
+    bool tonight = false;            // this night lies in a run
+    int day = 0;                     // whole days of the Moon's age at this night's midnight
+    bool waxing = true;              // the run (this night's, else the next): evenings, else mornings
+    double first = NAN, last = NAN;  // evening dates (serials, 00:00) of the run's first and last night
+};
+// Whether a Moon of this age (days) shows craters along the terminator, and
+// in which half of the lunation.
+bool InCraterWindow(double age, bool* waxing = nullptr);
+
 struct Night {
     double date = 0;            // serial of the evening's date, 00:00
     double start = 0, end = 0;  // local noon to the next noon
@@ -141,6 +158,7 @@ struct Night {
     double moonFraction = 0;               // illuminated, 0..1, at the darkest time
     double moonAge = 0;                    // days, at the darkest time
     std::string moonPhase;
+    CraterNights craters;             // this run of crater nights, or the next
     std::vector<Interval> darkHours;  // Sun below -18 degrees and the Moon below the horizon
     double darkHoursTotal = 0;        // hours
     double limitingMagnitude = 0;     // of the telescope under a dark sky
@@ -208,5 +226,14 @@ struct PhaseEvent {
 };
 std::vector<PhaseEvent> MoonPhasesBetween(const State& place, double from, double to);
 const char* QuarterName(int quarter);
+
+// The run of crater nights that holds the night of `date`, else the next one
+// within kCraterSearchNights.
+CraterNights CraterNightsFrom(const State& place, double date);
+// One line about it: "Tonight is good for craters along the terminator (day
+// 6)", "Best evenings for craters: 2024-09-06 to 2024-09-13" or "Best
+// mornings for craters: ..." (the dates of the mornings, the day after each
+// night's evening).
+std::string CraterText(const CraterNights& c);
 
 }  // namespace astro

@@ -128,11 +128,16 @@ void JsonSunEvents(JsonWriter& w, const astro::Night& n) {
     JsonTime(w, n, "SunRise", n.SunRise);
 }
 
-void JsonNight(JsonWriter& w, const astro::Night& n) {
-    const astro::CivilTime d = astro::FromSerial(n.date);
+// "2024-09-06" for a date serial.
+std::string IsoDate(double serial) {
+    const astro::CivilTime d = astro::FromSerial(serial);
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
-    w.string("Date", date);
+    return date;
+}
+
+void JsonNight(JsonWriter& w, const astro::Night& n) {
+    w.string("Date", IsoDate(n.date));
     w.string("Sky", astro::NightSkyText(n.sky));
     w.string("Darkness", astro::DarknessText(n));
     w.beginObject("Twilights");
@@ -146,6 +151,14 @@ void JsonNight(JsonWriter& w, const astro::Night& n) {
     w.number("Fraction", Round(n.moonFraction, 3));
     w.number("Age", Round(n.moonAge, 2));
     w.string("Phase", n.moonPhase);
+    w.endObject();
+    w.beginObject("Craters");
+    w.boolean("Tonight", n.craters.tonight);
+    w.number("Day", n.craters.day);
+    w.boolean("Waxing", n.craters.waxing);
+    w.string("First", std::isnan(n.craters.first) ? std::string() : IsoDate(n.craters.first));
+    w.string("Last", std::isnan(n.craters.last) ? std::string() : IsoDate(n.craters.last));
+    w.string("Text", astro::CraterText(n.craters));
     w.endObject();
     w.beginArray("DarkHours");
     for (const astro::Interval& iv : n.darkHours) {
@@ -241,6 +254,7 @@ std::string Table(const std::vector<astro::Night>& nights, const astro::PlanPlac
         std::snprintf(buf, sizeof buf, "Moon: %s, %s, %.0f%% lit, age %.1f days\n", moonEvents.c_str(),
                       n.moonPhase.c_str(), n.moonFraction * 100, n.moonAge);
         out += buf;
+        if (const std::string craters = astro::CraterText(n.craters); !craters.empty()) out += craters + "\n";
         std::string dark;
         for (const astro::Interval& iv : n.darkHours) dark += (dark.empty() ? "" : ", ") + t(iv.from) + "-" + t(iv.to);
         std::snprintf(buf, sizeof buf, "Dark hours (no Sun, no Moon): %.1f h%s%s\n\n", n.darkHoursTotal,

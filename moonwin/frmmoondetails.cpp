@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 #include <cmath>
+#include <string>
 
 #include "astro/angles.h"
 #include "astro/format.h"
@@ -13,6 +15,7 @@
 #include "astro/phases.h"
 #include "astro/riseset.h"
 #include "astro/sun.h"
+#include "astro/terminator.h"
 #include "astro/time.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
@@ -36,7 +39,7 @@ const QString kSemPicture = QStringLiteral("images/moon/sem.png");
 frmMoonDetails::frmMoonDetails(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, parent) {
     setObjectName(QStringLiteral("frmMoonDetails"));
     buildUi();
-    setOuterSize(500, 350);
+    setOuterSize(500, 366);
     picMeter->Scale(0, kApogeeKm, 100, kPerigeeKm, QSize(105, 68));
     setRefreshInterval(2000, "TimerTide");
     TimerTide_Timer();
@@ -90,6 +93,9 @@ void frmMoonDetails::buildUi() {
     labRS = gui::Place<QLabel>(this, "labRS", {192, 295, 178, 47});
     labRS->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    labTerminator = gui::Place<QLabel>(this, "labTerminator", {11, 344, 480, 16});
+    labTerminator->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     cmdNewFull = gui::Place<QPushButton>(this, "cmdNewFull", {431, 297, 60, 25}, tr("New/Full"));
     connect(cmdNewFull, &QPushButton::clicked, this, &frmMoonDetails::cmdNewFull_Click);
 }
@@ -117,6 +123,15 @@ void frmMoonDetails::TimerTide_Timer() {
     else
         labNext->setText(tr("Next New Moon in ") + t.num(NextNewDays, 1, 2) + days + kCrLf + tr("Next Full Moon in ") +
                          t.num(NextFullDays, 1, 1) + days);
+
+    // Before the day strip, which moves the state to its searches' instants.
+    QStringList names;
+    for (const std::string& n : astro::NearTerminator(s, astro::SelenographicSun(s))) names << ToQString(n);
+    const QString near = names.isEmpty() ? tr("Near the terminator: no named feature")
+                                         : tr("Near the terminator: %1").arg(names.join(QStringLiteral(", ")));
+    // A long list is cut to the line; the tip holds it whole.
+    labTerminator->setText(labTerminator->fontMetrics().elidedText(near, Qt::ElideRight, labTerminator->width()));
+    labTerminator->setToolTip(near);
 
     drawDayStrip();
 }

@@ -1,7 +1,7 @@
 // Moon details: the phase and elongation, the distance between apogee and
 // perigee, a Sun-Earth-Moon diagram with the observer's place, a 24-hour strip
 // of day, night and Moon time, rise and set, the next phases and a list of
-// New and Full Moons.
+// New and Full Moons, and the named features near the terminator.
 #pragma once
 
 #include "gui/toolwindow.h"
@@ -40,7 +40,7 @@ private:
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr;
     gui::DrawSurface *picMoon = nullptr, *picMeter = nullptr, *picDAY = nullptr, *picSEM = nullptr;
     QLabel* Image1 = nullptr;
-    QLabel *labNext = nullptr, *labRS = nullptr;
+    QLabel *labNext = nullptr, *labRS = nullptr, *labTerminator = nullptr;
     QPushButton* cmdNewFull = nullptr;
 
     float NextFullDays = 0, NextNewDays = 0;

@@ -2,7 +2,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <cmath>
+
+#include "astro/moon.h"
+#include "astro/sun.h"
+#include "astro/time.h"
 
 #include "astro/optics.h"
 #include "gui/drawsurface.h"
@@ -19,6 +25,9 @@ namespace {
 
 constexpr double kSide = 500;  // pixels of the photograph
 const QColor kArrow(255, 200, 0);
+const QColor kNightShade(0, 0, 0, 165);  // over the night side: the names stay readable
+const QColor kTerminatorLine(255, 170, 40);
+const QColor kFeatureInShade(235, 235, 235), kCraterInShade(255, 140, 140);  // names over the night side by day
 
 }  // namespace
 
@@ -43,6 +52,8 @@ frmMoonMap::frmMoonMap(gui::Session& s, QWidget* parent) : gui::ToolWindow(s, pa
     connect(chkAsSeen, &QCheckBox::clicked, this, &frmMoonMap::chkAsSeen_Click);
 
     setOuterSize(500, 555);
+    // The terminator moves half a degree an hour: a minute's step is plenty.
+    setRefreshInterval(60000, "TimerTerminator");
     ShowNames = false;
     drawMap();
     Picture1_Click();
@@ -63,9 +74,50 @@ astro::ViewFlips frmMoonMap::flips() {
     return astro::AsSeenFlips(drawn, session().equipment.path, st().ViewRotation != 0);
 }
 
+QImage frmMoonMap::litPhoto() const {
+    QImage img = photo_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (img.width() != int(kSide) || img.height() != int(kSide)) return img;
+    const astro::MoonMapLight light(sun_);
+    QImage shade(img.size(), QImage::Format_ARGB32_Premultiplied);
+    shade.fill(Qt::transparent);
+    const QRgb dark = qPremultiply(kNightShade.rgba());
+    for (int y = 0; y < shade.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shade.scanLine(y));
+        for (int x = 0; x < shade.width(); ++x) {
+            double sinAlt = 0;
+            if (light.sinAltitude(x + 0.5, y + 0.5, sinAlt) && sinAlt < 0) line[x] = dark;
+        }
+    }
+    QPainter p(&img);
+    p.drawImage(0, 0, shade);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kTerminatorLine, 1.5));
+    for (const auto& arc : light.terminator()) {
+        QPainterPath path;
+        for (std::size_t i = 0; i < arc.size(); ++i) {
+            const QPointF q(arc[i].x, arc[i].y);
+            if (i == 0)
+                path.moveTo(q);
+            else
+                path.lineTo(q);
+        }
+        p.drawPath(path);
+    }
+    p.end();
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+void frmMoonMap::refresh() { drawMap(); }
+
 void frmMoonMap::drawMap() {
+    astro::State& s = st();
+    astro::CalcJD(s, Instant());
+    astro::SunPosition(s);
+    astro::MoonPosition(s);
+    sun_ = astro::SelenographicSun(s);
     const astro::ViewFlips f = flips();
-    Picture1->SetPicture(f.any() ? photo_.mirrored(f.horizontal, f.vertical) : photo_);
+    const QImage lit = litPhoto();
+    Picture1->SetPicture(f.any() ? lit.mirrored(f.horizontal, f.vertical) : lit);
     written_.clear();
     Picture1->Cls();
     if (ShowNames) WriteNames();
@@ -86,21 +138,25 @@ void frmMoonMap::WriteNames() {
     const bool night = gui::IsNightMode(this);
     Picture1->SetTextOutline(night ? QColor(Qt::black) : QColor());
     // A name mirrored with the picture keeps covering its feature: its box
-    // moves to the mirrored place, the text stays upright.
+    // moves to the mirrored place, the text stays upright. By day a name over
+    // the darkened night side is written light.
     const astro::ViewFlips f = flips();
-    auto write = [this, f](const auto& table, int rows, QColor colour) {
-        Picture1->SetForeColor(colour);
+    const astro::MoonMapLight light(sun_);
+    auto write = [&](const auto& table, int rows, QColor colour, QColor inShade) {
         for (int i = 0; i < rows; ++i) {
             const QString name = gui::ToQString(table[i].name);
-            double x = table[i].x, y = table[i].y;
-            if (f.horizontal) x = kSide - x - std::round(Picture1->TextWidth(name));
-            if (f.vertical) y = kSide - y - std::round(Picture1->TextHeight(name));
+            const double w = std::round(Picture1->TextWidth(name)), h = std::round(Picture1->TextHeight(name));
+            double x = table[i].x, y = table[i].y, sinAlt = 1;
+            const bool shaded = light.sinAltitude(x + w / 2, y + h / 2, sinAlt) && sinAlt < 0;
+            if (f.horizontal) x = kSide - x - w;
+            if (f.vertical) y = kSide - y - h;
+            Picture1->SetForeColor(shaded && !night ? inShade : colour);
             Picture1->Print(x, y, name);
             written_ << name;
         }
     };
-    write(st().LunarFeature, 15, night ? QColor(Qt::white) : QColor(Qt::black));
-    write(st().LunarCrater, 8, night ? QColor(255, 200, 200) : QColor(255, 0, 0));
+    write(st().LunarFeature, 15, night ? QColor(Qt::white) : QColor(Qt::black), kFeatureInShade);
+    write(st().LunarCrater, 8, night ? QColor(255, 200, 200) : QColor(255, 0, 0), kCraterInShade);
     if (chkAsSeen->isChecked()) gui::DrawViewArrows(*Picture1, 50, 50, 32, f.seen, kArrow);
 }
 

@@ -38,6 +38,15 @@ if(TARGET noxsky AND COMMAND noxsky_test)
     "\"match:\n[* ]*NGC 5139 Omega Centauri \"" "\"match:\n[* ]*NGC 4755 Jewel Box \"" "\"nomatch:Double Cluster\"")
   noxsky_test(tonight_double_cluster_london "tonight --city \"London, United Kingdom\" --date 2024-10-20" CHECKS
     "\"match:\n[* ]*C14 Double Cluster \"" "\"nomatch:Omega Centauri\"")
+  # Crater nights of the lunation after the New Moon of 2024-09-03 01:56 UT:
+  # the Moon's age at Munich's midnight (astronomy-engine 2.1.19) is 4.30 days
+  # on the 7th, 3.41 on the 6th, 11.14 on the 14th, 14.54 on the 17th; the
+  # waning run holds the nights of the 20th (18.01) to the 26th (24.22).
+  noxsky_test(tonight_craters_json "tonight --city \"Munich, Germany\" --date 2024-09-07 --json" CHECKS
+    Craters.Tonight==ON Craters.Day=4~0 Craters.Waxing==ON Craters.First==2024-09-06 Craters.Last==2024-09-13
+    "\"Craters.Text==Tonight is good for craters along the terminator (day 4)\"")
+  noxsky_test(tonight_craters_table "tonight --city \"Munich, Germany\" --date 2024-09-17" CHECKS
+    "\"match:age 14[.][0-9] days\nBest mornings for craters: 2024-09-21 to 2024-09-27\n\"")
   # Tromso's polar night: the Moon, up at noon, sets first and rises later.
   noxsky_test(tonight_polar_moon_order "tonight --lat 69.65 --lon 18.96 --zone 1 --dst 0 --date 2024-12-21" CHECKS
     "\"match:Moon: sets 12:[0-9][0-9], rises 2[0-9]:[0-9][0-9], \"")

@@ -71,6 +71,21 @@ TEST_F(MoonDetailsTest, TextsForAnEveningNearFullMoon) {
     EXPECT_EQ(timer->interval(), 2000);
 }
 
+// Munich, 2024-09-12 21:00 CEST, two days after First Quarter: the Sun's
+// colongitude 26.05 (IAU rotation model of the Moon with astronomy-engine
+// 2.1.19) puts the morning terminator at 26.05 W. Within 12 degrees east of
+// it: Mare Imbrium (15.6 W), Mare Nubium (16.6 W) and Copernicus (20.1 W);
+// Kepler (38.0 W) is still in the night, Tycho (11.2 W) 15 degrees in.
+TEST_F(MoonDetailsTest, NamesTheFeaturesNearTheTerminator) {
+    open(11.5755, 48.1374, 1, 1, noxtest::Serial(2024, 9, 12, 21));
+    EXPECT_EQ(Find<QLabel>(*window, "labTerminator")->text(),
+              "Near the terminator: Mare Imbrium, Mare Nubium, Copernicus");
+    // Full Moon's terminator lies on the limb, past every named feature.
+    session->st.CurDate = noxtest::Serial(2024, 9, 18, 4, 34);
+    window->TimerTide_Timer();
+    EXPECT_EQ(Find<QLabel>(*window, "labTerminator")->text(), "Near the terminator: no named feature");
+}
+
 TEST_F(MoonDetailsTest, RefreshesEveryTwoSecondsInRealTimeWhileShown) {
     open(-0.1278, 51.5074, 0, 1, noxtest::Serial(2024, 6, 21, 21));
     window->hide();

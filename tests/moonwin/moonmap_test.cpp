@@ -35,6 +35,7 @@ TEST(MoonMap, NamesShownAndToggledByAClick) {
     photo.fill(QColor(128, 128, 128));
     folder.writePicture("images/moon/moonmap.png", photo);
     noxtest::PinnedSession session(folder.path(), noxtest::Serial(2024, 6, 21, 21));
+    session.st.CurDate = noxtest::Serial(2024, 6, 21, 21);  // the evening before Full Moon: every name in sunlight
     moonwin::frmMoonMap window(session);
     window.show();
     EXPECT_EQ(Find<QLabel>(window, "Label1")->text(), "Map of the Moon");
@@ -83,6 +84,7 @@ TEST(MoonMap, NamesKeepTheirContrastAtNight) {
     noxtest::FixtureFolder folder;
     if (!folder.copyFromProgram(QStringLiteral("images/moon/moonmap.png"))) GTEST_SKIP() << "no Moon photograph built";
     noxtest::PinnedSession session(folder.path(), noxtest::Serial(2024, 6, 21, 21));
+    session.st.CurDate = noxtest::Serial(2024, 6, 21, 21);
     moonwin::frmMoonMap window(session);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -144,6 +146,7 @@ TEST(MoonMap, AsSeenPutsMareCrisiumWhereTheOpticsShowIt) {
         for (int x = sea.left(); x <= sea.right(); ++x) photo.setPixelColor(x, y, QColor(0, 0, 255));
     folder.writePicture("images/moon/moonmap.png", photo);
     noxtest::PinnedSession session(folder.path(), noxtest::Serial(2024, 6, 21, 21));
+    session.st.CurDate = noxtest::Serial(2024, 6, 21, 21);  // the evening before Full Moon: the sea in sunlight
 
     // The name as the usual map writes it, upright at (385, 180).
     QImage usual;
@@ -208,6 +211,74 @@ TEST(MoonMap, AsSeenPutsMareCrisiumWhereTheOpticsShowIt) {
     QFile ini(folder.filePath("nox.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("MoonMapView=1"));
+}
+
+// The night side darkened at the shown instant, east and west told apart.
+// Munich, 2024-09-10 21:30 CEST (waxing, two hours after First Quarter's
+// eve): the Sun's colongitude is 1.91 (IAU rotation model of the Moon with
+// astronomy-engine 2.1.19), the morning terminator at 1.9 W, so the night
+// lies left of x = 263.9 + 222.3 sin(-1.9 - 6.75) = 230 on the picture's
+// equator (its framing: docs/pictures.md). 2024-09-25 06:00 CEST (waning,
+// colongitude 176.74): the evening terminator at 3.3 E, night on the right.
+TEST(MoonMap, NightSideDarkenedOnTheSideThePhaseLeavesDark) {
+    noxtest::FixtureFolder folder;
+    QImage photo(500, 500, QImage::Format_RGB32);
+    photo.fill(QColor(128, 128, 128));
+    folder.writePicture("images/moon/moonmap.png", photo);
+    noxtest::PinnedSession session(folder.path(), noxtest::Serial(2030, 1, 1));
+    astro::SetObserver(session.st, 11.5755, 48.1374, 1, 1);
+    session.st.RealTime = false;
+    const QPoint west(150, 250), east(380, 250);
+    auto grey = [](const QImage& img, QPoint p) { return img.pixelColor(p).red(); };
+    struct Case {
+        double shown;
+        bool asSeen;        // the refractor's straight view: turned by 180 degrees
+        bool nightOnRight;  // where the picture shows the night
+    };
+    for (const Case& c : {Case{noxtest::Serial(2024, 9, 10, 21, 30), false, false},
+                          Case{noxtest::Serial(2024, 9, 25, 6, 0), false, true},
+                          Case{noxtest::Serial(2024, 9, 10, 21, 30), true, true}}) {
+        SCOPED_TRACE(testing::Message() << "shown " << c.shown << (c.asSeen ? " as seen" : ""));
+        session.st.CurDate = c.shown;
+        session.equipment.path = astro::OpticalPath::Straight;
+        session.equipment.moonMapAsSeen = c.asSeen;
+        moonwin::frmMoonMap window(session);
+        window.show();
+        auto* picture = Find<gui::DrawSurface>(window, "Picture1");
+        const QImage img = picture->Image();
+        const QPoint night = c.nightOnRight ? east : west, day = c.nightOnRight ? west : east;
+        EXPECT_EQ(grey(img, day), 128);
+        EXPECT_LT(grey(img, night), 70);  // darkened, not black
+        EXPECT_GT(grey(img, night), 20);
+        // Off the disc the photograph is untouched.
+        EXPECT_EQ(grey(img, QPoint(5, 5)), 128);
+        if (!c.asSeen && !c.nightOnRight) {
+            // The terminator line crosses row 300 (latitude 13 S, clear of the
+            // names) at 263.9 + 222.3 cos 13 sin(-8.65) = 231; Copernicus's
+            // name on the darkened side turns light red, Ptolemaeus's in
+            // sunlight stays red.
+            int lineX = -1;
+            for (int x = 200; x < 260; ++x) {
+                const QColor p = img.pixelColor(x, 300);
+                if (p.red() > 180 && p.blue() < 110) lineX = x;
+            }
+            EXPECT_NEAR(lineX, 231, 3);
+            EXPECT_GT(CountColour(img, QRect(165, 210, 30, 14), QColor(255, 140, 140)), 5);
+            EXPECT_EQ(CountColour(img, QRect(165, 210, 30, 14), QColor(255, 0, 0)), 0);
+            EXPECT_GT(CountColour(img, QRect(240, 275, 30, 14), QColor(255, 0, 0)), 5);
+        }
+    }
+
+    // The instant moves on: the refresh moves the terminator.
+    session.st.CurDate = noxtest::Serial(2024, 9, 10, 21, 30);
+    session.equipment.moonMapAsSeen = false;
+    moonwin::frmMoonMap window(session);
+    window.show();
+    auto* picture = Find<gui::DrawSurface>(window, "Picture1");
+    EXPECT_LT(grey(picture->Image(), QPoint(200, 250)), 70);
+    session.st.CurDate = noxtest::Serial(2024, 9, 12, 21, 30);  // terminator near 26 W: (200, 250) in sunlight
+    window.instantChanged();
+    EXPECT_EQ(grey(picture->Image(), QPoint(200, 250)), 128);
 }
 
 }  // namespace
