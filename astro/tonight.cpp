@@ -410,6 +410,62 @@ const char* QuarterName(int quarter) {
     return kNames[quarter & 3];
 }
 
+bool InCraterWindow(double age, bool* waxing) {
+    const bool rising = age >= kCraterWaxingFrom && age < kCraterWaxingTo;
+    const bool falling = age >= kCraterWaningFrom && age < kCraterWaningTo;
+    if (waxing) *waxing = rising;
+    return rising || falling;
+}
+
+CraterNights CraterNightsFrom(const State& place, double date) {
+    const std::unique_ptr<State> s = PlaceOnly(place);
+    const double evening = std::floor(date);
+    // NaN outside the calendar's range, which no window holds.
+    auto ageOf = [&s](double night) {
+        if (!CalcJD(*s, night + 1)) return double(NAN);
+        SunPosition(*s);
+        MoonPosition(*s);
+        return s->MoonAge;
+    };
+    CraterNights c;
+    const double age = ageOf(evening);
+    c.day = int(std::floor(age));
+    bool waxing = true;
+    c.tonight = InCraterWindow(age, &waxing);
+    double first = evening;
+    if (!c.tonight) {
+        int k = 1;
+        while (k <= kCraterSearchNights && !InCraterWindow(ageOf(evening + k), &waxing)) ++k;
+        if (k > kCraterSearchNights) return c;
+        first = evening + k;
+    } else {
+        bool w = waxing;
+        while (first > evening - kCraterSearchNights && InCraterWindow(ageOf(first - 1), &w) && w == waxing) --first;
+    }
+    double last = first;
+    for (bool w = waxing; last < first + kCraterSearchNights && InCraterWindow(ageOf(last + 1), &w) && w == waxing;)
+        ++last;
+    c.waxing = waxing;
+    c.first = first;
+    c.last = last;
+    return c;
+}
+
+std::string CraterText(const CraterNights& c) {
+    if (c.tonight) return "Tonight is good for craters along the terminator (day " + std::to_string(c.day) + ")";
+    if (std::isnan(c.first)) return {};
+    // A waning run's mornings follow its nights' evenings.
+    const double shift = c.waxing ? 0 : 1;
+    auto iso = [](double serial) {
+        const CivilTime t = FromSerial(serial);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.year, t.month, t.day);
+        return std::string(buf);
+    };
+    return std::string(c.waxing ? "Best evenings" : "Best mornings") + " for craters: " + iso(c.first + shift) +
+           " to " + iso(c.last + shift);
+}
+
 std::vector<PhaseEvent> MoonPhasesBetween(const State& place, double from, double to) {
     const std::unique_ptr<State> s = PlaceOnly(place);
     // Elongation of the Moon in ecliptic longitude, degrees 0..360.
@@ -781,6 +837,7 @@ Night PlanNight(const State& place, double date, const PlanOptions& options) {
     const std::vector<Crossing> moon = plan::MoonEvents(s, samples, night);
     night.darkHours = plan::DarkHours(samples, astronomical, moon);
     for (const Interval& iv : night.darkHours) night.darkHoursTotal += (iv.to - iv.from) * 24;
+    night.craters = CraterNightsFrom(place, night.date);
     if (!options.targets) return night;
 
     // Bodies of the solar system count by their place at the darkest moment.

@@ -239,7 +239,31 @@ QStringList RowTexts(const astro::Night& n, const astro::Target& t) {
             NoteText(t.note)};
 }
 
-QString TimesText(const astro::Night& n) {
+// The line on this lunation's crater nights, on a line of its own; empty
+// when none lies ahead within the search.
+QString CratersText(const astro::CraterNights& c) {
+    if (c.tonight)
+        return QStringLiteral("\n") +
+               Said(
+                   QT_TRANSLATE_NOOP("skywin::frmTonight", "Tonight is good for craters along the terminator (day %1)"))
+                   .arg(c.day);
+    if (std::isnan(c.first)) return {};
+    auto iso = [](double serial) {
+        const astro::CivilTime t = astro::FromSerial(serial);
+        return QStringLiteral("%1-%2-%3")
+            .arg(t.year, 4, 10, QLatin1Char('0'))
+            .arg(t.month, 2, 10, QLatin1Char('0'))
+            .arg(t.day, 2, 10, QLatin1Char('0'));
+    };
+    // A waning run's mornings follow its nights' evenings.
+    const double shift = c.waxing ? 0 : 1;
+    const QString text = c.waxing
+                             ? Said(QT_TRANSLATE_NOOP("skywin::frmTonight", "Best evenings for craters: %1 to %2"))
+                             : Said(QT_TRANSLATE_NOOP("skywin::frmTonight", "Best mornings for craters: %1 to %2"));
+    return QStringLiteral("\n") + text.arg(iso(c.first + shift), iso(c.last + shift));
+}
+
+QString SunAndMoonText(const astro::Night& n) {
     auto t = [&n](double s) { return ClockOfNight(n, s); };
     QString dark;
     for (const astro::Interval& iv : n.darkHours)
@@ -258,6 +282,8 @@ QString TimesText(const astro::Night& n) {
         .arg(moonEvents, gui::Name(n.moonPhase), Decimal(n.moonFraction * 100, 0), Decimal(n.moonAge, 1),
              Decimal(n.darkHoursTotal, 1), dark.isEmpty() ? QString() : QStringLiteral(": ") + dark);
 }
+
+QString TimesText(const astro::Night& n) { return SunAndMoonText(n) + CratersText(n.craters); }
 
 // Draws the 24-hour bar into `r` (user units of the painter): the Sun's
 // sky colour and, below it, the Moon's hours, with the hours marked.

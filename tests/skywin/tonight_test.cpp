@@ -72,6 +72,11 @@ TEST(Tonight, TimesTableAndBarShowTheCoresNight) {
     EXPECT_EQ(w.labPlace->text(), "Rome, Italy: the night of Friday 2024-06-21");
     EXPECT_TRUE(w.labTimes->text().contains("astronomical dusk 23:01"));
     EXPECT_TRUE(w.labTimes->text().contains("Astronomical dawn Sat 03:23"));
+    // The night before Full Moon; the waning run's Moon ages at Rome's
+    // midnight (astronomy-engine 2.1.19): 16.74 on 23 June, 17.81 on the
+    // 24th, 24.30 on the 30th, 25.36 on 1 July; the mornings after them.
+    EXPECT_TRUE(w.labTimes->text().endsWith("\nBest mornings for craters: 2024-06-25 to 2024-07-01"))
+        << w.labTimes->text().toStdString();
 
     // The table is the core's ranking, row for row.
     ASSERT_EQ(w.tblTargets->rowCount(), int(n.targets.size()));
