@@ -8,4 +8,4 @@ nox_test(a11y_tests a11y QT SOURCES ${A11Y_TEST_SOURCES}
 add_dependencies(a11y_tests pictures)
 add_test(NAME a11y.atspi
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/a11y/atspi_test.sh $<TARGET_FILE:nox> $<TARGET_FILE:noxsky>)
-set_tests_properties(a11y.atspi PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+set_tests_properties(a11y.atspi PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 480)

@@ -14,6 +14,7 @@ mkdir -m 700 "$tmp/run" "$tmp/home"
 export XDG_RUNTIME_DIR=$tmp/run HOME=$tmp/home
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 # Debian's Python, which has the GObject bindings, whatever python3 the PATH finds first.
+# The check runs noxsky once a day of the month: minutes under the sanitizers.
 status=0
-timeout 150 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$@" || status=$?
+timeout 420 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$@" || status=$?
 exit "$status"

@@ -143,9 +143,10 @@ foreach(program clock_by_progid clock_widget clock_form)
 endforeach()
 
 # The same three programs built without CMake, exactly as the API guide says:
-# g++ with the flags of the pkg-config file of the library each one uses
-# (uic first for the form), run with the prefix's library folder on the
-# loader's path as for any prefix outside the system's.
+# the compiler (g++ unless CXX names another) with the flags of the
+# pkg-config file of the library each one uses (uic first for the form), run
+# with the prefix's library folder on the loader's path as for any prefix
+# outside the system's.
 if(PKG_CONFIG)
   find_program(GXX g++ REQUIRED)
   find_program(SH sh REQUIRED)
@@ -159,7 +160,9 @@ if(PKG_CONFIG)
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 program)
     list(GET pair 1 module)
-    set(command "g++ -I. ${CONSUMER}/${program}.cpp -o ${program} $(pkg-config --cflags --libs ${module})")
+    # The compiler and link flags of the environment, as for the CMake
+    # consumers above (a sanitized build's libraries need its runtime).
+    set(command "\${CXX:-g++} -I. ${CONSUMER}/${program}.cpp -o ${program} $(pkg-config --cflags --libs ${module}) \${LDFLAGS:-}")
     run("${command}" ${CMAKE_COMMAND} -E chdir ${pc_build}
         ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/${LIBDIR}/pkgconfig ${SH} -c "${command}")
     run("${program} (pkg-config)" ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/${LIBDIR}
