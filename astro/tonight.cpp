@@ -273,6 +273,9 @@ std::string FieldShare(double arcmin) {
 
 std::string ArcminText(double arcmin) { return (arcmin < 1.95 ? OneDecimal(arcmin) : Whole(arcmin)) + "'"; }
 
+// Under two arc minutes in whole arc seconds ("34\""), else as ArcminText.
+std::string SeparationText(double arcmin) { return arcmin < 2 ? Whole(arcmin * 60) + "\"" : ArcminText(arcmin); }
+
 // Sun altitude below which a target of this kind and magnitude is worth
 // looking at.
 double SunLimit(TargetKind kind, double mag) {
@@ -632,7 +635,9 @@ std::vector<Candidate> Candidates(const State& place, std::span<const Sample> sa
             c.bArcmin = e.bArcmin;
             c.t.extended = true;
         }
-        c.t.note = std::string(e.kind) + ", " + ArcminText(e.aArcmin) + ": " + FieldShare(e.aArcmin);
+        // A double star by its separation, anything else by its share of the field.
+        c.t.note = std::string(e.kind) + ", " +
+                   (c.t.extended ? ArcminText(e.aArcmin) + ": " + FieldShare(e.aArcmin) : SeparationText(e.aArcmin) + " apart");
         c.at = [samples, p, phi](std::size_t i) {
             const AltAz h = Horizontal(p.ra, p.dec, phi, samples[i].lst);
             return Seen{p.ra, p.dec, h.alt, h.az, p.mag};

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -22,6 +23,7 @@
 #include "astro/angles.h"
 #include "astro/nightclock.h"
 #include "astro/time.h"
+#include "gui/keyboard.h"
 #include "gui/names.h"
 #include "gui/drawsurface.h"
 #include "gui/message.h"
@@ -147,6 +149,7 @@ QString NoteText(const std::string& note) {
         {"^([a-z ]+), (\\S+): fills the 1.5\u00B0 field$",
          QT_TRANSLATE_NOOP("skywin::frmTonight", "%1, %2: fills the 1.5\u00B0 field"),
          {Kind, Plain}},
+        {"^([a-z ]+), (\\S+) apart$", QT_TRANSLATE_NOOP("skywin::frmTonight", "%1, %2 apart"), {Kind, Plain}},
         {"^([a-z ]+), (\\S+): 1/(\\d+) of the 1.5\u00B0 field$",
          QT_TRANSLATE_NOOP("skywin::frmTonight", "%1, %2: 1/%3 of the 1.5\u00B0 field"),
          {Kind, Plain, Plain}},
@@ -369,6 +372,7 @@ frmTonight::frmTonight(gui::Session& session, QWidget* parent) : gui::ToolWindow
         connect(s, &QShortcut::activated, this, [this] { rowActivated(tblTargets->currentRow()); });
     }
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        const gui::FocusAfterDialog back(this);
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) PrintReport(printer);
@@ -434,6 +438,7 @@ void frmTonight::buildUi() {
     cmdICS->setToolTip(
         tr("The twilights, the Moon's phases and the five best targets of the night; the targets I "
            "ticked instead, when any is ticked"));
+    labSaved = gui::Place<QLabel>(this, "labSaved", {582, 564, 234, 28});
     cmdFind = gui::Place<QPushButton>(this, "cmdFind", {822, 564, 130, 28}, tr("Find"));
     cmdFind->setToolTip(tr("The finder chart of the chosen target at its best time (Ctrl+F)"));
     cmdFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -730,10 +735,21 @@ void frmTonight::saveAs(const QString& title, const QString& suffix, const QStri
                              .arg(d.month, 2, 10, QLatin1Char('0'))
                              .arg(d.day, 2, 10, QLatin1Char('0')) +
                          suffix;
+    const gui::FocusAfterDialog back(this);
     const QString path = QFileDialog::getSaveFileName(this, title, name, filter);
     if (path.isEmpty()) return;
+    SaveTo(path, save);
+}
+
+void frmTonight::SaveTo(const QString& path, bool (frmTonight::*save)(const QString&, QString*)) {
     QString why;
-    if (!(this->*save)(path, &why) && !why.isEmpty()) gui::Warn(this, tr("%1 could not be written: %2").arg(path, why));
+    if ((this->*save)(path, &why)) {
+        const QString saved = tr("Saved to %1").arg(QDir::toNativeSeparators(path));
+        labSaved->setText(labSaved->fontMetrics().elidedText(saved, Qt::ElideMiddle, labSaved->width()));
+        labSaved->setToolTip(saved);
+    } else if (!why.isEmpty()) {  // empty: the user kept a read-only file
+        gui::Warn(this, tr("%1 could not be written: %2").arg(path, why));
+    }
 }
 
 }  // namespace skywin

@@ -45,6 +45,8 @@ public:
     bool SavePdf(const QString& path, QString* why, QPageSize::PageSizeId paper);
     bool SaveICalendar(const QString& path, QString* why);
     bool SaveCsv(const QString& path, QString* why);
+    // Saves with `save` and says where in labSaved, or warns why it could not.
+    void SaveTo(const QString& path, bool (frmTonight::*save)(const QString&, QString*));
     // The page: title, bar, times and table as vector drawing and text.
     void PrintReport(QPrinter& printer);
 
@@ -55,6 +57,7 @@ public:
     QLabel* labTimes = nullptr;
     QTableWidget* tblTargets = nullptr;
     QPushButton *cmdPrint = nullptr, *cmdPDF = nullptr, *cmdICS = nullptr, *cmdCSV = nullptr;
+    QLabel* labSaved = nullptr;  // where the last save went
     QPushButton* cmdFind = nullptr;
     // Opens the finder chart on the target of a row, at its best time.
     void OpenFinder(int row);

@@ -114,6 +114,16 @@ if(TARGET noxsky)
   noxsky_test(tonight_fall_back_table "tonight --city \"London, United Kingdom\" --date 2024-10-26 --days 2"
     CHECKS "match:Sunset.17:44.BST" "match:Astronomical.dawn.Sun.04:53.GMT"
     "match:UTC[+]0[)]:.the.night.of.Sunday.2024-10-27")
+  # A change of half an hour: Lord Howe Island goes from +10:30 to +11 at
+  # 02:00 on 6 October 2024. NOAA's solar equations worked by hand: sunset on
+  # 5 October 07:28 UT (17:58 +1030), sunrise 18:55 UT (05:55 +11).
+  noxsky_test(tonight_half_hour_change
+    "tonight --citylist ${CMAKE_CURRENT_LIST_DIR}/data/lordhowe/citylist.txt --city \"Lord Howe\" --date 2024-10-05 --json"
+    CHECKS Twilights.SunSet==17:58 Twilights.SunSetZone==+1030 Twilights.SunRise==05:55 Twilights.SunRiseZone==+11
+    Twilights.SunRiseHours=29.92~0.02)
+  # A double star's note gives its separation (Albireo: 0.6' in the list).
+  noxsky_test(tonight_double_star "tonight --city \"Munich, Germany\" --date 2024-09-14"
+    CHECKS "match:Albireo[^\n]*double.star,.36..apart")
   noxsky_test(tonight_one_clock_table "tonight --city \"London, United Kingdom\" --date 2024-09-14"
     CHECKS "match:Sunset.[0-9:]+.[|]" "nomatch:BST")
   noxsky_test(tonight_fall_back_csv "tonight --city \"London, United Kingdom\" --date 2024-10-26 --csv"

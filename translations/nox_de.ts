@@ -1524,6 +1524,14 @@ Trotzdem ersetzen?</translation>
         <source>the field&apos;s view</source>
         <translation>die Feldansicht</translation>
     </message>
+    <message>
+        <source>the webcam</source>
+        <translation>die Webcam</translation>
+    </message>
+    <message>
+        <source>the webcam&apos;s focal length</source>
+        <translation>die Brennweite der Webcam</translation>
+    </message>
 </context>
 <context>
     <name>horadial::MultiClock</name>
@@ -2281,6 +2289,14 @@ Trotzdem ersetzen?</translation>
     <message>
         <source> New and Full Moons</source>
         <translation> Neu- und Vollmonde</translation>
+    </message>
+    <message>
+        <source>Near the terminator: no named feature</source>
+        <translation>An der Licht-Schatten-Grenze: keine benannte Formation</translation>
+    </message>
+    <message>
+        <source>Near the terminator: %1</source>
+        <translation>An der Licht-Schatten-Grenze: %1</translation>
     </message>
 </context>
 <context>
@@ -3062,6 +3078,26 @@ Mond: %10, %11, %12 % beleuchtet, Alter %13 Tage. Dunkle Stunden (ohne Sonne und
     <message>
         <source>The finder chart of the chosen target at its best time (Ctrl+F)</source>
         <translation>Die Aufsuchkarte des gewählten Ziels zu seiner besten Zeit (Strg+F)</translation>
+    </message>
+    <message>
+        <source>%1, %2 apart</source>
+        <translation>%1, %2 Abstand</translation>
+    </message>
+    <message>
+        <source>Tonight is good for craters along the terminator (day %1)</source>
+        <translation>Heute Nacht zeigen sich Krater an der Licht-Schatten-Grenze gut (Tag %1)</translation>
+    </message>
+    <message>
+        <source>Best evenings for craters: %1 to %2</source>
+        <translation>Beste Abende für Krater: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Best mornings for craters: %1 to %2</source>
+        <translation>Beste Morgen für Krater: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
     </message>
 </context>
 <context>

@@ -1516,6 +1516,14 @@ Replace it all the same?</source>
         <source>the field&apos;s view</source>
         <translation>la orientación del campo</translation>
     </message>
+    <message>
+        <source>the webcam</source>
+        <translation>la webcam</translation>
+    </message>
+    <message>
+        <source>the webcam&apos;s focal length</source>
+        <translation>la focal de la webcam</translation>
+    </message>
 </context>
 <context>
     <name>horadial::MultiClock</name>
@@ -2273,6 +2281,14 @@ Replace it all the same?</source>
     <message>
         <source> New and Full Moons</source>
         <translation> Lunas nuevas y llenas</translation>
+    </message>
+    <message>
+        <source>Near the terminator: no named feature</source>
+        <translation>Cerca del terminador: ninguna formación con nombre</translation>
+    </message>
+    <message>
+        <source>Near the terminator: %1</source>
+        <translation>Cerca del terminador: %1</translation>
     </message>
 </context>
 <context>
@@ -3054,6 +3070,26 @@ Luna: %10, %11, iluminada al %12%, edad %13 días. Horas oscuras (sin Sol ni Lun
     <message>
         <source>The finder chart of the chosen target at its best time (Ctrl+F)</source>
         <translation>La carta de localización del objeto elegido en su mejor momento (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>%1, %2 apart</source>
+        <translation>%1, separación %2</translation>
+    </message>
+    <message>
+        <source>Tonight is good for craters along the terminator (day %1)</source>
+        <translation>Esta noche es buena para los cráteres a lo largo del terminador (día %1)</translation>
+    </message>
+    <message>
+        <source>Best evenings for craters: %1 to %2</source>
+        <translation>Mejores noches para cráteres: del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Best mornings for craters: %1 to %2</source>
+        <translation>Mejores mañanas para cráteres: del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
     </message>
 </context>
 <context>

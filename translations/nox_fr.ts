@@ -1516,6 +1516,14 @@ Le remplacer quand même ?</translation>
         <source>the field&apos;s view</source>
         <translation>le champ dessiné</translation>
     </message>
+    <message>
+        <source>the webcam</source>
+        <translation>la webcam</translation>
+    </message>
+    <message>
+        <source>the webcam&apos;s focal length</source>
+        <translation>la focale de la webcam</translation>
+    </message>
 </context>
 <context>
     <name>horadial::MultiClock</name>
@@ -2273,6 +2281,14 @@ Le remplacer quand même ?</translation>
     <message>
         <source> New and Full Moons</source>
         <translation> Nouvelles et pleines lunes</translation>
+    </message>
+    <message>
+        <source>Near the terminator: no named feature</source>
+        <translation>Près du terminateur : aucune formation nommée</translation>
+    </message>
+    <message>
+        <source>Near the terminator: %1</source>
+        <translation>Près du terminateur : %1</translation>
     </message>
 </context>
 <context>
@@ -3054,6 +3070,26 @@ Lune : %10, %11, éclairée à %12 %, âge %13 jours. Heures noires (ni Soleil n
     <message>
         <source>The finder chart of the chosen target at its best time (Ctrl+F)</source>
         <translation>La carte de repérage de la cible choisie à son meilleur moment (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>%1, %2 apart</source>
+        <translation>%1, écart %2</translation>
+    </message>
+    <message>
+        <source>Tonight is good for craters along the terminator (day %1)</source>
+        <translation>Cette nuit est bonne pour les cratères le long du terminateur (jour %1)</translation>
+    </message>
+    <message>
+        <source>Best evenings for craters: %1 to %2</source>
+        <translation>Meilleures soirées pour les cratères : du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Best mornings for craters: %1 to %2</source>
+        <translation>Meilleurs matins pour les cratères : du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,13 @@ TEST(Tonight, FilesAreWrittenWholeOrNotAtAll) {
     EXPECT_FALSE(w.SavePdf(dir.filePath("missing/night.pdf"), &why));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     EXPECT_FALSE(before.isEmpty());
+
+    // A save through the window says where it went; a failed one does not.
+    w.SaveTo(csv, &frmTonight::SaveCsv);
+    EXPECT_EQ(w.labSaved->toolTip(), QStringLiteral("Saved to ") + QDir::toNativeSeparators(csv));
+    EXPECT_TRUE(w.labSaved->text().startsWith(QStringLiteral("Saved to ")));
+    EXPECT_TRUE(w.labSaved->text().endsWith(QStringLiteral("night.csv")));
+    EXPECT_LE(w.labSaved->fontMetrics().horizontalAdvance(w.labSaved->text()), w.labSaved->width());
 }
 
 namespace {
