@@ -53,6 +53,7 @@ const char* const kColumns[] = {
     QT_TRANSLATE_NOOP("skywin::frmTonight", "Size"),   QT_TRANSLATE_NOOP("skywin::frmTonight", "Eyepiece"),
     QT_TRANSLATE_NOOP("skywin::frmTonight", "Note")};
 constexpr int kNoteColumn = 8;
+constexpr int kTimeColumnWidth = 80;  // pixels, at least
 
 // The common names of the deep-sky list, said in the window's language.
 [[maybe_unused]] const char* const kDeepSkyNames[] = {QT_TRANSLATE_NOOP("DeepSkyName", "Andromeda"),
@@ -426,7 +427,7 @@ void frmTonight::buildUi() {
     tblTargets->horizontalHeader()->setStretchLastSection(true);
     tblTargets->setToolTip(tr("Double-click: show it in the main window at its best time"));
     // Each column at least as wide as its heading in the window's language.
-    const int widths[] = {200, 80, 80, 80, 70, 50, 50, 70};
+    const int widths[] = {200, kTimeColumnWidth, kTimeColumnWidth, kTimeColumnWidth, 70, 50, 50, 70};
     const QFontMetrics heading(tblTargets->horizontalHeader()->font());
     for (int i = 0; i < int(std::size(widths)); ++i)
         tblTargets->setColumnWidth(i, std::max(widths[i], heading.horizontalAdvance(heads[i]) + 16));
@@ -571,6 +572,11 @@ void frmTonight::fillTable() {
             name->setToolTip(tr("Worth looking at now"));
         }
         if (!chosen.empty() && t.name == chosen) tblTargets->setCurrentCell(r, 0);
+    }
+    // The times whole: with a weekday, and the zone on a night the clocks change.
+    for (int c = 1; c <= 3; ++c) {
+        tblTargets->resizeColumnToContents(c);
+        tblTargets->setColumnWidth(c, std::max(tblTargets->columnWidth(c), kTimeColumnWidth));
     }
 }
 
