@@ -161,8 +161,9 @@ if(PKG_CONFIG)
     list(GET pair 0 program)
     list(GET pair 1 module)
     # The compiler and link flags of the environment, as for the CMake
-    # consumers above (a sanitized build's libraries need its runtime).
-    set(command "\${CXX:-g++} -I. ${CONSUMER}/${program}.cpp -o ${program} $(pkg-config --cflags --libs ${module}) \${LDFLAGS:-}")
+    # consumers above (a sanitized build's libraries need its runtime); a
+    # compiler named there is asked for C++17, g++'s default.
+    set(command "\${CXX:-g++}\${CXX:+ -std=c++17} -I. ${CONSUMER}/${program}.cpp -o ${program} $(pkg-config --cflags --libs ${module}) \${LDFLAGS:-}")
     run("${command}" ${CMAKE_COMMAND} -E chdir ${pc_build}
         ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/${LIBDIR}/pkgconfig ${SH} -c "${command}")
     run("${program} (pkg-config)" ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/${LIBDIR}
