@@ -42,6 +42,10 @@ excluded=(
   # Asserts that libHoradial exports only horadial:: names; the vptr check
   # makes it also emit and export Qt's typeinfo (QObjectData).
   '^clockctl\.exports$'
+  # Reads the program through the accessibility bus with time limits for a
+  # user's wait; the sanitized program answers the bus too slowly for them.
+  # The plain build's suite runs it.
+  '^a11y\.atspi$'
 )
 exclude=$(IFS='|'; echo "${excluded[*]}")
 ctest --test-dir "$dir" --output-on-failure --timeout 900 -j "$(nproc)" -E "$exclude"
