@@ -52,6 +52,13 @@ struct Program : noxtest::Program {
         w.show();
         return QTest::qWaitForWindowExposed(&w);
     }
+    // Shown at its own size and the active window.
+    bool startActive() {
+        w.setFitToScreen(false);
+        if (!start()) return false;
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
 };
 
 QWidget* ShownWindow(const QString& name) {
@@ -216,10 +223,7 @@ TEST(Keyboard, TabVisitsEveryControlOnceInReadingOrder) {
 TEST(Keyboard, EnterAndSpaceWorkThePicturesAsAClickDoes) {
     FullFolder folder;
     Program p(folder.path());
-    p.w.setFitToScreen(false);
-    ASSERT_TRUE(p.start());
-    p.w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+    ASSERT_TRUE(p.startActive());
     // A body picture: Enter chooses it, the arrows the one above or below.
     struct Body {
         int from;
@@ -395,10 +399,7 @@ TEST(Keyboard, FocusReachedByKeyboardShowsAtNight) {
 TEST(Keyboard, AfterADialogTheFocusIsBackWithItsOutline) {
     FullFolder folder;
     Program p(folder.path());
-    p.w.setFitToScreen(false);
-    ASSERT_TRUE(p.start());
-    p.w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w));
+    ASSERT_TRUE(p.startActive());
     QWidget* target = p.w.cmdRealTime;
     const QRect r = gui::PlaceInWindow(target, &p.w);
     const QColor ring = gui::FocusColour(target);

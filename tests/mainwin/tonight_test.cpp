@@ -28,6 +28,19 @@ struct Program {
     noxtest::PinnedSession session;
     mainwin::frmMain w;
     Program() : session(folder.path(), noxtest::Serial(2024, 6, 21, 21, 0)), w((init(), session)) {}
+    // The main window shown in Rome on summer time, in real time.
+    bool startInRome() {
+        if (!w.Load()) return false;
+        session.start.city = QStringLiteral("Rome, Italy");
+        session.start.dst = 1;
+        QString error;
+        if (!w.ApplyStartOptions(&error)) {
+            ADD_FAILURE() << error.toStdString();
+            return false;
+        }
+        w.show();
+        return true;
+    }
     void init() {
         session.systemZoneId = "Europe/Rome";
         skywin::RegisterWindows(session.windows());
@@ -79,12 +92,7 @@ TEST(TonightFromMain, FirstToolButtonOpensIt) {
 TEST(TonightFromMain, DoubleClickShowsTheTargetAtItsBestTime) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Program p;
-    ASSERT_TRUE(p.w.Load());
-    p.session.start.city = QStringLiteral("Rome, Italy");
-    p.session.start.dst = 1;
-    QString error;
-    ASSERT_TRUE(p.w.ApplyStartOptions(&error)) << error.toStdString();
-    p.w.show();
+    ASSERT_TRUE(p.startInRome());
     ASSERT_TRUE(p.session.st.RealTime);
     p.w.OpenWindow(QStringLiteral("frmTonight"));
     frmTonight* t = OpenTonight();
@@ -123,12 +131,7 @@ TEST(TonightFromMain, DoubleClickShowsTheTargetAtItsBestTime) {
 TEST(TonightFromMain, ACatalogueTargetShowsNoUnknownDistance) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Program p;
-    ASSERT_TRUE(p.w.Load());
-    p.session.start.city = QStringLiteral("Rome, Italy");
-    p.session.start.dst = 1;
-    QString error;
-    ASSERT_TRUE(p.w.ApplyStartOptions(&error)) << error.toStdString();
-    p.w.show();
+    ASSERT_TRUE(p.startInRome());
     p.w.OpenWindow(QStringLiteral("frmTonight"));
     frmTonight* t = OpenTonight();
     ASSERT_NE(t, nullptr);
