@@ -1,5 +1,7 @@
 #include "astro/observer.h"
 
+#include <cmath>
+
 #include "astro/angles.h"
 #include "astro/format.h"
 #include "astro/riseset.h"
@@ -35,6 +37,16 @@ bool DayEvents::sunUp() const { return SunRiseText != kNoEventText && SunSetText
 bool DayEvents::moonUp() const { return MoonRiseText != kNoEventText && MoonSetText != kNoEventText; }
 
 DayEvents ComputeDayEvents(State& s) {
+    State::DayMemo& memo = s.DayEventsMemo;
+    const double day0 = std::floor(s.CurDate);
+    if (memo.day == day0 && memo.lat == s.ObsLat && memo.lon == s.ObsLon && memo.zone == s.TimeZone &&
+        memo.dayOffset == s.DayOffset && memo.elev == s.ObsElev) {
+        const DayEvents& e = memo.events;
+        s.SunRise = e.SunRise, s.SunSet = e.SunSet, s.SunTransit = e.SunTransit;
+        s.MoonRise = e.MoonRise, s.MoonSet = e.MoonSet, s.MoonTransit = e.MoonTransit;
+        s.RiseAzm = memo.riseAzm, s.SetAzm = memo.setAzm;
+        return e;
+    }
     DayEvents e;
     e.SunRiseText = SunRiseSet(s, -1, kSunriseDepression);
     e.SunSetText = SunRiseSet(s, 1, kSunriseDepression);
@@ -48,6 +60,7 @@ DayEvents ComputeDayEvents(State& s) {
     e.MoonRise = s.MoonRise;
     e.MoonSet = s.MoonSet;
     e.MoonTransit = s.MoonTransit;
+    memo = {day0, s.ObsLat, s.ObsLon, s.TimeZone, double(s.DayOffset), double(s.ObsElev), e, s.RiseAzm, s.SetAzm};
     return e;
 }
 

@@ -26,16 +26,11 @@ std::unique_ptr<State> PlaceOnly(const State& place);
 double CulminationAltitude(double latDeg, double decDeg);
 
 // Sunrise, sunset (corrected event altitude, a = 1) and moonrise, moonset of
-// the day of CurDate + DayOffset, with their texts.
-struct DayEvents {
-    std::string SunRiseText, SunSetText, MoonRiseText, MoonSetText;
-    double SunRise = 0, SunSet = 0, SunTransit = 0;  // hours; 0 with "--/--"
-    double MoonRise = 0, MoonSet = 0, MoonTransit = 0;
-    double MoonRiseAzm = 0, MoonSetAzm = 0;  // degrees, -999 when missing
-    bool sunUp() const;                      // both Sun events exist
-    bool moonUp() const;                     // both Moon events exist
-};
-// Leaves the state at the searches' last trial instant.
+// the day of CurDate + DayOffset, with their texts (DayEvents, in state.h).
+// The result is kept in the state for its date and place: a repeat call (the
+// main window's update each second) sets the state's event fields from it
+// and leaves the rest of the state as it was; a new search leaves the state
+// at its last trial instant.
 DayEvents ComputeDayEvents(State& s);
 
 // Greenwich hour angle of right ascension ra (radians) at the state's LST and

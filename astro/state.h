@@ -52,6 +52,16 @@ inline constexpr int kStarGridCols = 362;  // whole degrees of RA, 0..361
 inline constexpr int kStarGridRows = 203;  // whole degrees of Dec + 90, 0..202
 inline constexpr int kCatalogueStars = 2343;
 
+// The Sun's and the Moon's events of a day (ComputeDayEvents in observer.h).
+struct DayEvents {
+    std::string SunRiseText, SunSetText, MoonRiseText, MoonSetText;
+    double SunRise = 0, SunSet = 0, SunTransit = 0;  // hours; 0 with "--/--"
+    double MoonRise = 0, MoonSet = 0, MoonTransit = 0;
+    double MoonRiseAzm = 0, MoonSetAzm = 0;  // degrees, -999 when missing
+    bool sunUp() const;                      // both Sun events exist
+    bool moonUp() const;                     // both Moon events exist
+};
+
 struct State {
     // Observer, instant and time
     double CurDate = 0;             // date serial, local civil date-time shown
@@ -108,6 +118,14 @@ struct State {
         double day = std::numeric_limits<double>::quiet_NaN();  // none yet: never equal
         double lon = 0, zone = 0, dayOffset = 0, hours = 0;
     } MoonTransitMemo;
+    // The last day's events (ComputeDayEvents): date, place, zone and day
+    // offset, the result and the azimuths the Moon's set search left.
+    struct DayMemo {
+        double day = std::numeric_limits<double>::quiet_NaN();  // none yet: never equal
+        double lat = 0, lon = 0, zone = 0, dayOffset = 0, elev = 0;
+        DayEvents events;
+        double riseAzm = 0, setAzm = 0;
+    } DayEventsMemo;
     double CivilDawn = 0, CivilDusk = 0;
     double NauticalDawn = 0, NauticalDusk = 0;
     double AstroDawn = 0, AstroDusk = 0;

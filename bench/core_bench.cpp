@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "astro/observer.h"
 #include "astro/planets.h"
 #include "bench/bench_common.h"
 
@@ -138,21 +139,22 @@ void Libnova_MoonRiseSet(benchmark::State& state) {
     }
 }
 
-// The computations of one main-window update with Jupiter shown: Sun and Moon
-// searches, the instant, Sun, Moon, the planet and its rise/transit/set, and
+// The computations of one main-window update with Jupiter shown: the day's
+// Sun and Moon events (kept for the day), the instant, Sun, Moon, the planet and its rise/transit/set, and
 // the clock texts.
 void Core_MainWindowUpdate(benchmark::State& state) {
     astro::State s = Observer();
     const double instant = astro::DateSerial(2025, 3, 14) + 0.9;
     s.CurDate = instant;
     for (auto _ : state) {
-        astro::SunRiseSet(s, -1, 1);
-        astro::SunRiseSet(s, 1, 1);
+        // The day's events as the window's update asks for them each second:
+        // searched on the first update of a day, kept in the state after.
+        const astro::DayEvents day = astro::ComputeDayEvents(s);
         std::string line =
-            astro::FormatClock(s.SunRise) + astro::FormatClock(s.SunTransit) + astro::FormatClock(s.SunSet);
-        std::string rise = astro::MoonRiseSet(s, -1);
-        std::string set = astro::MoonRiseSet(s, 1);
-        std::string transit = astro::FormatClock(s.MoonTransit);
+            astro::FormatClock(day.SunRise) + astro::FormatClock(day.SunTransit) + astro::FormatClock(day.SunSet);
+        std::string rise = day.MoonRiseText;
+        std::string set = day.MoonSetText;
+        std::string transit = astro::FormatClock(day.MoonTransit);
         astro::CalcJD(s, instant);
         astro::SunPosition(s);
         astro::MoonPosition(s);
@@ -163,6 +165,17 @@ void Core_MainWindowUpdate(benchmark::State& state) {
         benchmark::DoNotOptimize(rise);
         benchmark::DoNotOptimize(set);
         benchmark::DoNotOptimize(transit);
+    }
+}
+
+// The first update of a day: the day's searches themselves.
+void Core_DayEventsSearch(benchmark::State& state) {
+    astro::State s = Observer();
+    double day = astro::DateSerial(2025, 3, 14) + 0.9;
+    for (auto _ : state) {
+        s.CurDate = day;
+        benchmark::DoNotOptimize(astro::ComputeDayEvents(s));
+        day += 1;
     }
 }
 
@@ -177,6 +190,7 @@ BENCHMARK(Libnova_SunRiseSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Core_MoonRiseSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Libnova_MoonRiseSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Core_MainWindowUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Core_DayEventsSearch)->Unit(benchmark::kMicrosecond);
 
 void PrintSummary(const std::map<std::string, double>& us) {
     struct Pair {

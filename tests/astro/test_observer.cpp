@@ -37,6 +37,37 @@ TEST(Observer, DayEventsOfPolarNightHaveNoSun) {
     EXPECT_EQ(e.SunRise, 0);
 }
 
+TEST(Observer, DayEventsAreKeptForTheirDayAndPlace) {
+    // Munich, 2024-09-14, CEST: the second call of the day gives the first's
+    // events and sets the state's event fields again; another place, another
+    // date or height searches anew.
+    astro::State s;
+    astro::SetObserver(s, 11.5755, 48.1372, 1, 1);
+    s.CurDate = astro::DateSerial(2024, 9, 14) + 0.5;
+    const astro::DayEvents first = astro::ComputeDayEvents(s);
+    const double riseAzm = s.RiseAzm;
+    s.SunRise = s.MoonTransit = s.RiseAzm = -1;
+    s.CurDate += 0.3;  // later the same day
+    const astro::DayEvents again = astro::ComputeDayEvents(s);
+    EXPECT_EQ(again.SunRiseText, first.SunRiseText);
+    EXPECT_EQ(again.MoonSetText, first.MoonSetText);
+    EXPECT_EQ(s.SunRise, first.SunRise);
+    EXPECT_EQ(s.MoonTransit, first.MoonTransit);
+    EXPECT_EQ(s.RiseAzm, riseAzm);
+    // 15 degrees east on the same clock: the Sun rises an hour earlier.
+    s.ObsLon += 15 / astro::kDegPerRad;
+    EXPECT_NEAR(astro::ComputeDayEvents(s).SunRise - first.SunRise, -1, 2 / 60.0);
+    s.ObsLon -= 15 / astro::kDegPerRad;
+    s.CurDate += 1;  // the next day: the Moon rises about 40 minutes later
+    EXPECT_NEAR(astro::ComputeDayEvents(s).MoonRise - first.MoonRise, 0.7, 0.35);
+    s.CurDate -= 1;
+    s.ObsLat = 60 / astro::kDegPerRad;  // farther north before the equinox: a longer day, an earlier sunrise
+    EXPECT_LT(astro::ComputeDayEvents(s).SunRise, first.SunRise - 5 / 60.0);
+    s.ObsLat = 48.1372 / astro::kDegPerRad;
+    s.ObsElev = 1000;  // a hilltop sees the Sun earlier
+    EXPECT_LT(astro::ComputeDayEvents(s).SunRise, first.SunRise - 1 / 60.0);
+}
+
 TEST(Observer, GreenwichHourAngleWrapsIntoHalfOpenRange) {
     astro::State s;
     s.ObsLon = 0;
