@@ -432,7 +432,7 @@ CraterNights CraterNightsFrom(const State& place, double date) {
     };
     CraterNights c;
     const double age = ageOf(evening);
-    c.day = int(std::floor(age));
+    c.day = std::isnan(age) ? 0 : int(std::floor(age));
     bool waxing = true;
     c.tonight = InCraterWindow(age, &waxing);
     double first = evening;
