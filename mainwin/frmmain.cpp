@@ -1022,8 +1022,12 @@ QString frmMain::ephemerisText(int row, const QString& field) {
                 ToQString(astro::FormatDec(st_.Dec * kDeg)) + kCrLf;
         // A target found in the catalogues has no distance: none is shown.
         const bool known = o.distance > 0;
-        text += (known ? tr("Distance: ") + plain(o.distance) + tr(" ly") + tr("  Size: ") : tr("  Size: ").trimmed() + u' ') +
-                plain(o.size) + QStringLiteral("'") + kCrLf;
+        // A star has no size: none is shown.
+        const QString size = o.size > 0 ? plain(o.size) + QStringLiteral("'") : QString();
+        if (known)
+            text += tr("Distance: ") + plain(o.distance) + tr(" ly") + (size.isEmpty() ? QString() : tr("  Size: ") + size) + kCrLf;
+        else if (!size.isEmpty())
+            text += tr("  Size: ").trimmed() + u' ' + size + kCrLf;
         text += tr("Magnitude: ") + plain(o.magnitude);
         const double ly = std::nearbyint(o.distance * FovDeg / kDeg * 100) / 100;  // halves to even
         cmdNOX->setText(known ? field + plain(ly) + tr(" ly") : field.endsWith(QStringLiteral(" = ")) ? field.chopped(3) : field);

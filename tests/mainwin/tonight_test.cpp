@@ -142,6 +142,7 @@ TEST(TonightFromMain, ACatalogueTargetShowsNoUnknownDistance) {
     EXPECT_TRUE(p.w.cmbDeepSky->currentText().startsWith(QStringLiteral("Vega")));
     const QString ephemeris = p.w.LabEphem->text();
     EXPECT_FALSE(ephemeris.contains(QStringLiteral("Distance"))) << ephemeris.toStdString();
+    EXPECT_FALSE(ephemeris.contains(QStringLiteral("Size"))) << ephemeris.toStdString();
     EXPECT_TRUE(ephemeris.contains(QStringLiteral("Magnitude: 0"))) << ephemeris.toStdString();
     EXPECT_FALSE(p.w.cmdNOX->text().contains(QStringLiteral(" ly"))) << p.w.cmdNOX->text().toStdString();
     EXPECT_TRUE(p.w.cmdNOX->text().startsWith(QStringLiteral("Field: "))) << p.w.cmdNOX->text().toStdString();
