@@ -22,8 +22,17 @@ bool split(const QString& value, int numbers, double* out, QString* name) {
         out[i] = parts[i].trimmed().toDouble(&ok);
         if (!ok) return false;
     }
-    *name = parts.mid(numbers).join(QLatin1Char(';')).trimmed();
-    return true;
+    // A byte-order mark before a name would not survive the name's way to
+    // UTF-8 and back: taken off with the blanks.
+    QString n = parts.mid(numbers).join(QLatin1Char(';'));
+    for (;;) {
+        const QString t = n.trimmed();
+        if (!t.startsWith(QChar(0xFEFF))) {
+            *name = t;
+            return true;
+        }
+        n = t.mid(1);
+    }
 }
 
 QString number(double v) { return QString::number(v, 'g', 12); }

@@ -523,7 +523,7 @@ TEST_F(Equipment, EntriesThatCannotBeUsedAreSkippedWhenRead) {
     QFile f(dir.filePath("nox.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Equipment]\r\nTelescopes=3\r\nTelescope1=80;400;Short tube; f/5\r\nTelescope2=0;400;Broken\r\n"
-            "Telescope3=abc\r\nEyepieces=1\r\nEyepiece1=32;50;Pl\xC3\xB6ssl 32\r\nBarlows=1\r\nBarlow1=0.5;Reducer\r\n"
+            "Telescope3=abc\r\nEyepieces=1\r\nEyepiece1=32;50; \xEF\xBB\xBF Pl\xC3\xB6ssl 32\r\nBarlows=1\r\nBarlow1=0.5;Reducer\r\n"
             "Path=7\r\nView=1\r\nTelescope=9\r\nEyepiece=1\r\nBarlow=1\r\n");
     f.close();
     const astro::EquipmentKit kit = gui::ReadEquipment(gui::Settings(f.fileName()));
@@ -531,7 +531,7 @@ TEST_F(Equipment, EntriesThatCannotBeUsedAreSkippedWhenRead) {
     EXPECT_EQ(kit.telescopes[0].name, "Short tube; f/5");
     EXPECT_EQ(kit.telescope, 0);  // the stored choice lies outside the list
     ASSERT_EQ(kit.eyepieces.size(), 1u);
-    EXPECT_EQ(kit.eyepieces[0].name, "Pl\xC3\xB6ssl 32");
+    EXPECT_EQ(kit.eyepieces[0].name, "Pl\xC3\xB6ssl 32");  // without the byte-order mark
     EXPECT_EQ(kit.path, astro::OpticalPath::Straight);
     EXPECT_TRUE(kit.asSeen);
     EXPECT_EQ(kit.barlowFactor(), 0.5);
