@@ -370,8 +370,10 @@ protected:
         }
         lastEnds_ = ends;
         QPainter p(this);
+        // Rectangle by rectangle: a copy clipped to a region of many spans
+        // would be blended in spans, handed to worker threads.
+        for (const QRect& r : event->region()) p.drawPixmap(r, layer_, QRectF(r.topLeft() * dpr, r.size() * dpr));
         p.setClipRegion(event->region());
-        p.drawPixmap(0, 0, layer_);
         for (qsizetype i = 0; i < lines_.size(); ++i)
             if (!layerSteady_[i]) lines_[i]->paint(p);
     }
