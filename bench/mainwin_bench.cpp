@@ -14,6 +14,7 @@
 #include "astro/time.h"
 #include "gui/message.h"
 #include "gui/session.h"
+#include "gui/vectorstate.h"
 #include "mainwin/frmmain.h"
 
 namespace {
@@ -109,6 +110,7 @@ BENCHMARK(BM_StartupToShownWindow)->Unit(benchmark::kMillisecond)->Iterations(10
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    gui::ClearUpperVectorStateBeforeEvents(&app);  // as the program does
     gui::SetMessageHandler([](const QString&, const QString& text, gui::MessageKind) {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     });

@@ -1,4 +1,5 @@
 #include "gui/drawsurface.h"
+#include "gui/vectorstate.h"
 
 #include <QAccessible>
 #include <QFileInfo>
@@ -132,6 +133,7 @@ void DrawSurface::resizeEvent(QResizeEvent*) {
 void DrawSurface::Cls() {
     ensureLayer();
     layer_.fill(Qt::transparent);
+    ClearUpperVectorState();  // the drawing's arithmetic follows
     if (!texts_.isEmpty()) {
         texts_.clear();
         textsChanged();
@@ -144,6 +146,7 @@ void DrawSurface::Line(double x1, double y1, double x2, double y2, QColor color)
     const QPointF a = ToPixel(x1, y1), b = ToPixel(x2, y2);
     if (!finite({a.x(), a.y(), b.x(), b.y()})) return;
     ensureLayer();
+    const ClearUpperVectorStateAtEnd clear;  // after Qt's fills, for the arithmetic that follows
     QPainter p(&layer_);
     p.setPen(pen(color));
     p.drawLine(a, b);
@@ -157,6 +160,7 @@ void DrawSurface::Circle(double x, double y, double radius, QColor color) {
     const double r = std::abs(radius) * pixelsPerX();
     if (!finite({c.x(), c.y(), r})) return;
     ensureLayer();
+    const ClearUpperVectorStateAtEnd clear;  // after Qt's fills, for the arithmetic that follows
     QPainter p(&layer_);
     p.setPen(pen(color));
     p.setBrush(fillStyle_ == Fill::Solid ? QBrush(fillColor_) : Qt::NoBrush);
@@ -170,6 +174,7 @@ void DrawSurface::Box(double x1, double y1, double x2, double y2, QColor color, 
     const QPointF a = ToPixel(x1, y1), b = ToPixel(x2, y2);
     if (!finite({a.x(), a.y(), b.x(), b.y()})) return;
     ensureLayer();
+    const ClearUpperVectorStateAtEnd clear;  // after Qt's fills, for the arithmetic that follows
     QPainter p(&layer_);
     p.setPen(pen(color));
     p.setBrush(filled ? QBrush(color) : Qt::NoBrush);
@@ -197,6 +202,7 @@ void DrawSurface::Print(double x, double y, const QString& text) {
     if (!finite({px.x(), px.y()})) return;
     if (PrintWatcher watch = printWatcher.load()) watch(*this, text);
     ensureLayer();
+    const ClearUpperVectorStateAtEnd clear;  // after Qt's fills, for the arithmetic that follows
     QPainter p(&layer_);
     p.setFont(font());
     const QPointF base(px.x(), px.y() + p.fontMetrics().ascent());
@@ -246,6 +252,7 @@ void DrawSurface::PaintPicture(const QImage& picture, double x, double y, double
     const QPointF a = ToPixel(x, y), b = ToPixel(x + w, y + h);
     if (!finite({a.x(), a.y(), b.x(), b.y()})) return;
     ensureLayer();
+    const ClearUpperVectorStateAtEnd clear;  // after Qt's fills, for the arithmetic that follows
     QPainter p(&layer_);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(a, b).normalized(), picture);

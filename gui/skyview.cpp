@@ -8,6 +8,7 @@
 
 #include "astro/angles.h"
 #include "gui/drawsurface.h"
+#include "gui/vectorstate.h"
 
 namespace gui {
 
@@ -39,12 +40,14 @@ double SurfaceCanvas::textHeight() const { return s_.TextHeight(); }
 void PainterCanvas::line(double x1, double y1, double x2, double y2, QColor c) {
     p_.setPen(QPen(c, pen_));
     p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    ClearUpperVectorState();
 }
 
 void PainterCanvas::circle(double x, double y, double r, QColor c) {
     p_.setPen(QPen(c, pen_));
     p_.setBrush(Qt::NoBrush);
     p_.drawEllipse(QPointF(x, y), r, r);
+    ClearUpperVectorState();
 }
 
 void PainterCanvas::disc(double x, double y, double r, QColor c) {
@@ -52,11 +55,13 @@ void PainterCanvas::disc(double x, double y, double r, QColor c) {
     p_.setBrush(c);
     p_.drawEllipse(QPointF(x, y), r, r);
     p_.setBrush(Qt::NoBrush);
+    ClearUpperVectorState();
 }
 
 void PainterCanvas::text(double x, double y, const QString& s, QColor c) {
     p_.setPen(c);
     p_.drawText(QPointF(x, y + QFontMetricsF(p_.font()).ascent()), s);
+    ClearUpperVectorState();
 }
 
 double PainterCanvas::textWidth(const QString& s) const {

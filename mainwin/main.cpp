@@ -20,6 +20,7 @@
 #include "gui/programfolder.h"
 #include "gui/session.h"
 #include "gui/singleinstance.h"
+#include "gui/vectorstate.h"
 #include "gui/windowregistry.h"
 #include "mainwin/commandline.h"
 #include "mainwin/frmmain.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    gui::ClearUpperVectorStateBeforeEvents(&app);
     QApplication::setApplicationName(QStringLiteral("nox"));
     QApplication::setApplicationVersion(QStringLiteral(NOX_VERSION_TEXT));
     // The desktop entry and AppStream metadata are io.github.noxsky.nox.

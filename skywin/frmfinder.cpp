@@ -32,6 +32,7 @@
 #include "gui/session.h"
 #include "gui/skyview.h"
 #include "gui/texts.h"
+#include "gui/vectorstate.h"
 
 namespace skywin {
 
@@ -297,6 +298,7 @@ void frmFinder::DrawChart() {
     QImage layer(picChart->PixelSize().isEmpty() ? picChart->size() : picChart->PixelSize(),
                  QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
+    gui::ClearUpperVectorState();
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
