@@ -1,5 +1,4 @@
 #include "gui/drawsurface.h"
-#include "gui/vectorstate.h"
 
 #include <QAccessible>
 #include <QFileInfo>
@@ -18,6 +17,7 @@
 #include "gui/accessible.h"
 #include "gui/keyboard.h"
 #include "gui/nightmode.h"
+#include "gui/vectorstate.h"
 
 namespace gui {
 
