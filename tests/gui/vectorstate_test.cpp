@@ -34,8 +34,12 @@ void useUpper() { asm volatile("vcmpps $0, %%ymm1, %%ymm1, %%ymm1" ::: "xmm1"); 
 
 TEST(VectorState, EveryDrawingStepEndsWithTheUpperHalvesClear) {
     if (!canTell()) GTEST_SKIP() << "the processor cannot report its vector state";
+    // A processor may report the halves in use after they were cleared.
     useUpper();
-    ASSERT_TRUE(upperInUse());
+    if (!upperInUse()) GTEST_SKIP() << "the processor does not report the halves in use";
+    asm volatile("vzeroupper");
+    if (upperInUse()) GTEST_SKIP() << "the processor does not report the halves cleared";
+    useUpper();
     gui::ClearUpperVectorState();
     ASSERT_FALSE(upperInUse());
 
