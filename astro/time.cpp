@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "astro/angles.h"
 
@@ -84,6 +85,13 @@ CivilTime FromSerial(double serial) {
     t.minute = static_cast<int>(ms / 60000 % 60);
     t.second = (ms % 60000) / 1000.0;
     return t;
+}
+
+std::string IsoDate(double serial) {
+    const CivilTime t = FromSerial(serial);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return buf;
 }
 
 int Weekday(double serial) {

@@ -6,6 +6,8 @@
 // whole part is floor(serial) and the fraction serial - floor(serial).
 #pragma once
 
+#include <string>
+
 #include "astro/state.h"
 
 namespace astro {
@@ -39,6 +41,8 @@ double TimeSerial(int hour, int minute, double second);
 double ToSerial(const CivilTime& t);
 // Calendar date and time of a serial; the time is rounded to the millisecond.
 CivilTime FromSerial(double serial);
+// "2024-09-06": the calendar date of a serial.
+std::string IsoDate(double serial);
 // Weekday of a serial, 0 Sunday .. 6 Saturday.
 int Weekday(double serial);
 

@@ -457,16 +457,8 @@ CraterNights CraterNightsFrom(const State& place, double date) {
 std::string CraterText(const CraterNights& c) {
     if (c.tonight) return "Tonight is good for craters along the terminator (day " + std::to_string(c.day) + ")";
     if (std::isnan(c.first)) return {};
-    // A waning run's mornings follow its nights' evenings.
-    const double shift = c.waxing ? 0 : 1;
-    auto iso = [](double serial) {
-        const CivilTime t = FromSerial(serial);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.year, t.month, t.day);
-        return std::string(buf);
-    };
-    return std::string(c.waxing ? "Best evenings" : "Best mornings") + " for craters: " + iso(c.first + shift) +
-           " to " + iso(c.last + shift);
+    return std::string(c.waxing ? "Best evenings" : "Best mornings") + " for craters: " + IsoDate(c.firstShown()) +
+           " to " + IsoDate(c.lastShown());
 }
 
 std::vector<PhaseEvent> MoonPhasesBetween(const State& place, double from, double to) {

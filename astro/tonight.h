@@ -135,6 +135,10 @@ struct CraterNights {
     int day = 0;                     // whole days of the Moon's age at this night's midnight
     bool waxing = true;              // the run (this night's, else the next): evenings, else mornings
     double first = NAN, last = NAN;  // evening dates (serials, 00:00) of the run's first and last night
+    // The dates a reader is told: the evenings of a waxing run, the mornings
+    // after a waning run's nights.
+    double firstShown() const { return first + (waxing ? 0 : 1); }
+    double lastShown() const { return last + (waxing ? 0 : 1); }
 };
 // Whether a Moon of this age (days) shows craters along the terminator, and
 // in which half of the lunation.

@@ -176,9 +176,7 @@ std::string TonightCsv(std::span<const Night> nights, const PlanPlace& place) {
         CsvRow({"Date", "Name", "Kind", "From", "To", "Best", "Altitude", "Azimuth", "Direction", "Magnitude",
                 "SizeArcsec", "Score", "Note", "Place", "Latitude", "Longitude", "Zone", "TelescopeMm"});
     for (const Night& n : nights) {
-        const CivilTime d = FromSerial(n.date);
-        char date[16];
-        std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+        const std::string date = IsoDate(n.date);
         // The zone column: the evening's offset.
         const std::string zone = IsoLocal(n, n.date + 0.875).substr(19);
         for (const Target& t : n.targets)

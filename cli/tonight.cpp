@@ -128,16 +128,8 @@ void JsonSunEvents(JsonWriter& w, const astro::Night& n) {
     JsonTime(w, n, "SunRise", n.SunRise);
 }
 
-// "2024-09-06" for a date serial.
-std::string IsoDate(double serial) {
-    const astro::CivilTime d = astro::FromSerial(serial);
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return date;
-}
-
 void JsonNight(JsonWriter& w, const astro::Night& n) {
-    w.string("Date", IsoDate(n.date));
+    w.string("Date", astro::IsoDate(n.date));
     w.string("Sky", astro::NightSkyText(n.sky));
     w.string("Darkness", astro::DarknessText(n));
     w.beginObject("Twilights");
@@ -156,8 +148,8 @@ void JsonNight(JsonWriter& w, const astro::Night& n) {
     w.boolean("Tonight", n.craters.tonight);
     w.number("Day", n.craters.day);
     w.boolean("Waxing", n.craters.waxing);
-    w.string("First", std::isnan(n.craters.first) ? std::string() : IsoDate(n.craters.first));
-    w.string("Last", std::isnan(n.craters.last) ? std::string() : IsoDate(n.craters.last));
+    w.string("First", std::isnan(n.craters.first) ? std::string() : astro::IsoDate(n.craters.first));
+    w.string("Last", std::isnan(n.craters.last) ? std::string() : astro::IsoDate(n.craters.last));
     w.string("Text", astro::CraterText(n.craters));
     w.endObject();
     w.beginArray("DarkHours");

@@ -252,19 +252,11 @@ QString CratersText(const astro::CraterNights& c) {
                    QT_TRANSLATE_NOOP("skywin::frmTonight", "Tonight is good for craters along the terminator (day %1)"))
                    .arg(c.day);
     if (std::isnan(c.first)) return {};
-    auto iso = [](double serial) {
-        const astro::CivilTime t = astro::FromSerial(serial);
-        return QStringLiteral("%1-%2-%3")
-            .arg(t.year, 4, 10, QLatin1Char('0'))
-            .arg(t.month, 2, 10, QLatin1Char('0'))
-            .arg(t.day, 2, 10, QLatin1Char('0'));
-    };
-    // A waning run's mornings follow its nights' evenings.
-    const double shift = c.waxing ? 0 : 1;
     const QString text = c.waxing
                              ? Said(QT_TRANSLATE_NOOP("skywin::frmTonight", "Best evenings for craters: %1 to %2"))
                              : Said(QT_TRANSLATE_NOOP("skywin::frmTonight", "Best mornings for craters: %1 to %2"));
-    return QStringLiteral("\n") + text.arg(iso(c.first + shift), iso(c.last + shift));
+    return QStringLiteral("\n") + text.arg(QString::fromStdString(astro::IsoDate(c.firstShown())),
+                                            QString::fromStdString(astro::IsoDate(c.lastShown())));
 }
 
 QString SunAndMoonText(const astro::Night& n) {
